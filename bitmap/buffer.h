@@ -1,0 +1,22 @@
+// Every heap buffer of the library and the programs is made here, after its
+// size has been checked for overflow, and released with release_buffer.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+// *size = a * b * c; false when the product does not fit in a size_t or a
+// factor is negative.
+bool checked_size(std::size_t* size, std::int64_t a, std::int64_t b, std::int64_t c = 1);
+
+// A buffer of size bytes, or null when memory is exhausted. A size of 0 gives
+// a valid (empty) buffer, never null.
+std::uint8_t* allocate_buffer(std::size_t size);
+void release_buffer(void* buffer);
+
+struct BufferRelease {
+    void operator()(void* buffer) const { release_buffer(buffer); }
+};
+// Owner of a buffer from allocate_buffer (or handed over by a library call).
+using OwnedBuffer = std::unique_ptr<std::uint8_t[], BufferRelease>;

@@ -1,0 +1,52 @@
+// The game's data files, read as plain files (PC/AT port) or out of a FAT12
+// floppy disk image with 1024-byte sectors (PC-9801 FDI and X68000 XDF).
+#pragma once
+
+#include <cstdint>
+
+enum class Port { pc = 0, pc98 = 2, x68k = 3 };
+
+// The images read when the command line names none: PC-9801 first, then X68000.
+extern const char* const default_image_name[2];
+
+// Bytes in front of sector 0 of the disk in the port's image file.
+int port_disk_offset(Port port);
+// The image a port reads: the one named, else the port's default; none for pc.
+const char* port_disk_image(Port port, const char* named_image);
+
+// One disk image in memory for the length of one read_image_file call.
+struct DiskImage {
+    std::int32_t disk_offset;
+    std::int32_t image_size;
+    std::uint8_t* image_bytes;
+    std::int32_t cluster_count;
+    std::int32_t* fat;
+};
+
+int read_game_file(const char* path, std::uint8_t* buffer, int length);
+int read_image_file(const char* image_path, const char* file_name, std::uint8_t* buffer,
+                    int length, int disk_offset);
+
+int open_disk_image(DiskImage* image, const char* image_path, int disk_offset);
+int copy_image_file(const DiskImage* image, const char* file_name, std::uint8_t* buffer,
+                    int length, int ignore_case);
+// Releases the buffers, then the record itself (allocated with new) when
+// release_record is set, else clears it.
+void free_disk_image(DiskImage* image, int release_record);
+// The decoded FAT (release with delete[]), or null.
+std::int32_t* decode_fat12(const std::uint8_t* image_bytes, std::int32_t image_size,
+                           std::int32_t disk_offset, std::int32_t* cluster_count);
+// 0, or -1 when the name does not fit the 8 + 3 form. out gets 11 bytes and a zero.
+int make_directory_name(char out[12], const char* file_name);
+
+// Both programs read their one game file alike: by port, as a plain file or
+// from the image, adding "error: read map data ..." after the reader's lines.
+int read_port_file(Port port, const char* disk_image, const char* file_name,
+                   std::uint8_t* buffer, int length);
+
+// The port options of both command lines: "--pc" (which also forgets an image
+// named earlier), "--pc98", "--x68k" and "--disk" with the image path that
+// follows it, whatever it looks like. args[0] is the option; count arguments
+// remain. Returns the number of arguments used (1 or 2), 0 when args[0] is
+// none of these options, or -1 after printing "no disk image".
+int take_port_option(int count, char* const* args, Port* port, const char** disk_image);

@@ -1,0 +1,36 @@
+// One combat room record of "DUNGEON.CBT" and the drawing of a room into the
+// canvas from the tile sheets.
+#pragma once
+
+#include <cstdint>
+
+#include "bitmap/bitmap.h"
+#include "vaultcell/catalogue.h"
+#include "vaultcell/settings.h"
+
+constexpr int room_cells = 11;                 // a room is 11 x 11 cells
+constexpr int combat_room_bytes = 352;         // 11 rows of 32 bytes
+constexpr int room_file_bytes = dungeon_count * rooms_per_dungeon * combat_room_bytes;  // 39424
+constexpr int sheet_tile_columns = 16;
+constexpr int shape_sheet_tile_rows = 32;      // tile ids 0..511
+
+// A combat room is its 352 raw bytes; the fields are read at fixed offsets.
+using CombatRoom = std::uint8_t;
+
+// A tile sheet converted to one byte per pixel, 16 tiles wide.
+using ShapeSheet = PixelBuffer;
+
+// Four values 0..5 drawn once per run; read by compose_room.
+extern int random_draws[4];
+extern const int random_enemy_tiles[6];
+
+// Address of pixel (column, row) of the tile, or null when the sheet is
+// absent or the tile negative.
+const std::uint8_t* tile_pixel(const ShapeSheet* sheet, int tile, int column, int row,
+                               int tile_width, int tile_height, int bytes_per_pixel);
+
+// Draws the room for the entry into every pixel of the canvas (11 x 11 tiles
+// of settings->tile_width x settings->tile_height, one byte per pixel).
+void compose_room(const CombatRoom* room, const RoomEntry* entry, const RoomSettings* settings,
+                  const ShapeSheet* shape_sheet, const ShapeSheet* mask_sheet,
+                  PixelBuffer* canvas);

@@ -1,0 +1,64 @@
+// Every setting of one vaultcell run, and the command line that makes it.
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+#include "gamedata/gamedata.h"
+
+// Bits of switch_tile_marks and change_tile_marks.
+constexpr int mark_border = 1;
+constexpr int mark_mesh = 2;
+constexpr int mark_bg = 4;
+constexpr int mark_bg_mesh = 8;
+
+// Index of a colour in switch_tile_colours and change_tile_colours.
+constexpr int colour_border = 0;
+constexpr int colour_mesh = 1;
+constexpr int colour_bg = 2;
+
+// entry_direction values.
+constexpr int direction_none = 0;
+constexpr int direction_north = 1;
+constexpr int direction_east = 2;
+constexpr int direction_south = 3;
+constexpr int direction_west = 4;
+
+constexpr int party_slots = 6;
+
+struct RoomSettings {
+    Port port;
+    const char* disk_image;   // null: the port's default image
+    const char* room_file;
+    const char* shape_file;
+    const char* mask_file;    // null: no mask sheet
+    int tile_width;           // 0: taken from the shape sheet
+    int tile_height;
+    int draw_items;
+    int show_hidden_items;
+    int hide_item_under_enemy;
+    int enemy_mode;           // 0 none, 1 drawn, 2 drawn with random picks
+    int show_hidden_enemies;
+    int hide_enemy_on_change_tile;
+    int mimic;
+    int change_pose;
+    int trick_mode;           // -1, 0 or 1
+    int half_tone;
+    int switch_tile_marks;
+    int change_tile_marks;
+    std::uint8_t switch_tile_colours[3][3];  // border, mesh, bg; each red, green, blue
+    std::uint8_t change_tile_colours[3][3];
+    int entry_direction;
+    int party_order[party_slots];  // 0..3, or -1 for an empty slot
+    int dungeon_mask;
+};
+
+// The generator behind "--srand" and the run's random draws. Its sequence is
+// fixed by the language standard, so a seed gives the same pictures anywhere.
+using RoomRandom = std::minstd_rand;
+
+// Reads the arguments (without the program name) into *settings, seeding
+// *random at every "--srand". Returns 0 when the run is to start, or the exit
+// status (1) after printing the usage text, the version or a refusal.
+int parse_room_arguments(int count, char* const* args, RoomSettings* settings,
+                         RoomRandom* random);
