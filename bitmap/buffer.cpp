@@ -3,15 +3,17 @@
 #include <cstdint>
 #include <new>
 
-bool checked_size(std::size_t* size, std::int64_t a, std::int64_t b, std::int64_t c)
+bool checked_size(std::size_t* size, std::int64_t a, std::int64_t b, std::int64_t c,
+                  std::int64_t d)
 {
-    if (a < 0 || b < 0 || c < 0)
-        return false;
-    std::size_t product = 0;
-    if (__builtin_mul_overflow(static_cast<std::size_t>(a), static_cast<std::size_t>(b), &product))
-        return false;
-    if (__builtin_mul_overflow(product, static_cast<std::size_t>(c), &product))
-        return false;
+    const std::int64_t factors[] = {a, b, c, d};
+    std::size_t product = 1;
+    for (std::int64_t factor : factors) {
+        if (factor < 0)
+            return false;
+        if (__builtin_mul_overflow(product, static_cast<std::size_t>(factor), &product))
+            return false;
+    }
     *size = product;
     return true;
 }

@@ -6,9 +6,10 @@
 #include <cstdint>
 #include <memory>
 
-// *size = a * b * c; false when the product does not fit in a size_t or a
+// *size = a * b * c * d; false when the product does not fit in a size_t or a
 // factor is negative.
-bool checked_size(std::size_t* size, std::int64_t a, std::int64_t b, std::int64_t c = 1);
+bool checked_size(std::size_t* size, std::int64_t a, std::int64_t b, std::int64_t c = 1,
+                  std::int64_t d = 1);
 
 // A buffer of size bytes, or null when memory is exhausted. A size of 0 gives
 // a valid (empty) buffer, never null.

@@ -1,0 +1,39 @@
+#include "bitmap/bitmap_file.h"
+
+#include <cstdio>
+
+int load_bitmap_file(const char* path, BitmapHeader* header, Palette** palette,
+                     PixelBuffer** pixels)
+{
+    std::FILE* file = std::fopen(path, "rb");
+    if (file == nullptr) {
+        std::printf("error: open '%s'\n", path);
+        return -1;
+    }
+    int result = read_bitmap(file, header, palette, pixels, 0);
+    std::fclose(file);
+    if (result < 0) {
+        std::printf("error: read '%s'\n", path);
+        return -1;
+    }
+    return 0;
+}
+
+int save_bitmap_file(const char* path, const BitmapHeader* header, const Palette* palette,
+                     const PixelBuffer* pixels)
+{
+    std::FILE* file = std::fopen(path, "wb");
+    if (file == nullptr) {
+        std::printf("error: open '%s'\n", path);
+        return -1;
+    }
+    int result = write_bitmap(file, header, palette, pixels);
+    // The close flushes the last buffered bytes: a full disk may only show here.
+    if (std::fclose(file) != 0)
+        result = -1;
+    if (result < 0) {
+        std::printf("error: write '%s'\n", path);
+        return -1;
+    }
+    return 0;
+}
