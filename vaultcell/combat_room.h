@@ -1,0 +1,67 @@
+// Field offsets of a combat room record: 11 rows of 32 bytes, the first 11
+// bytes of row y being the terrain of cells (0, y) to (10, y) and the other
+// 21 bytes of each row holding the per-room arrays below. Every byte is
+// unsigned; a stored coordinate outside 0..10 matches no cell.
+#pragma once
+
+#include <cstdint>
+
+constexpr int room_row_bytes = 32;
+constexpr int room_trigger_slots = 8;
+constexpr int room_object_slots = 16;
+constexpr int room_party_slots = 6;
+
+//                                     offset   bytes
+constexpr int room_trigger_tile = 11;   //  8     tile put on the change tiles; 0 = no trigger
+constexpr int room_party_x_east = 43;   //  6
+constexpr int room_party_y_east = 49;   //  6
+constexpr int room_party_x_west = 75;   //  6
+constexpr int room_party_y_west = 81;   //  6
+constexpr int room_party_x_south = 107; //  6
+constexpr int room_party_y_south = 113; //  6
+constexpr int room_party_x_north = 139; //  6
+constexpr int room_party_y_north = 145; //  6
+constexpr int room_object_tile = 171;   // 16     0 = none, 1..63 item, 64..255 enemy (+ 256)
+constexpr int room_object_x = 203;      // 16
+constexpr int room_object_y = 235;      // 16
+constexpr int room_trigger_x = 267;     //  8     switch tile
+constexpr int room_trigger_y = 275;     //  8
+constexpr int room_target1_x = 299;     //  8     first change tile
+constexpr int room_target1_y = 307;     //  8
+constexpr int room_target2_x = 331;     //  8     second change tile
+constexpr int room_target2_y = 339;     //  8
+
+static_assert(room_party_y_east == room_party_x_east + room_party_slots &&
+              room_party_y_west == room_party_x_west + room_party_slots &&
+              room_party_y_south == room_party_x_south + room_party_slots &&
+              room_party_y_north == room_party_x_north + room_party_slots);
+
+// Object tile ids are the stored byte plus this.
+constexpr int object_tile_base = 256;
+
+// Start of the party x block of an entry direction (1 north, 2 east, 3 south,
+// 4 west); the y block follows it directly.
+constexpr int room_party_x_block[5] = {-1, room_party_x_north, room_party_x_east,
+                                       room_party_x_south, room_party_x_west};
+
+constexpr int terrain_offset(int x, int y) { return room_row_bytes * y + x; }
+constexpr int party_x_offset(int direction) { return room_party_x_block[direction]; }
+constexpr int party_y_offset(int direction)
+{
+    return room_party_x_block[direction] + room_party_slots;
+}
+
+inline int terrain(const std::uint8_t* room, int x, int y)
+{
+    return room[terrain_offset(x, y)];
+}
+
+inline const std::uint8_t* party_x(const std::uint8_t* room, int direction)
+{
+    return room + party_x_offset(direction);
+}
+
+inline const std::uint8_t* party_y(const std::uint8_t* room, int direction)
+{
+    return room + party_y_offset(direction);
+}
