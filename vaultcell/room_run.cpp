@@ -1,0 +1,148 @@
+#include "vaultcell/room_run.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "bitmap/bitmap.h"
+#include "bitmap/buffer.h"
+#include "gamedata/gamedata.h"
+#include "vaultcell/catalogue.h"
+#include "vaultcell/colour_tables.h"
+#include "vaultcell/combat_room.h"
+#include "vaultcell/compose.h"
+#include "vaultcell/room_sheets.h"
+
+namespace {
+
+constexpr int status_done = 0;
+constexpr int status_failed = 2;
+
+// Indexed by entry_direction: the entry_directions bit of that entrance.
+constexpr int entrance_bits[5] = {0, entrance_north, entrance_east, entrance_south, entrance_west};
+
+// 43 of the 256 byte values give each of 0 to 4, 41 give 5.
+constexpr int random_draw_divisor = 43;
+
+int allocate_canvas(RoomRun* run, const RoomSettings* settings)
+{
+    std::size_t size = 0;
+    if (checked_size(&size, room_cells * room_cells, settings->tile_width, settings->tile_height))
+        run->canvas = allocate_buffer(size);
+    if (run->canvas == nullptr) {
+        std::printf("error: memory exhaust!\n");
+        return -1;
+    }
+    return 0;
+}
+
+void draw_random_values(RoomRandom* random)
+{
+    for (int& draw : random_draws)
+        draw = static_cast<int>((*random)() & 0xFF) / random_draw_divisor;
+}
+
+bool is_trick_stage(const RoomEntry* entry)
+{
+    return entry->trigger_mask != 0 && entry->trigger_mask != -1;
+}
+
+bool room_has_trigger(const CombatRoom* room)
+{
+    for (int k = 0; k < room_trigger_slots; ++k) {
+        if (room[room_trigger_tile + k] != 0)
+            return true;
+    }
+    return false;
+}
+
+// The tests run in this order; the first that applies skips the entry.
+bool entry_is_drawn(const RoomEntry* entry, const CombatRoom* room, const RoomSettings* settings)
+{
+    if ((settings->dungeon_mask & (1 << entry->dungeon)) == 0)
+        return false;
+    if (settings->trick_mode == 0 && is_trick_stage(entry))
+        return false;
+    if (settings->trick_mode != 0 && entry->trigger_mask == -1)
+        return false;
+    if (settings->trick_mode != 0 && !room_has_trigger(room))
+        return false;
+    int direction = settings->entry_direction;
+    if (direction == direction_none)
+        return true;
+    if ((entry->entry_directions & entrance_bits[direction]) == 0)
+        return false;
+    return party_x(room, direction)[0] != 0 || party_y(room, direction)[0] != 0;
+}
+
+void make_picture_name(RoomRun* run, const RoomEntry* entry, const RoomSettings* settings)
+{
+    std::snprintf(run->file_name, sizeof run->file_name, room_name_formats[entry->dungeon],
+                  entry->room, direction_suffixes[settings->entry_direction],
+                  settings->trick_mode != 0 ? ".Trick" : "",
+                  entry->suffix != nullptr ? entry->suffix : "");
+}
+
+int write_picture(RoomRun* run, const RoomSettings* settings)
+{
+    BitmapHeader header;
+    init_bitmap_header(&header, room_cells * settings->tile_width,
+                       room_cells * settings->tile_height, 8);
+    run->open_file = std::fopen(run->file_name, "wb");
+    if (run->open_file == nullptr) {
+        std::printf("error: open '%s'\n", run->file_name);
+        return -1;
+    }
+    // A full disk may only show when the buffered bytes go out at the close,
+    // so the close counts as part of the write.
+    if (write_bitmap(run->open_file, &header, output_palette, run->canvas) < 0 ||
+        close_open_file(run) != 0) {
+        std::printf("error: write '%s'\n", run->file_name);
+        return -1;
+    }
+    return 0;
+}
+
+int write_pictures(RoomRun* run, const RoomSettings* settings)
+{
+    std::size_t canvas_size = std::size_t{room_cells} * room_cells * settings->tile_width *
+                              settings->tile_height;
+    for (const RoomEntry& entry : room_catalogue) {
+        int record = entry.dungeon * rooms_per_dungeon + entry.room - 1;
+        const CombatRoom* room = run->rooms + record * combat_room_bytes;
+        if (!entry_is_drawn(&entry, room, settings))
+            continue;
+        std::memset(run->canvas, 0, canvas_size);
+        compose_room(room, &entry, settings, run->shape_sheet, run->mask_sheet, run->canvas);
+        make_picture_name(run, &entry, settings);
+        if (write_picture(run, settings) < 0)
+            return -1;
+    }
+    return 0;
+}
+
+int run_steps(RoomRun* run, RoomSettings* settings, RoomRandom* random)
+{
+    if (load_shape_sheet(run, settings) < 0 || load_mask_sheet(run, settings) < 0 ||
+        allocate_canvas(run, settings) < 0)
+        return -1;
+    if (read_port_file(settings->port, settings->disk_image, settings->room_file, run->rooms,
+                       room_file_bytes) < 0)
+        return -1;
+    draw_random_values(random);
+    return write_pictures(run, settings);
+}
+
+}  // namespace
+
+int run_rooms(RoomSettings* settings, RoomRandom* random)
+{
+    settings->disk_image = port_disk_image(settings->port, settings->disk_image);
+    build_output_palette();
+    resolve_mark_colours(settings->switch_tile_colours, settings->change_tile_colours);
+
+    RoomRun run = {};
+    int status = run_steps(&run, settings, random) < 0 ? status_failed : status_done;
+    release_room_run(&run);
+    return status;
+}

@@ -1,0 +1,36 @@
+// What one vaultcell run holds from its start to its end, and the loading
+// of its two tile sheets.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+#include "bitmap/bitmap.h"
+#include "vaultcell/compose.h"
+#include "vaultcell/settings.h"
+
+constexpr int picture_name_bytes = 256;
+
+// Every pointer is null or owned by the record; release_room_run frees them
+// all and closes the open file, on every way out of the run.
+struct RoomRun {
+    std::FILE* open_file;        // a sheet being read or a picture being written
+    BitmapHeader sheet_header;   // the sheet read last
+    Palette* sheet_palette;      // a sheet as read, until its conversion
+    PixelBuffer* sheet_pixels;
+    ShapeSheet* shape_sheet;     // indices of output_palette
+    ShapeSheet* mask_sheet;      // 0 opaque, 1 transparent; null without a mask
+    PixelBuffer* canvas;         // 11 x 11 tiles, reused for every picture
+    std::uint8_t rooms[room_file_bytes];
+    char file_name[picture_name_bytes];
+};
+
+// Closes the open file, if any; the result of fclose.
+int close_open_file(RoomRun* run);
+void release_room_run(RoomRun* run);
+
+// Reads and converts the shape sheet and fixes the tile size in *settings
+// (taken from the sheet when the command line gave none). 0 or -1.
+int load_shape_sheet(RoomRun* run, RoomSettings* settings);
+// Reads, checks and converts the mask sheet, when one is named. 0 or -1.
+int load_mask_sheet(RoomRun* run, const RoomSettings* settings);
