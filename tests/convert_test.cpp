@@ -1,0 +1,414 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "bitmap/bitmap.h"
+#include "bitmap/buffer.h"
+
+namespace {
+
+struct Colour {
+    int red;
+    int green;
+    int blue;
+    bool operator==(const Colour&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Colour& c)
+{
+    return out << "(" << c.red << ", " << c.green << ", " << c.blue << ")";
+}
+
+using Bytes = std::vector<std::uint8_t>;
+
+// Components that survive the trip through 5 bits, so one picture can be
+// compared in every format.
+constexpr Colour black{0, 0, 0};
+constexpr Colour white{255, 255, 255};
+constexpr Colour rust{198, 66, 0};
+constexpr Colour sky{0, 132, 255};
+constexpr Colour sage{66, 198, 132};
+
+constexpr int picture_width = 3;
+constexpr int picture_height = 2;
+const std::vector<Colour> colour_picture = {black, rust, sky, sage, white, rust};
+const std::vector<Colour> black_white_picture = {black, white, white, black, black, white};
+
+struct Placement {
+    Colour colour;
+    int index;
+};
+
+// Fillers have green 17, which no test colour has, and a reserved byte that
+// must never reach a direct-colour pixel.
+Bytes make_palette(int count, const std::vector<Placement>& placements)
+{
+    Bytes palette(4 * static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        palette[4 * i + 0] = static_cast<std::uint8_t>(255 - i);
+        palette[4 * i + 1] = 17;
+        palette[4 * i + 2] = static_cast<std::uint8_t>(i);
+        palette[4 * i + 3] = 0x5A;
+    }
+    for (const Placement& p : placements) {
+        palette[4 * p.index + 0] = static_cast<std::uint8_t>(p.colour.blue);
+        palette[4 * p.index + 1] = static_cast<std::uint8_t>(p.colour.green);
+        palette[4 * p.index + 2] = static_cast<std::uint8_t>(p.colour.red);
+    }
+    return palette;
+}
+
+const Bytes palette_4 =
+    make_palette(16, {{black, 3}, {white, 9}, {rust, 15}, {sky, 0}, {sage, 7}});
+const Bytes palette_8 =
+    make_palette(256, {{black, 200}, {white, 1}, {rust, 77}, {sky, 255}, {sage, 128}});
+// White first, so that reading it as the built-in palette swaps every pixel.
+const Bytes palette_1_swapped = make_palette(2, {{white, 0}, {black, 1}});
+
+struct Format {
+    const char* name;
+    int bits;
+    const Bytes* palette;  // null: none given
+};
+
+const Format formats[] = {
+    {"1", 1, nullptr},
+    {"1swapped", 1, &palette_1_swapped},
+    {"4", 4, &palette_4},
+    {"8", 8, &palette_8},
+    {"16", 16, nullptr},
+    {"24", 24, nullptr},
+    {"32", 32, nullptr},
+};
+
+const Palette* palette_of(const Format& f)
+{
+    return f.palette ? f.palette->data() : nullptr;
+}
+
+Colour entry_colour(const std::uint8_t* palette, int index)
+{
+    return {palette[4 * index + 2], palette[4 * index + 1], palette[4 * index + 0]};
+}
+
+int palette_count(const Format& f)
+{
+    return f.bits == 1 ? 2 : 1 << f.bits;
+}
+
+const Bytes& effective_palette(const Format& f)
+{
+    static const Bytes black_and_white = make_palette(2, {{black, 0}, {white, 1}});
+    return f.palette ? *f.palette : black_and_white;
+}
+
+int widen(int five_bits)
+{
+    return five_bits << 3 | five_bits >> 2;
+}
+
+// Source pixels: 16-bit words carry bit 15 and 32-bit pixels a fourth byte,
+// both of which the conversion must ignore.
+Bytes encode(const std::vector<Colour>& picture, const Format& f)
+{
+    Bytes out;
+    for (const Colour& c : picture) {
+        if (f.bits <= 8) {
+            const Bytes& palette = effective_palette(f);
+            int found = -1;
+            for (int i = 0; i < palette_count(f) && found < 0; ++i)
+                if (entry_colour(palette.data(), i) == c)
+                    found = i;
+            EXPECT_GE(found, 0) << "fixture colour missing from palette " << f.name;
+            out.push_back(static_cast<std::uint8_t>(found));
+        } else if (f.bits == 16) {
+            const int word = 0x8000 | (c.red >> 3) << 10 | (c.green >> 3) << 5 | c.blue >> 3;
+            out.push_back(static_cast<std::uint8_t>(word & 0xFF));
+            out.push_back(static_cast<std::uint8_t>(word >> 8));
+        } else {
+            out.push_back(static_cast<std::uint8_t>(c.blue));
+            out.push_back(static_cast<std::uint8_t>(c.green));
+            out.push_back(static_cast<std::uint8_t>(c.red));
+            if (f.bits == 32)
+                out.push_back(0xC3);
+        }
+    }
+    return out;
+}
+
+// Target pixels: bit 15 and the fourth byte must be written as 0.
+std::vector<Colour> decode(const std::uint8_t* pixels, std::size_t count, const Format& f)
+{
+    std::vector<Colour> colours;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (f.bits <= 8) {
+            const int index = pixels[i];
+            EXPECT_LT(index, palette_count(f)) << "pixel " << i;
+            colours.push_back(index < palette_count(f)
+                                  ? entry_colour(effective_palette(f).data(), index)
+                                  : Colour{-1, -1, -1});
+        } else if (f.bits == 16) {
+            const int word = pixels[2 * i] | pixels[2 * i + 1] << 8;
+            EXPECT_EQ(word & 0x8000, 0) << "pixel " << i;
+            colours.push_back({widen(word >> 10 & 31), widen(word >> 5 & 31), widen(word & 31)});
+        } else {
+            const std::size_t bytes = static_cast<std::size_t>(f.bits / 8);
+            const std::uint8_t* p = pixels + bytes * i;
+            if (f.bits == 32) {
+                EXPECT_EQ(p[3], 0) << "pixel " << i;
+            }
+            colours.push_back({p[2], p[1], p[0]});
+        }
+    }
+    return colours;
+}
+
+void PrintTo(const Format& f, std::ostream* out)
+{
+    *out << f.name;
+}
+
+class ConvertPair : public testing::TestWithParam<std::tuple<Format, Format>> {};
+
+TEST_P(ConvertPair, KeepsEveryColourOfThePicture)
+{
+    const auto& [source, target] = GetParam();
+    const std::vector<Colour>& picture =
+        source.bits == 1 || target.bits == 1 ? black_white_picture : colour_picture;
+    const Bytes pixels = encode(picture, source);
+
+    PixelBuffer* out = nullptr;
+    testing::internal::CaptureStdout();
+    const int result = convert_to_indexed(picture_width, picture_height, source.bits,
+                                          palette_of(source), pixels.data(), target.bits,
+                                          palette_of(target), &out);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    OwnedBuffer owned(out);
+    ASSERT_EQ(result, 0);
+    ASSERT_NE(out, nullptr);
+    if (source.bits == target.bits && source.bits > 8) {
+        // The same direct format is copied byte for byte, spare bits and all.
+        EXPECT_EQ(Bytes(out, out + pixels.size()), pixels);
+        return;
+    }
+    EXPECT_EQ(decode(out, picture.size(), target), picture);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EverySourceAndTarget, ConvertPair, testing::Combine(testing::ValuesIn(formats), testing::ValuesIn(formats)),
+    [](const testing::TestParamInfo<ConvertPair::ParamType>& info) {
+        return std::string("From") + std::get<0>(info.param).name + "To" +
+               std::get<1>(info.param).name;
+    });
+
+struct NearestCase {
+    const char* name;
+    Colour colour;
+    const Bytes* palette;
+    int count;
+    int expected;
+};
+
+// Holds (40, 80, 120) at 5 and 9 and nothing else near it.
+const Bytes twin_palette = make_palette(16, {{{40, 80, 120}, 5}, {{40, 80, 120}, 9}});
+const Bytes black_white = make_palette(2, {{black, 0}, {white, 1}});
+const Bytes ramp = make_palette(4, {{{0, 0, 0}, 0}, {{100, 100, 100}, 1}, {{200, 200, 200}, 2},
+                                    {{250, 250, 250}, 3}});
+
+TEST(NearestColour, PicksTheLowestOfTheNearestEntries)
+{
+    const NearestCase cases[] = {
+        {"exact twin gives the first", {40, 80, 120}, &twin_palette, 16, 5},
+        {"near twin gives the first", {42, 79, 121}, &twin_palette, 16, 5},
+        {"grey 127 is black", {127, 127, 127}, &black_white, 2, 0},
+        {"grey 128 is white", {128, 128, 128}, &black_white, 2, 1},
+        {"count 0 gives 0", {255, 255, 255}, &black_white, 0, 0},
+        {"count limits the search", {255, 255, 255}, &black_white, 1, 0},
+        {"between two steps", {160, 160, 160}, &ramp, 4, 2},
+        {"exact match later on", {250, 250, 250}, &ramp, 4, 3},
+        {"too far from everything", {-1000, -1000, -1000}, &ramp, 4, 0},
+        {"red against the third byte", {0, 17, 255}, &palette_4, 16, 1},
+    };
+    for (const NearestCase& c : cases)
+        EXPECT_EQ(nearest_colour(c.colour.red, c.colour.green, c.colour.blue, c.palette->data(),
+                                 c.count),
+                  c.expected)
+            << c.name;
+}
+
+struct WordCase {
+    int word;
+    Colour colour;
+};
+
+TEST(ConvertTo24Bits, WidensEachFiveBitComponent)
+{
+    const WordCase cases[] = {
+        {0x7FFF, white},
+        {0xFFFF, white},
+        {0x8000, black},
+        {31 << 10 | 16 << 5 | 1, {255, 132, 8}},
+        {1 << 10 | 31 << 5, {8, 255, 0}},
+    };
+    for (const WordCase& c : cases) {
+        const Bytes source = {static_cast<std::uint8_t>(c.word & 0xFF),
+                              static_cast<std::uint8_t>(c.word >> 8)};
+        PixelBuffer* out = nullptr;
+        ASSERT_EQ(convert_to_indexed(1, 1, 16, nullptr, source.data(), 24, nullptr, &out), 0);
+        OwnedBuffer owned(out);
+        EXPECT_EQ((Colour{out[2], out[1], out[0]}), c.colour) << std::hex << c.word;
+    }
+}
+
+TEST(ConvertTo16Bits, KeepsTheTopFiveBitsOfEachComponent)
+{
+    const WordCase cases[] = {
+        {31 << 10 | 1 << 5 | 0, {255, 8, 7}},
+        {0, {7, 7, 7}},
+        {0x7FFF, {248, 248, 248}},
+        {16 << 10 | 15 << 5 | 17, {128, 127, 136}},
+    };
+    for (const WordCase& c : cases) {
+        for (int bits : {24, 32}) {
+            const Bytes source = {static_cast<std::uint8_t>(c.colour.blue),
+                                  static_cast<std::uint8_t>(c.colour.green),
+                                  static_cast<std::uint8_t>(c.colour.red), 0xFF};
+            PixelBuffer* out = nullptr;
+            ASSERT_EQ(convert_to_indexed(1, 1, bits, nullptr, source.data(), 16, nullptr, &out), 0);
+            OwnedBuffer owned(out);
+            EXPECT_EQ(out[0] | out[1] << 8, c.word) << c.colour << " from " << bits << " bits";
+        }
+    }
+}
+
+TEST(ConvertTo8Bits, IgnoresTheFourthByteOfA32BitPixel)
+{
+    const Bytes source = {10, 90, 200, 0, 10, 90, 200, 255, 10, 90, 200, 77};
+    PixelBuffer* out = nullptr;
+    ASSERT_EQ(convert_to_indexed(3, 1, 32, nullptr, source.data(), 8, palette_8.data(), &out), 0);
+    OwnedBuffer owned(out);
+    const int expected = nearest_colour(200, 90, 10, palette_8.data(), 256);
+    EXPECT_EQ(out[0], expected);
+    EXPECT_EQ(out[1], expected);
+    EXPECT_EQ(out[2], expected);
+}
+
+TEST(ConvertTo8Bits, OntoItsOwnPaletteMapsEachIndexToTheFirstOfItsColour)
+{
+    Bytes palette = make_palette(256, {{rust, 12}, {rust, 40}, {sky, 41}});
+    Bytes source(256);
+    for (int i = 0; i < 256; ++i)
+        source[i] = static_cast<std::uint8_t>(i);
+    PixelBuffer* out = nullptr;
+    ASSERT_EQ(convert_to_indexed(16, 16, 8, palette.data(), source.data(), 8, palette.data(), &out),
+              0);
+    OwnedBuffer owned(out);
+    for (int i = 0; i < 256; ++i)
+        EXPECT_EQ(out[i], i == 40 ? 12 : i) << "index " << i;
+}
+
+TEST(ConvertFromIndexed, PixelValuesPastThePaletteReadEntryZeroOrBlack)
+{
+    const Bytes source = {9, 200, 1};
+    PixelBuffer* indexed = nullptr;
+    ASSERT_EQ(convert_to_indexed(3, 1, 4, palette_4.data(), source.data(), 8, palette_8.data(),
+                                 &indexed),
+              0);
+    OwnedBuffer owned_indexed(indexed);
+    EXPECT_EQ(Bytes(indexed, indexed + 3), (Bytes{1, 0, 0}));
+
+    PixelBuffer* direct = nullptr;
+    ASSERT_EQ(convert_to_indexed(3, 1, 1, nullptr, source.data(), 24, nullptr, &direct), 0);
+    OwnedBuffer owned_direct(direct);
+    EXPECT_EQ(decode(direct, 3, {"24", 24, nullptr}), (std::vector<Colour>{black, black, white}));
+}
+
+TEST(ConvertToIndexed, WritesIntoTheCallersBuffer)
+{
+    const Bytes source = encode(colour_picture, formats[5]);
+    Bytes target(colour_picture.size(), 0xEE);
+    PixelBuffer* out = target.data();
+    ASSERT_EQ(convert_to_indexed(picture_width, picture_height, 24, nullptr, source.data(), 8,
+                                 palette_8.data(), &out),
+              0);
+    EXPECT_EQ(out, target.data());
+    EXPECT_EQ(decode(target.data(), target.size(), formats[3]), colour_picture);
+}
+
+struct FailureCase {
+    const char* name;
+    bool source_given;
+    bool target_given;
+    int source_bits;
+    const Bytes* source_palette;
+    int target_bits;
+    const Bytes* target_palette;
+    std::size_t zeroed_bytes;  // 0: nothing may be allocated
+};
+
+TEST(ConvertToIndexed, RefusesBadArgumentsWithMinusOne)
+{
+    const FailureCase cases[] = {
+        {"no source pixels", false, true, 8, &palette_8, 8, &palette_8, 0},
+        {"no target pointer", true, false, 8, &palette_8, 8, &palette_8, 0},
+        {"source bits 12", true, true, 12, nullptr, 8, &palette_8, 6},
+        {"source bits 0", true, true, 0, nullptr, 24, nullptr, 18},
+        {"target bits 12", true, true, 24, nullptr, 12, nullptr, 12},
+        {"target bits 4 without palette", true, true, 24, nullptr, 4, nullptr, 6},
+        {"target bits 8 without palette", true, true, 8, &palette_8, 8, nullptr, 6},
+        {"source bits 4 without palette", true, true, 4, nullptr, 32, nullptr, 24},
+        {"source bits 8 without palette", true, true, 8, nullptr, 1, nullptr, 6},
+    };
+    const Bytes source(64, 1);
+    for (const FailureCase& c : cases) {
+        PixelBuffer* out = nullptr;
+        testing::internal::CaptureStdout();
+        const int result = convert_to_indexed(
+            picture_width, picture_height, c.source_bits,
+            c.source_palette ? c.source_palette->data() : nullptr,
+            c.source_given ? source.data() : nullptr, c.target_bits,
+            c.target_palette ? c.target_palette->data() : nullptr, c.target_given ? &out : nullptr);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << c.name;
+        OwnedBuffer owned(out);
+        EXPECT_EQ(result, -1) << c.name;
+        if (c.zeroed_bytes == 0) {
+            EXPECT_EQ(out, nullptr) << c.name;
+            continue;
+        }
+        ASSERT_NE(out, nullptr) << c.name;
+        EXPECT_EQ(Bytes(out, out + c.zeroed_bytes), Bytes(c.zeroed_bytes, 0)) << c.name;
+    }
+}
+
+TEST(ConvertToIndexed, ZeroFillsTheCallersBufferBeforeRefusingABitCount)
+{
+    const Bytes source(6, 1);
+    Bytes target(6, 0xEE);
+    PixelBuffer* out = target.data();
+    EXPECT_EQ(convert_to_indexed(3, 2, 8, palette_8.data(), source.data(), 4, nullptr, &out), -1);
+    EXPECT_EQ(out, target.data());
+    EXPECT_EQ(target, Bytes(6, 0));
+}
+
+TEST(ConvertToIndexed, ReportsMemoryExhaustion)
+{
+    const std::int32_t huge = 0x7FFFFFFF;
+    const Bytes source(4, 0);
+    struct {
+        const char* name;
+        int target_bits;
+    } cases[] = {{"size beyond memory", 32}, {"size beyond a size_t", 1000}};
+    for (const auto& c : cases) {
+        PixelBuffer* out = nullptr;
+        testing::internal::CaptureStdout();
+        const int result = convert_to_indexed(huge, huge, 24, nullptr, source.data(),
+                                              c.target_bits, nullptr, &out);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "error: memory exhaust!\n") << c.name;
+        EXPECT_EQ(result, -2) << c.name;
+        EXPECT_EQ(out, nullptr) << c.name;
+    }
+}
+
+}  // namespace
