@@ -1,5 +1,6 @@
 #include "support/bmp_fixture.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -10,6 +11,7 @@ void put_header(std::vector<std::uint8_t>& bytes, std::int32_t width, std::int32
                 int bit_count, std::uint64_t palette_bytes, std::uint64_t data_bytes)
 {
     std::uint64_t offset = header_bytes + palette_bytes;
+    std::fill(bytes.begin(), bytes.begin() + header_bytes, 0);
     bytes[0] = 'B';
     bytes[1] = 'M';
     patch_le32(bytes, bmp_field::file_size, static_cast<std::uint32_t>(offset + data_bytes));
