@@ -33,7 +33,8 @@ std::vector<std::uint8_t> make_room_file()
 
 std::uint8_t* room_record(std::vector<std::uint8_t>& room_file, int dungeon, int room)
 {
-    return room_file.data() + static_cast<std::size_t>(16 * dungeon + room - 1) * room_record_size;
+    std::size_t record = static_cast<std::size_t>(16 * dungeon + room - 1);
+    return room_file.data() + record * room_record_size;
 }
 
 void set_terrain(std::uint8_t* record, int x, int y, int tile)
@@ -78,7 +79,8 @@ void set_party_start(std::uint8_t* record, int direction,
 
 std::uint8_t sheet_pixel_value(int tile, int column, int row)
 {
-    return static_cast<std::uint8_t>(1 + (tile * tile_shift + row * 10 + column) % sheet_pixel_modulus);
+    int shifted = tile * tile_shift + row * 10 + column;
+    return static_cast<std::uint8_t>(1 + shifted % sheet_pixel_modulus);
 }
 
 SheetPicture make_shape_sheet(int tile_width, int tile_height, int tile_rows,
@@ -155,7 +157,8 @@ std::vector<std::uint8_t> sheet_bmp_bytes(const SheetPicture& sheet)
 
     const int stride = bytes_per_pixel(sheet.bit_count);
     for (int y = 0; y < sheet.height; ++y) {
-        std::size_t file_row = data_offset + row_size * static_cast<std::size_t>(sheet.height - 1 - y);
+        std::size_t file_row =
+            data_offset + row_size * static_cast<std::size_t>(sheet.height - 1 - y);
         const std::uint8_t* source =
             sheet.pixels.data() + static_cast<std::size_t>(y) * sheet.width * stride;
         if (sheet.bit_count == 1) {
