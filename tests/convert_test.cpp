@@ -197,7 +197,8 @@ TEST_P(ConvertPair, KeepsEveryColourOfThePicture)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    EverySourceAndTarget, ConvertPair, testing::Combine(testing::ValuesIn(formats), testing::ValuesIn(formats)),
+    EverySourceAndTarget, ConvertPair,
+    testing::Combine(testing::ValuesIn(formats), testing::ValuesIn(formats)),
     [](const testing::TestParamInfo<ConvertPair::ParamType>& info) {
         return std::string("From") + std::get<0>(info.param).name + "To" +
                std::get<1>(info.param).name;
