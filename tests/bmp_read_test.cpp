@@ -307,17 +307,6 @@ Bytes patched16(Bytes bytes, std::size_t offset, std::uint16_t value)
     return bytes;
 }
 
-// 65536 x 65536 at 8 bits: every length wraps to 0 in 32 bits, so the
-// ordered tests pass on a header that would need 4 GiB.
-Bytes wrapping_header()
-{
-    Bytes bytes = build_bmp_header(65536, 65536, 8);
-    patch_le32(bytes, bmp_field::data_size, 0);
-    patch_le32(bytes, bmp_field::file_size, 1078);
-    bytes.resize(1078 + 64, 0);
-    return bytes;
-}
-
 std::vector<FailureCase> failure_cases()
 {
     const Bytes file = eight_bit_file();  // 54 + 1024 + 4 rows of 8 bytes
@@ -332,11 +321,6 @@ std::vector<FailureCase> failure_cases()
          false, false},
         {"bit count 2", patched16(file, bmp_field::bit_count, 2),
          std::string("error: check_bitmap_header() - unknown bit count\n") + header_line, false, false},
-        {"65536 x 65536", wrapping_header(),
-         std::string("warning: check_bitmap_header() - data length is 0 ... corrected: 0x0\n"
-                     "error: check_bitmap_header() - image too large\n") +
-             header_line,
-         false, false},
         {"file ends after the header", cut(file, 54), palette_line, true, true},
         {"file ends inside the palette", cut(file, 54 + 1023), palette_line, true, true},
         {"file ends after the palette", cut(file, 1078), data_line, true, true},
@@ -355,6 +339,31 @@ TEST(ReadBitmap, FailuresPrintTheirLinesAndKeepWhatWasAllocated)
         EXPECT_EQ(read.pixels != nullptr, c.pixels_allocated);
         EXPECT_EQ(read.palette != nullptr, c.palette_allocated);
     }
+}
+
+// 65536 x 65536 at 8 bits: every length wraps to 0 in 32 bits, so the
+// ordered tests pass on a header whose pixels would need 4 GiB.
+TEST(ReadBitmap, WrappingSizesAreRefusedBeforeAnyAllocation)
+{
+    Bytes bytes = build_bmp_header(65536, 65536, 8);
+    patch_le32(bytes, bmp_field::data_size, 0);
+    patch_le32(bytes, bmp_field::file_size, 1078);
+    bytes.resize(1078 + 64, 0);
+    StreamHandle stream = open_bytes(bytes);
+    BitmapHeader header;
+    Palette* palette = nullptr;
+    PixelBuffer* pixels = nullptr;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(read_bitmap(stream.get(), &header, &palette, &pixels, 0), -1);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              std::string("warning: check_bitmap_header() - data length is 0 ... corrected: 0x0\n"
+                          "error: check_bitmap_header() - image too large\n") +
+                  header_line);
+    EXPECT_EQ(pixels, nullptr);
+    EXPECT_EQ(palette, nullptr);
+    EXPECT_EQ(std::ftell(stream.get()), 54);
+    EXPECT_EQ(header.width, 65536);
+    EXPECT_EQ(header.data_size, 0u);
 }
 
 TEST(ReadBitmap, ShortDataFillsTheBottomRows)
