@@ -1,0 +1,768 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "vaultcell/number_arguments.h"
+#include "vaultcell/settings.h"
+
+namespace {
+
+// One command line and what parsing it gave. The settings point into the
+// argument texts, so the object keeps them and stays where it was made.
+class ParsedLine {
+public:
+    ParsedLine(std::vector<std::string> words, RoomRandom* random, const RoomSettings& start)
+        : words_(std::move(words)), settings(start)
+    {
+        for (std::string& word : words_)
+            args_.push_back(word.data());
+        testing::internal::CaptureStdout();
+        status = parse_room_arguments(static_cast<int>(args_.size()), args_.data(), &settings,
+                                      random);
+        output = testing::internal::GetCapturedStdout();
+    }
+    ParsedLine(const ParsedLine&) = delete;
+    ParsedLine& operator=(const ParsedLine&) = delete;
+
+private:
+    std::vector<std::string> words_;
+    std::vector<char*> args_;
+
+public:
+    RoomSettings settings;
+    int status = -1;
+    std::string output;
+};
+
+std::string joined(const std::vector<std::string>& words)
+{
+    std::string line;
+    for (const std::string& word : words)
+        line += " [" + word + "]";
+    return line;
+}
+
+std::string text(const char* value)
+{
+    return value == nullptr ? "(none)" : "'" + std::string(value) + "'";
+}
+
+RoomSettings garbage_settings()
+{
+    RoomSettings settings;
+    std::memset(&settings, 0xA5, sizeof settings);
+    return settings;
+}
+
+// The settings of a run started without any argument.
+RoomSettings default_settings()
+{
+    RoomSettings s{};
+    s.port = Port::pc;
+    s.disk_image = nullptr;
+    s.room_file = "DUNGEON.CBT";
+    s.shape_file = "vaultcell.bmp";
+    s.mask_file = nullptr;
+    s.tile_width = 0;
+    s.tile_height = 0;
+    s.draw_items = 0;
+    s.show_hidden_items = 0;
+    s.hide_item_under_enemy = 0;
+    s.enemy_mode = 0;
+    s.show_hidden_enemies = 0;
+    s.hide_enemy_on_change_tile = 0;
+    s.mimic = 0;
+    s.change_pose = 1;
+    s.trick_mode = 0;
+    s.half_tone = 0;
+    s.switch_tile_marks = 0;
+    s.change_tile_marks = 0;
+    for (int which = 0; which < 3; ++which) {
+        s.switch_tile_colours[which][0] = 255;
+        s.switch_tile_colours[which][1] = 255;
+        s.switch_tile_colours[which][2] = 0;
+        s.change_tile_colours[which][0] = 255;
+        s.change_tile_colours[which][1] = 0;
+        s.change_tile_colours[which][2] = 255;
+    }
+    s.entry_direction = 0;
+    const int order[party_slots] = {0, 1, 2, 3, 1, 2};
+    for (int slot = 0; slot < party_slots; ++slot)
+        s.party_order[slot] = order[slot];
+    s.dungeon_mask = 255;
+    return s;
+}
+
+void expect_same_settings(const RoomSettings& actual, const RoomSettings& expected)
+{
+    EXPECT_EQ(actual.port, expected.port);
+    EXPECT_EQ(text(actual.disk_image), text(expected.disk_image));
+    EXPECT_EQ(text(actual.room_file), text(expected.room_file));
+    EXPECT_EQ(text(actual.shape_file), text(expected.shape_file));
+    EXPECT_EQ(text(actual.mask_file), text(expected.mask_file));
+    EXPECT_EQ(actual.tile_width, expected.tile_width);
+    EXPECT_EQ(actual.tile_height, expected.tile_height);
+    EXPECT_EQ(actual.draw_items, expected.draw_items);
+    EXPECT_EQ(actual.show_hidden_items, expected.show_hidden_items);
+    EXPECT_EQ(actual.hide_item_under_enemy, expected.hide_item_under_enemy);
+    EXPECT_EQ(actual.enemy_mode, expected.enemy_mode);
+    EXPECT_EQ(actual.show_hidden_enemies, expected.show_hidden_enemies);
+    EXPECT_EQ(actual.hide_enemy_on_change_tile, expected.hide_enemy_on_change_tile);
+    EXPECT_EQ(actual.mimic, expected.mimic);
+    EXPECT_EQ(actual.change_pose, expected.change_pose);
+    EXPECT_EQ(actual.trick_mode, expected.trick_mode);
+    EXPECT_EQ(actual.half_tone, expected.half_tone);
+    EXPECT_EQ(actual.switch_tile_marks, expected.switch_tile_marks);
+    EXPECT_EQ(actual.change_tile_marks, expected.change_tile_marks);
+    for (int which = 0; which < 3; ++which) {
+        for (int component = 0; component < 3; ++component) {
+            EXPECT_EQ(actual.switch_tile_colours[which][component],
+                      expected.switch_tile_colours[which][component])
+                << "switch colour " << which << " component " << component;
+            EXPECT_EQ(actual.change_tile_colours[which][component],
+                      expected.change_tile_colours[which][component])
+                << "change colour " << which << " component " << component;
+        }
+    }
+    EXPECT_EQ(actual.entry_direction, expected.entry_direction);
+    for (int slot = 0; slot < party_slots; ++slot)
+        EXPECT_EQ(actual.party_order[slot], expected.party_order[slot]) << "slot " << slot;
+    EXPECT_EQ(actual.dungeon_mask, expected.dungeon_mask);
+}
+
+void set_colour(std::uint8_t colour[3], int red, int green, int blue)
+{
+    colour[0] = static_cast<std::uint8_t>(red);
+    colour[1] = static_cast<std::uint8_t>(green);
+    colour[2] = static_cast<std::uint8_t>(blue);
+}
+
+void set_order(RoomSettings& s, std::vector<int> order)
+{
+    for (int slot = 0; slot < party_slots; ++slot)
+        s.party_order[slot] = order[slot];
+}
+
+struct AcceptCase {
+    std::vector<std::string> args;
+    void (*change)(RoomSettings&);  // turns the default settings into the expected ones
+    std::string output;
+};
+
+const AcceptCase accept_cases[] = {
+    {{}, [](RoomSettings&) {}, ""},
+
+    // Ports and disk images.
+    {{"--pc98"}, [](RoomSettings& s) { s.port = Port::pc98; }, ""},
+    {{"--x68k"}, [](RoomSettings& s) { s.port = Port::x68k; }, ""},
+    {{"--x68k", "--pc"}, [](RoomSettings&) {}, ""},
+    {{"--pc", "--pc98"}, [](RoomSettings& s) { s.port = Port::pc98; }, ""},
+    {{"--disk", "img.fdi"}, [](RoomSettings& s) { s.disk_image = "img.fdi"; }, ""},
+    {{"--disk", "img.fdi", "--pc"}, [](RoomSettings&) {}, ""},
+    {{"--pc", "--disk", "img.fdi"}, [](RoomSettings& s) { s.disk_image = "img.fdi"; }, ""},
+    {{"--disk", "img.fdi", "--pc98"},
+     [](RoomSettings& s) {
+         s.disk_image = "img.fdi";
+         s.port = Port::pc98;
+     },
+     ""},
+    {{"--disk", "img.xdf", "--x68k"},
+     [](RoomSettings& s) {
+         s.disk_image = "img.xdf";
+         s.port = Port::x68k;
+     },
+     ""},
+    {{"--disk", "--pc98"}, [](RoomSettings& s) { s.disk_image = "--pc98"; }, ""},
+    {{"--disk", "a", "--disk", "b"}, [](RoomSettings& s) { s.disk_image = "b"; }, ""},
+
+    // File names: the first is the shape sheet, the second the mask sheet.
+    {{"tiles.bmp"}, [](RoomSettings& s) { s.shape_file = "tiles.bmp"; }, ""},
+    {{"tiles.bmp", "mask.bmp"},
+     [](RoomSettings& s) {
+         s.shape_file = "tiles.bmp";
+         s.mask_file = "mask.bmp";
+     },
+     ""},
+    {{"", "mask.bmp"},
+     [](RoomSettings& s) {
+         s.shape_file = "";
+         s.mask_file = "mask.bmp";
+     },
+     ""},
+    {{"tiles.bmp", "--item", "mask.bmp"},
+     [](RoomSettings& s) {
+         s.shape_file = "tiles.bmp";
+         s.draw_items = 1;
+         s.mask_file = "mask.bmp";
+     },
+     ""},
+
+    // Tile sizes in every number form the conversion knows.
+    {{"--shape-size", "0x10", "020"},
+     [](RoomSettings& s) {
+         s.tile_width = 16;
+         s.tile_height = 16;
+     },
+     ""},
+    {{"--shape-size", "64", "64"},
+     [](RoomSettings& s) {
+         s.tile_width = 64;
+         s.tile_height = 64;
+     },
+     ""},
+    {{"--shape-size", "1", "0X3f"},
+     [](RoomSettings& s) {
+         s.tile_width = 1;
+         s.tile_height = 63;
+     },
+     ""},
+    {{"--shape-size", " 8", "+24"},
+     [](RoomSettings& s) {
+         s.tile_width = 8;
+         s.tile_height = 24;
+     },
+     ""},
+    {{"--shape-size", "8", "8", "--shape-size", "16", "24"},
+     [](RoomSettings& s) {
+         s.tile_width = 16;
+         s.tile_height = 24;
+     },
+     ""},
+
+    // Items, enemies and the other switches.
+    {{"--item"}, [](RoomSettings& s) { s.draw_items = 1; }, ""},
+    {{"--show-hidden-item"},
+     [](RoomSettings& s) {
+         s.draw_items = 1;
+         s.show_hidden_items = 1;
+     },
+     ""},
+    {{"--hide-item-under-enemy"}, [](RoomSettings& s) { s.hide_item_under_enemy = 1; }, ""},
+    {{"--enemy"}, [](RoomSettings& s) { s.enemy_mode = 1; }, ""},
+    {{"--show-hidden-enemy"},
+     [](RoomSettings& s) {
+         s.enemy_mode = 1;
+         s.show_hidden_enemies = 1;
+     },
+     ""},
+    {{"--hide-enemy-on-change-tile"},
+     [](RoomSettings& s) { s.hide_enemy_on_change_tile = 1; }, ""},
+    {{"--mimic"}, [](RoomSettings& s) { s.mimic = 1; }, ""},
+    {{"--srand", "7"}, [](RoomSettings& s) { s.enemy_mode = 2; }, ""},
+    {{"--srand", "7", "--enemy"}, [](RoomSettings& s) { s.enemy_mode = 2; }, ""},
+    {{"--enemy", "--srand", "7"}, [](RoomSettings& s) { s.enemy_mode = 2; }, ""},
+    {{"--srand", "7", "--show-hidden-enemy"},
+     [](RoomSettings& s) {
+         s.enemy_mode = 2;
+         s.show_hidden_enemies = 1;
+     },
+     ""},
+    {{"--srand", "abc"}, [](RoomSettings& s) { s.enemy_mode = 2; },
+     "illegal seed value 'abc' ... use 0\n"},
+    {{"--srand", "-7", "--item"},
+     [](RoomSettings& s) {
+         s.enemy_mode = 2;
+         s.draw_items = 1;
+     },
+     ""},
+    {{"--srand", "12 ", "--srand", "0x"}, [](RoomSettings& s) { s.enemy_mode = 2; },
+     "illegal seed value '12 ' ... use 0\nillegal seed value '0x' ... use 0\n"},
+    {{"--no-change-pose"}, [](RoomSettings& s) { s.change_pose = 0; }, ""},
+    {{"--no-change-pose", "--change-pose"}, [](RoomSettings&) {}, ""},
+    {{"--half-tone"}, [](RoomSettings& s) { s.half_tone = 1; }, ""},
+    {{"--trick"}, [](RoomSettings& s) { s.trick_mode = 1; }, ""},
+
+    // Marks: they accumulate, bg and bg-mesh push each other out, and they
+    // switch trick mode -1 on unless "--trick" was or is given.
+    {{"--switch-tile-border"},
+     [](RoomSettings& s) {
+         s.switch_tile_marks = 1;
+         s.trick_mode = -1;
+     },
+     ""},
+    {{"--switch-tile-mesh"},
+     [](RoomSettings& s) {
+         s.switch_tile_marks = 2;
+         s.trick_mode = -1;
+     },
+     ""},
+    {{"--switch-tile-bg"},
+     [](RoomSettings& s) {
+         s.switch_tile_marks = 4;
+         s.trick_mode = -1;
+     },
+     ""},
+    {{"--switch-tile-bg-mesh"},
+     [](RoomSettings& s) {
+         s.switch_tile_marks = 8;
+         s.trick_mode = -1;
+     },
+     ""},
+    {{"--change-tile-border"},
+     [](RoomSettings& s) {
+         s.change_tile_marks = 1;
+         s.trick_mode = -1;
+     },
+     ""},
+    {{"--change-tile-mesh"},
+     [](RoomSettings& s) {
+         s.change_tile_marks = 2;
+         s.trick_mode = -1;
+     },
+     ""},
+    {{"--change-tile-bg"},
+     [](RoomSettings& s) {
+         s.change_tile_marks = 4;
+         s.trick_mode = -1;
+     },
+     ""},
+    {{"--change-tile-bg-mesh"},
+     [](RoomSettings& s) {
+         s.change_tile_marks = 8;
+         s.trick_mode = -1;
+     },
+     ""},
+    {{"--switch-tile-bg", "--switch-tile-bg-mesh"},
+     [](RoomSettings& s) {
+         s.switch_tile_marks = 8;
+         s.trick_mode = -1;
+     },
+     ""},
+    {{"--switch-tile-bg", "--switch-tile-bg-mesh", "--switch-tile-border"},
+     [](RoomSettings& s) {
+         s.switch_tile_marks = 9;
+         s.trick_mode = -1;
+     },
+     ""},
+    {{"--switch-tile-bg-mesh", "--switch-tile-mesh", "--switch-tile-bg"},
+     [](RoomSettings& s) {
+         s.switch_tile_marks = 6;
+         s.trick_mode = -1;
+     },
+     ""},
+    {{"--change-tile-border", "--change-tile-mesh", "--change-tile-bg-mesh"},
+     [](RoomSettings& s) {
+         s.change_tile_marks = 11;
+         s.trick_mode = -1;
+     },
+     ""},
+    {{"--change-tile-bg-mesh", "--change-tile-bg", "--change-tile-bg"},
+     [](RoomSettings& s) {
+         s.change_tile_marks = 4;
+         s.trick_mode = -1;
+     },
+     ""},
+    {{"--switch-tile-mesh", "--change-tile-border"},
+     [](RoomSettings& s) {
+         s.switch_tile_marks = 2;
+         s.change_tile_marks = 1;
+         s.trick_mode = -1;
+     },
+     ""},
+    {{"--trick", "--switch-tile-mesh"},
+     [](RoomSettings& s) {
+         s.switch_tile_marks = 2;
+         s.trick_mode = 1;
+     },
+     ""},
+    {{"--switch-tile-mesh", "--trick"},
+     [](RoomSettings& s) {
+         s.switch_tile_marks = 2;
+         s.trick_mode = 1;
+     },
+     ""},
+    {{"--change-tile-bg", "--trick", "--change-tile-border"},
+     [](RoomSettings& s) {
+         s.change_tile_marks = 5;
+         s.trick_mode = 1;
+     },
+     ""},
+
+    // Colours: each option stores each of its three values; none touches
+    // trick mode.
+    {{"--switch-tile-color", "1", "2", "3"},
+     [](RoomSettings& s) {
+         for (int which = 0; which < 3; ++which)
+             set_colour(s.switch_tile_colours[which], 1, 2, 3);
+     },
+     ""},
+    {{"--switch-tile-border-color", "10", "20", "30"},
+     [](RoomSettings& s) { set_colour(s.switch_tile_colours[colour_border], 10, 20, 30); }, ""},
+    {{"--switch-tile-mesh-color", "11", "21", "31"},
+     [](RoomSettings& s) { set_colour(s.switch_tile_colours[colour_mesh], 11, 21, 31); }, ""},
+    {{"--switch-tile-bg-color", "12", "22", "32"},
+     [](RoomSettings& s) { set_colour(s.switch_tile_colours[colour_bg], 12, 22, 32); }, ""},
+    {{"--change-tile-color", "4", "5", "6"},
+     [](RoomSettings& s) {
+         for (int which = 0; which < 3; ++which)
+             set_colour(s.change_tile_colours[which], 4, 5, 6);
+     },
+     ""},
+    {{"--change-tile-border-color", "40", "50", "60"},
+     [](RoomSettings& s) { set_colour(s.change_tile_colours[colour_border], 40, 50, 60); }, ""},
+    {{"--change-tile-mesh-color", "41", "51", "61"},
+     [](RoomSettings& s) { set_colour(s.change_tile_colours[colour_mesh], 41, 51, 61); }, ""},
+    {{"--change-tile-bg-color", "42", "52", "62"},
+     [](RoomSettings& s) { set_colour(s.change_tile_colours[colour_bg], 42, 52, 62); }, ""},
+    {{"--change-tile-color", "1", "2", "3", "--change-tile-mesh-color", "4", "5", "6"},
+     [](RoomSettings& s) {
+         set_colour(s.change_tile_colours[colour_border], 1, 2, 3);
+         set_colour(s.change_tile_colours[colour_mesh], 4, 5, 6);
+         set_colour(s.change_tile_colours[colour_bg], 1, 2, 3);
+     },
+     ""},
+    {{"--change-tile-mesh-color", "4", "5", "6", "--change-tile-color", "1", "2", "3"},
+     [](RoomSettings& s) {
+         for (int which = 0; which < 3; ++which)
+             set_colour(s.change_tile_colours[which], 1, 2, 3);
+     },
+     ""},
+    {{"--switch-tile-bg-color", "", "0xff", "0377"},
+     [](RoomSettings& s) { set_colour(s.switch_tile_colours[colour_bg], 0, 255, 255); }, ""},
+    {{"--switch-tile-border-color", "-0", "255", "0"},
+     [](RoomSettings& s) { set_colour(s.switch_tile_colours[colour_border], 0, 255, 0); }, ""},
+
+    // Entrances: the last one counts.
+    {{"--north"}, [](RoomSettings& s) { s.entry_direction = 1; }, ""},
+    {{"--east"}, [](RoomSettings& s) { s.entry_direction = 2; }, ""},
+    {{"--south"}, [](RoomSettings& s) { s.entry_direction = 3; }, ""},
+    {{"--west"}, [](RoomSettings& s) { s.entry_direction = 4; }, ""},
+    {{"--west", "--north"}, [](RoomSettings& s) { s.entry_direction = 1; }, ""},
+
+    // Party order: at most six digits are read; the slots after the last
+    // one read are empty.
+    {{"--order", "12"}, [](RoomSettings& s) { set_order(s, {1, 2, -1, -1, -1, -1}); }, ""},
+    {{"--order", "3"}, [](RoomSettings& s) { set_order(s, {3, -1, -1, -1, -1, -1}); }, ""},
+    {{"--order", "032110"}, [](RoomSettings& s) { set_order(s, {0, 3, 2, 1, 1, 0}); }, ""},
+    {{"--order", "3210329"}, [](RoomSettings& s) { set_order(s, {3, 2, 1, 0, 3, 2}); }, ""},
+    {{"--order", "11111" "1x-9 z"}, [](RoomSettings& s) { set_order(s, {1, 1, 1, 1, 1, 1}); },
+     ""},
+    {{"--order", "0123", "--order", "21"},
+     [](RoomSettings& s) { set_order(s, {2, 1, -1, -1, -1, -1}); }, ""},
+
+    // Dungeons accumulate; without any the run takes all of them.
+    {{"--doom"}, [](RoomSettings& s) { s.dungeon_mask = 64; }, ""},
+    {{"--deceit"}, [](RoomSettings& s) { s.dungeon_mask = 1; }, ""},
+    {{"--destard"}, [](RoomSettings& s) { s.dungeon_mask = 2; }, ""},
+    {{"--dastard"}, [](RoomSettings& s) { s.dungeon_mask = 2; }, ""},
+    {{"--destard", "--dastard"}, [](RoomSettings& s) { s.dungeon_mask = 2; }, ""},
+    {{"--wrong"}, [](RoomSettings& s) { s.dungeon_mask = 4; }, ""},
+    {{"--covetous"}, [](RoomSettings& s) { s.dungeon_mask = 8; }, ""},
+    {{"--shame"}, [](RoomSettings& s) { s.dungeon_mask = 16; }, ""},
+    {{"--hythloth"}, [](RoomSettings& s) { s.dungeon_mask = 32; }, ""},
+    {{"--deceit", "--wrong", "--hythloth", "--wrong"},
+     [](RoomSettings& s) { s.dungeon_mask = 37; }, ""},
+    {{"--deceit", "--destard", "--wrong", "--covetous", "--shame", "--hythloth", "--doom"},
+     [](RoomSettings& s) { s.dungeon_mask = 127; }, ""},
+
+    // A full command line, read from left to right.
+    {{"--pc98", "--disk", "u5.fdi", "--item", "--enemy", "--west", "--order", "21", "--shame",
+      "--trick", "--half-tone", "--change-tile-bg-mesh", "--switch-tile-color", "0", "0x80",
+      "0377", "sheet.bmp", "mask.bmp"},
+     [](RoomSettings& s) {
+         s.port = Port::pc98;
+         s.disk_image = "u5.fdi";
+         s.draw_items = 1;
+         s.enemy_mode = 1;
+         s.entry_direction = 4;
+         set_order(s, {2, 1, -1, -1, -1, -1});
+         s.dungeon_mask = 16;
+         s.trick_mode = 1;
+         s.half_tone = 1;
+         s.change_tile_marks = 8;
+         for (int which = 0; which < 3; ++which)
+             set_colour(s.switch_tile_colours[which], 0, 128, 255);
+         s.shape_file = "sheet.bmp";
+         s.mask_file = "mask.bmp";
+     },
+     ""},
+};
+
+TEST(RoomArguments, AcceptedLinesGiveTheirSettings)
+{
+    for (const AcceptCase& c : accept_cases) {
+        SCOPED_TRACE(joined(c.args));
+        RoomRandom random;
+        ParsedLine line(c.args, &random, garbage_settings());
+        EXPECT_EQ(line.output, c.output);
+        EXPECT_EQ(line.status, 0);
+        if (line.status != 0)
+            continue;
+        RoomSettings expected = default_settings();
+        c.change(expected);
+        expect_same_settings(line.settings, expected);
+    }
+}
+
+TEST(RoomArguments, FileNamesPointAtTheArguments)
+{
+    std::string shape = "tiles.bmp";
+    std::string mask = "mask.bmp";
+    std::string image = "u5.fdi";
+    char disk[] = "--disk";
+    char* args[] = {shape.data(), disk, image.data(), mask.data()};
+    RoomSettings settings;
+    RoomRandom random;
+    ASSERT_EQ(parse_room_arguments(4, args, &settings, &random), 0);
+    EXPECT_EQ(settings.shape_file, args[0]);
+    EXPECT_EQ(settings.disk_image, args[2]);
+    EXPECT_EQ(settings.mask_file, args[3]);
+}
+
+struct RefuseCase {
+    std::vector<std::string> args;
+    std::string output;
+};
+
+const RefuseCase refuse_cases[] = {
+    {{"--version"}, "vaultcell version 2.0.0\n"},
+    {{"--item", "--version", "--help"}, "vaultcell version 2.0.0\n"},
+    {{"--bogus"}, "unknown option '--bogus'\n"},
+    {{"-"}, "unknown option '-'\n"},
+    {{"--Help"}, "unknown option '--Help'\n"},
+    {{"--item=1"}, "unknown option '--item=1'\n"},
+    {{"-item"}, "unknown option '-item'\n"},
+    {{"--bogus", "--help"}, "unknown option '--bogus'\n"},
+    {{"a.bmp", "b.bmp", "c.bmp"}, "unneeded parameter 'c.bmp'\n"},
+    {{"a.bmp", "", ""}, "unneeded parameter ''\n"},
+    {{"a.bmp", "b.bmp", "c.bmp", "--bogus"}, "unneeded parameter 'c.bmp'\n"},
+    {{"--item", "--enemy", "-x"}, "unknown option '-x'\n"},
+
+    {{"--disk"}, "no disk image\n"},
+    {{"--pc98", "--disk"}, "no disk image\n"},
+
+    {{"--shape-size"}, "no size value\n"},
+    {{"--shape-size", "16"}, "no size value\n"},
+    {{"--shape-size", "65", "16"}, "illegal size value\n"},
+    {{"--shape-size", "16", "65"}, "illegal size value\n"},
+    {{"--shape-size", "0", "16"}, "illegal size value\n"},
+    {{"--shape-size", "16", ""}, "illegal size value\n"},
+    {{"--shape-size", "-1", "16"}, "illegal size value\n"},
+    {{"--shape-size", "16x", "16"}, "illegal size value\n"},
+    {{"--shape-size", "16", "0x41"}, "illegal size value\n"},
+    {{"--shape-size", "4294967312", "16"}, "illegal size value\n"},
+    // The values are read one after the other, so a bad first value is
+    // reported before a missing second one.
+    {{"--shape-size", "65"}, "illegal size value\n"},
+    {{"--shape-size", "16", "16", "--shape-size", "16", "099"}, "illegal size value\n"},
+
+    {{"--srand"}, "no seed value\n"},
+    {{"--srand", "abc", "--srand"}, "illegal seed value 'abc' ... use 0\nno seed value\n"},
+
+    {{"--switch-tile-color"}, "no rgb value\n"},
+    {{"--switch-tile-color", "1", "2"}, "no rgb value\n"},
+    {{"--switch-tile-border-color", "1", "2"}, "no rgb value\n"},
+    {{"--switch-tile-mesh-color", "1"}, "no rgb value\n"},
+    {{"--switch-tile-bg-color"}, "no rgb value\n"},
+    {{"--change-tile-color", "1", "2"}, "no rgb value\n"},
+    {{"--change-tile-border-color", "1"}, "no rgb value\n"},
+    {{"--change-tile-mesh-color", "1", "2"}, "no rgb value\n"},
+    {{"--change-tile-bg-color"}, "no rgb value\n"},
+    {{"--switch-tile-color", "256", "0", "0"}, "illegal rgb value\n"},
+    {{"--switch-tile-border-color", "0", "0x100", "0"}, "illegal rgb value\n"},
+    {{"--switch-tile-mesh-color", "0", "0", "-1"}, "illegal rgb value\n"},
+    {{"--switch-tile-bg-color", "red", "0", "0"}, "illegal rgb value\n"},
+    {{"--change-tile-color", "0", "0", "1.5"}, "illegal rgb value\n"},
+    {{"--change-tile-border-color", "0", " ", "0"}, "illegal rgb value\n"},
+    {{"--change-tile-mesh-color", "0400", "0", "0"}, "illegal rgb value\n"},
+    {{"--change-tile-bg-color", "0", "0", "09"}, "illegal rgb value\n"},
+    {{"--change-tile-color", "256"}, "illegal rgb value\n"},
+
+    {{"--order"}, "no party order\n"},
+    {{"--order", ""}, "no party member\n"},
+    {{"--order", "14"}, "illegal order parameter '14'\n"},
+    {{"--order", "-1"}, "illegal order parameter '-1'\n"},
+    {{"--order", "01234"}, "illegal order parameter '01234'\n"},
+    {{"--order", "012 01"}, "illegal order parameter '012 01'\n"},
+    {{"--order", "00000" "4" "00000000"}, "illegal order parameter '00000400000000'\n"},
+    {{"--order", "12", "--order", "7"}, "illegal order parameter '7'\n"},
+};
+
+TEST(RoomArguments, RefusedLinesPrintTheirMessageAndLeaveTheSettings)
+{
+    for (const RefuseCase& c : refuse_cases) {
+        SCOPED_TRACE(joined(c.args));
+        RoomRandom random;
+        const RoomSettings before = garbage_settings();
+        ParsedLine line(c.args, &random, before);
+        EXPECT_EQ(line.status, 1);
+        EXPECT_EQ(line.output, c.output);
+        EXPECT_EQ(std::memcmp(&line.settings, &before, sizeof before), 0);
+    }
+}
+
+const char* const usage_text =
+    "usage: vaultcell [options] [SHAPE-BMP [MASK-BMP]]\n"
+    "option: --pc|--pc98|--x68k      specify port of Ultima\n"
+    "                                    --pc    PC/AT (default)\n"
+    "                                    --pc98  PC-9801\n"
+    "                                    --x68k  X68000\n"
+    "        --disk DISK-IMG         read room map from specified image\n"
+    "                                default image filename is\n"
+    "                                    U5_Program.fdi (PC-9801)\n"
+    "                                    u5-program.xdf (X68000)\n"
+    "        --item                  draw items\n"
+    "        --show-hidden-item      draw hidden items\n"
+    "        --enemy                 draw enemies\n"
+    "        --show-hidden-enemy     draw hidden enemies\n"
+    "        --srand NUMBER          seed of random\n"
+    "        --help                  print usage\n"
+    "\n"
+    "other options:\n"
+    "        see vaultcell.txt\n"
+    "\n"
+    "read shape data from 'vaultcell.bmp' if not specified\n";
+
+TEST(RoomArguments, HelpPrintsTheUsageTextAndStops)
+{
+    const std::vector<std::string> lines[] = {
+        {"--help"},
+        {"--help", "--bogus"},
+        {"--help", "--version"},
+        {"--item", "--pc98", "a.bmp", "b.bmp", "--help", "c.bmp"},
+    };
+    for (const std::vector<std::string>& args : lines) {
+        SCOPED_TRACE(joined(args));
+        RoomRandom random;
+        const RoomSettings before = garbage_settings();
+        ParsedLine line(args, &random, before);
+        EXPECT_EQ(line.status, 1);
+        EXPECT_EQ(line.output, usage_text);
+        EXPECT_EQ(std::memcmp(&line.settings, &before, sizeof before), 0);
+    }
+}
+
+// A generator moved away from its default start, so that a reseed to the
+// default state shows.
+RoomRandom used_generator()
+{
+    RoomRandom random;
+    random.discard(17);
+    return random;
+}
+
+struct SeedCase {
+    std::vector<std::string> args;
+    int seeded;                // 0: the generator is left alone
+    std::uint32_t seed;
+    int status;
+    std::string output;
+};
+
+const SeedCase seed_cases[] = {
+    {{"--srand", "7"}, 1, 7, 0, ""},
+    {{"--srand", "0x10"}, 1, 16, 0, ""},
+    {{"--srand", "070"}, 1, 56, 0, ""},
+    {{"--srand", "-3"}, 1, 4294967293u, 0, ""},
+    {{"--srand", "2147483650"}, 1, 2147483650u, 0, ""},
+    {{"--srand", ""}, 1, 0, 0, ""},
+    {{"--srand", "abc"}, 1, 0, 0, "illegal seed value 'abc' ... use 0\n"},
+    {{"--srand", "5", "--srand", "9"}, 1, 9, 0, ""},
+    {{"--srand", "abc", "--srand", "9"}, 1, 9, 0, "illegal seed value 'abc' ... use 0\n"},
+    {{"--srand", "9", "--srand", "9z"}, 1, 0, 0, "illegal seed value '9z' ... use 0\n"},
+    {{"--srand", "7", "--bogus"}, 1, 7, 1, "unknown option '--bogus'\n"},
+    {{"--item", "--enemy"}, 0, 0, 0, ""},
+    {{"--srand"}, 0, 0, 1, "no seed value\n"},
+    {{"--bogus", "--srand", "7"}, 0, 0, 1, "unknown option '--bogus'\n"},
+};
+
+TEST(RoomArguments, SeedOptionReseedsTheGeneratorAtOnce)
+{
+    for (const SeedCase& c : seed_cases) {
+        SCOPED_TRACE(joined(c.args));
+        RoomRandom random = used_generator();
+        ParsedLine line(c.args, &random, default_settings());
+        EXPECT_EQ(line.status, c.status);
+        EXPECT_EQ(line.output, c.output);
+        RoomRandom expected = used_generator();
+        if (c.seeded)
+            expected.seed(c.seed);
+        EXPECT_EQ(random, expected);
+        EXPECT_EQ(random(), expected());
+    }
+}
+
+TEST(RoomArguments, SameSeedGivesSameDraws)
+{
+    RoomRandom first;
+    RoomRandom second = used_generator();
+    ParsedLine first_line({"--srand", "12345"}, &first, default_settings());
+    ParsedLine second_line({"--enemy", "--srand", "12345", "--item"}, &second,
+                           default_settings());
+    ASSERT_EQ(first_line.status, 0);
+    ASSERT_EQ(second_line.status, 0);
+    for (int draw = 0; draw < 4; ++draw)
+        EXPECT_EQ(first(), second()) << "draw " << draw;
+
+    RoomRandom other;
+    ParsedLine other_line({"--srand", "12346"}, &other, default_settings());
+    RoomRandom same_seed;
+    ParsedLine again({"--srand", "12345"}, &same_seed, default_settings());
+    ASSERT_EQ(other_line.status, 0);
+    ASSERT_EQ(again.status, 0);
+    EXPECT_NE(other(), same_seed());
+}
+
+struct NumberCase {
+    const char* text;
+    int status;
+    std::uint32_t value;
+};
+
+const NumberCase number_cases[] = {
+    {"16", 0, 16},
+    {"0x10", 0, 16},
+    {"0X1f", 0, 31},
+    {"020", 0, 16},
+    {"0", 0, 0},
+    {"", 0, 0},
+    {"  \t\n16", 0, 16},
+    {"+16", 0, 16},
+    {"-0", 0, 0},
+    {"-1", 0, 4294967295u},
+    {"-0x10", 0, 4294967280u},
+    {"-4294967295", 0, 1},
+    {"-4294967296", 0, 4294967295u},
+    {"-18446744073709551615", 0, 4294967295u},
+    {"4294967295", 0, 4294967295u},
+    {"0xffffffff", 0, 4294967295u},
+    {"4294967296", 0, 4294967295u},
+    {"0x100000010", 0, 4294967295u},
+    {"18446744073709551616", 0, 4294967295u},
+    {"99999999999999999999999999", 0, 4294967295u},
+    {"-99999999999999999999999999", 0, 4294967295u},
+    {"16 ", -1, 0},
+    {"16x", -1, 0},
+    {" ", -1, 0},
+    {"-", -1, 0},
+    {"+", -1, 0},
+    {"--1", -1, 0},
+    {"+-1", -1, 0},
+    {"- 1", -1, 0},
+    {"08", -1, 0},
+    {"0x", -1, 0},
+    {"0xg", -1, 0},
+    {"0b1", -1, 0},
+    {"0B1", -1, 0},
+    {"-0b1", -1, 0},
+    {"1e3", -1, 0},
+    {"abc", -1, 0},
+};
+
+TEST(RoomArguments, NumbersReadAsThirtyTwoBitUnsignedWithAutomaticBase)
+{
+    for (const NumberCase& c : number_cases) {
+        SCOPED_TRACE(std::string("'") + c.text + "'");
+        std::uint32_t value = 12345;
+        EXPECT_EQ(read_number_argument(c.text, &value), c.status);
+        if (c.status == 0) {
+            EXPECT_EQ(value, c.value);
+        }
+    }
+}
+
+}  // namespace

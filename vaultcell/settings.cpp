@@ -1,0 +1,343 @@
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "vaultcell/number_arguments.h"
+#include "vaultcell/settings.h"
+#include "vaultcell/usage.h"
+
+namespace {
+
+constexpr int max_file_names = 2;  // shape sheet, then mask sheet
+constexpr std::uint32_t min_tile_size = 1;
+constexpr std::uint32_t max_tile_size = 64;
+constexpr std::uint32_t max_colour_value = 255;
+constexpr int all_dungeons = 255;
+constexpr int all_colours = -1;  // a colour option that sets border, mesh and bg at once
+
+constexpr std::uint8_t default_switch_colour[3] = {255, 255, 0};
+constexpr std::uint8_t default_change_colour[3] = {255, 0, 255};
+constexpr int default_party_order[party_slots] = {0, 1, 2, 3, 1, 2};
+
+// Marks accumulate, except that bg and bg-mesh push each other out.
+struct MarkOption {
+    const char* name;
+    int RoomSettings::*marks;
+    int gains;
+    int loses;
+};
+
+constexpr MarkOption mark_options[] = {
+    {"--switch-tile-border",  &RoomSettings::switch_tile_marks, mark_border,  0},
+    {"--switch-tile-mesh",    &RoomSettings::switch_tile_marks, mark_mesh,    0},
+    {"--switch-tile-bg",      &RoomSettings::switch_tile_marks, mark_bg,      mark_bg_mesh},
+    {"--switch-tile-bg-mesh", &RoomSettings::switch_tile_marks, mark_bg_mesh, mark_bg},
+    {"--change-tile-border",  &RoomSettings::change_tile_marks, mark_border,  0},
+    {"--change-tile-mesh",    &RoomSettings::change_tile_marks, mark_mesh,    0},
+    {"--change-tile-bg",      &RoomSettings::change_tile_marks, mark_bg,      mark_bg_mesh},
+    {"--change-tile-bg-mesh", &RoomSettings::change_tile_marks, mark_bg_mesh, mark_bg},
+};
+
+struct ColourOption {
+    const char* name;
+    std::uint8_t (RoomSettings::*colours)[3][3];
+    int which;  // colour_border, colour_mesh, colour_bg or all_colours
+};
+
+constexpr ColourOption colour_options[] = {
+    {"--switch-tile-color",        &RoomSettings::switch_tile_colours, all_colours},
+    {"--switch-tile-border-color", &RoomSettings::switch_tile_colours, colour_border},
+    {"--switch-tile-mesh-color",   &RoomSettings::switch_tile_colours, colour_mesh},
+    {"--switch-tile-bg-color",     &RoomSettings::switch_tile_colours, colour_bg},
+    {"--change-tile-color",        &RoomSettings::change_tile_colours, all_colours},
+    {"--change-tile-border-color", &RoomSettings::change_tile_colours, colour_border},
+    {"--change-tile-mesh-color",   &RoomSettings::change_tile_colours, colour_mesh},
+    {"--change-tile-bg-color",     &RoomSettings::change_tile_colours, colour_bg},
+};
+
+struct ValueOption {
+    const char* name;
+    int value;
+};
+
+constexpr ValueOption direction_options[] = {
+    {"--north", direction_north},
+    {"--east",  direction_east},
+    {"--south", direction_south},
+    {"--west",  direction_west},
+};
+
+// Bit n stands for dungeon index n; Despise has no rooms and no option.
+constexpr ValueOption dungeon_options[] = {
+    {"--deceit",   1},
+    {"--destard",  2},
+    {"--dastard",  2},
+    {"--wrong",    4},
+    {"--covetous", 8},
+    {"--shame",    16},
+    {"--hythloth", 32},
+    {"--doom",     64},
+};
+
+bool same(const char* a, const char* b)
+{
+    return std::strcmp(a, b) == 0;
+}
+
+void set_default_settings(RoomSettings* s)
+{
+    *s = RoomSettings{};
+    s->port = Port::pc;
+    s->disk_image = nullptr;
+    s->room_file = "DUNGEON.CBT";
+    s->shape_file = "vaultcell.bmp";
+    s->mask_file = nullptr;
+    s->change_pose = 1;
+    for (int which = 0; which < 3; ++which) {
+        std::memcpy(s->switch_tile_colours[which], default_switch_colour, 3);
+        std::memcpy(s->change_tile_colours[which], default_change_colour, 3);
+    }
+    for (int slot = 0; slot < party_slots; ++slot)
+        s->party_order[slot] = default_party_order[slot];
+}
+
+// The options without values that set plain fields. Returns 1 when name was
+// one of them.
+int take_flag_option(const char* name, RoomSettings* s)
+{
+    if (same(name, "--item")) {
+        s->draw_items = 1;
+    } else if (same(name, "--show-hidden-item")) {
+        s->draw_items = 1;
+        s->show_hidden_items = 1;
+    } else if (same(name, "--hide-item-under-enemy")) {
+        s->hide_item_under_enemy = 1;
+    } else if (same(name, "--enemy")) {
+        if (s->enemy_mode == 0)
+            s->enemy_mode = 1;
+    } else if (same(name, "--show-hidden-enemy")) {
+        if (s->enemy_mode == 0)
+            s->enemy_mode = 1;
+        s->show_hidden_enemies = 1;
+    } else if (same(name, "--hide-enemy-on-change-tile")) {
+        s->hide_enemy_on_change_tile = 1;
+    } else if (same(name, "--mimic")) {
+        s->mimic = 1;
+    } else if (same(name, "--change-pose")) {
+        s->change_pose = 1;
+    } else if (same(name, "--no-change-pose")) {
+        s->change_pose = 0;
+    } else if (same(name, "--trick")) {
+        s->trick_mode = 1;
+    } else if (same(name, "--half-tone")) {
+        s->half_tone = 1;
+    } else {
+        return 0;
+    }
+    return 1;
+}
+
+// Asking for a mark without "--trick" draws the trick pictures with the
+// change tiles left as they are stored (trick mode -1).
+int take_mark_option(const char* name, RoomSettings* s)
+{
+    for (const MarkOption& option : mark_options) {
+        if (!same(name, option.name))
+            continue;
+        s->*option.marks = (s->*option.marks & ~option.loses) | option.gains;
+        if (s->trick_mode == 0)
+            s->trick_mode = -1;
+        return 1;
+    }
+    return 0;
+}
+
+int take_direction_option(const char* name, RoomSettings* s)
+{
+    for (const ValueOption& option : direction_options) {
+        if (same(name, option.name)) {
+            s->entry_direction = option.value;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int take_dungeon_option(const char* name, RoomSettings* s)
+{
+    for (const ValueOption& option : dungeon_options) {
+        if (same(name, option.name)) {
+            s->dungeon_mask |= option.value;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+// The option name is args[0]; count arguments remain, the name included.
+// Each function returns the number of arguments used, or -1 after printing
+// why the command line is refused.
+
+int take_shape_size(int count, char* const* args, RoomSettings* s)
+{
+    int sizes[2];
+    for (int i = 0; i < 2; ++i) {
+        if (1 + i >= count) {
+            std::printf("no size value\n");
+            return -1;
+        }
+        std::uint32_t value = 0;
+        if (read_number_argument(args[1 + i], &value) < 0 || value < min_tile_size ||
+            value > max_tile_size) {
+            std::printf("illegal size value\n");
+            return -1;
+        }
+        sizes[i] = static_cast<int>(value);
+    }
+    s->tile_width = sizes[0];
+    s->tile_height = sizes[1];
+    return 3;
+}
+
+// A bad seed does not stop the command line: the generator gets seed 0.
+int take_seed(int count, char* const* args, RoomSettings* s, RoomRandom* random)
+{
+    if (count < 2) {
+        std::printf("no seed value\n");
+        return -1;
+    }
+    s->enemy_mode = 2;
+    std::uint32_t seed = 0;
+    if (read_number_argument(args[1], &seed) < 0) {
+        std::printf("illegal seed value '%s' ... use 0\n", args[1]);
+        seed = 0;
+    }
+    if (random != nullptr)
+        random->seed(seed);
+    return 2;
+}
+
+// Only the first six characters are looked at; the slots after the last
+// digit read stay empty (-1).
+int take_party_order(int count, char* const* args, RoomSettings* s)
+{
+    if (count < 2) {
+        std::printf("no party order\n");
+        return -1;
+    }
+    const char* digits = args[1];
+    int order[party_slots];
+    int read = 0;
+    while (read < party_slots && digits[read] != '\0') {
+        char digit = digits[read];
+        if (digit < '0' || digit > '3') {
+            std::printf("illegal order parameter '%s'\n", digits);
+            return -1;
+        }
+        order[read] = digit - '0';
+        ++read;
+    }
+    if (read == 0) {
+        std::printf("no party member\n");
+        return -1;
+    }
+    for (int slot = 0; slot < party_slots; ++slot)
+        s->party_order[slot] = slot < read ? order[slot] : -1;
+    return 2;
+}
+
+// Returns 0 when args[0] is no colour option.
+int take_colour_option(int count, char* const* args, RoomSettings* s)
+{
+    for (const ColourOption& option : colour_options) {
+        if (!same(args[0], option.name))
+            continue;
+        std::uint8_t (&colours)[3][3] = s->*option.colours;
+        for (int component = 0; component < 3; ++component) {
+            if (1 + component >= count) {
+                std::printf("no rgb value\n");
+                return -1;
+            }
+            std::uint32_t value = 0;
+            if (read_number_argument(args[1 + component], &value) < 0 ||
+                value > max_colour_value) {
+                std::printf("illegal rgb value\n");
+                return -1;
+            }
+            for (int which = 0; which < 3; ++which) {
+                if (option.which == all_colours || option.which == which)
+                    colours[which][component] = static_cast<std::uint8_t>(value);
+            }
+        }
+        return 4;
+    }
+    return 0;
+}
+
+// Returns the number of arguments used, or -1 when the walk ends here: after
+// the usage text, the version or a refusal.
+int take_option(int count, char* const* args, RoomSettings* s, RoomRandom* random)
+{
+    const char* name = args[0];
+    if (same(name, "--help")) {
+        print_room_usage();
+        return -1;
+    }
+    if (same(name, "--version")) {
+        print_room_version();
+        return -1;
+    }
+    int used = take_port_option(count, args, &s->port, &s->disk_image);
+    if (used != 0)
+        return used;
+    if (take_flag_option(name, s) || take_mark_option(name, s) ||
+        take_direction_option(name, s) || take_dungeon_option(name, s))
+        return 1;
+    if (same(name, "--shape-size"))
+        return take_shape_size(count, args, s);
+    if (same(name, "--srand"))
+        return take_seed(count, args, s, random);
+    if (same(name, "--order"))
+        return take_party_order(count, args, s);
+    used = take_colour_option(count, args, s);
+    if (used != 0)
+        return used;
+    std::printf("unknown option '%s'\n", name);
+    return -1;
+}
+
+}  // namespace
+
+int parse_room_arguments(int count, char* const* args, RoomSettings* settings,
+                         RoomRandom* random)
+{
+    // Built aside and handed over only when the whole command line is
+    // accepted, so that a refusal leaves the caller's record untouched.
+    RoomSettings s;
+    set_default_settings(&s);
+    int file_names = 0;
+    for (int i = 0; i < count;) {
+        const char* arg = args[i];
+        if (arg[0] != '-') {
+            if (file_names == max_file_names) {
+                std::printf("unneeded parameter '%s'\n", arg);
+                return 1;
+            }
+            if (file_names == 0)
+                s.shape_file = arg;
+            else
+                s.mask_file = arg;
+            ++file_names;
+            ++i;
+            continue;
+        }
+        int used = take_option(count - i, args + i, &s, random);
+        if (used < 0)
+            return 1;
+        i += used;
+    }
+    if (s.dungeon_mask == 0)
+        s.dungeon_mask = all_dungeons;
+    *settings = s;
+    return 0;
+}
