@@ -26,9 +26,9 @@ constexpr int random_draw_divisor = 43;
 
 int allocate_canvas(RoomRun* run, const RoomSettings* settings)
 {
-    std::size_t size = 0;
-    if (checked_size(&size, room_cells * room_cells, settings->tile_width, settings->tile_height))
-        run->canvas = allocate_buffer(size);
+    if (checked_size(&run->canvas_size, room_cells * room_cells, settings->tile_width,
+                     settings->tile_height))
+        run->canvas = allocate_buffer(run->canvas_size);
     if (run->canvas == nullptr) {
         std::printf("error: memory exhaust!\n");
         return -1;
@@ -105,14 +105,12 @@ int write_picture(RoomRun* run, const RoomSettings* settings)
 
 int write_pictures(RoomRun* run, const RoomSettings* settings)
 {
-    std::size_t canvas_size = std::size_t{room_cells} * room_cells * settings->tile_width *
-                              settings->tile_height;
     for (const RoomEntry& entry : room_catalogue) {
         int record = entry.dungeon * rooms_per_dungeon + entry.room - 1;
         const CombatRoom* room = run->rooms + record * combat_room_bytes;
         if (!entry_is_drawn(&entry, room, settings))
             continue;
-        std::memset(run->canvas, 0, canvas_size);
+        std::memset(run->canvas, 0, run->canvas_size);
         compose_room(room, &entry, settings, run->shape_sheet, run->mask_sheet, run->canvas);
         make_picture_name(run, &entry, settings);
         if (write_picture(run, settings) < 0)

@@ -2,6 +2,7 @@
 // of its two tile sheets.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
@@ -21,6 +22,7 @@ struct RoomRun {
     ShapeSheet* shape_sheet;     // indices of output_palette
     ShapeSheet* mask_sheet;      // 0 opaque, 1 transparent; null without a mask
     PixelBuffer* canvas;         // 11 x 11 tiles, reused for every picture
+    std::size_t canvas_size;
     std::uint8_t rooms[room_file_bytes];
     char file_name[picture_name_bytes];
 };
