@@ -1,0 +1,56 @@
+// sample_data FOLDER: writes a made-up data set for both programs into the
+// folder (made if missing): the game files as plain files and on both disk
+// images, and numbered template tile sheets. The same bytes on every run.
+#include <cerrno>
+#include <cstdio>
+#include <exception>
+#include <vector>
+
+#include <sys/stat.h>
+
+#include "tools/sample_disks.h"
+#include "tools/sample_files.h"
+#include "tools/sample_levels.h"
+#include "tools/sample_rooms.h"
+#include "tools/template_sheets.h"
+
+namespace {
+
+int make_folder(const char* folder)
+{
+    if (mkdir(folder, 0777) == 0 || errno == EEXIST)
+        return 0;
+    std::printf("error: make folder '%s'\n", folder);
+    return -1;
+}
+
+int write_sample_set(const char* folder)
+{
+    const std::vector<std::uint8_t> levels = make_sample_levels();
+    const std::vector<std::uint8_t> rooms = make_sample_rooms();
+    if (write_sample_bytes(folder, "DUNGEON.DAT", levels) != 0 ||
+        write_sample_bytes(folder, "DUNGEON.CBT", rooms) != 0 ||
+        write_sample_bytes(folder, "U5_Program.fdi", make_pc98_image(levels, rooms)) != 0 ||
+        write_sample_bytes(folder, "u5-program.xdf", make_x68k_image(levels, rooms)) != 0)
+        return -1;
+    return write_template_sheets(folder);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2 || argv[1][0] == '-') {
+        std::printf("usage: sample_data FOLDER\n");
+        return 1;
+    }
+    if (make_folder(argv[1]) != 0)
+        return 1;
+    // The disk and sheet builders report running out of memory by throwing.
+    try {
+        return write_sample_set(argv[1]) == 0 ? 0 : 1;
+    } catch (const std::exception& failure) {
+        std::printf("error: %s\n", failure.what());
+        return 1;
+    }
+}

@@ -1,0 +1,21 @@
+#include "tools/sample_disks.h"
+
+#include "support/fat12_writer.h"
+
+std::vector<std::uint8_t> make_pc98_image(const std::vector<std::uint8_t>& levels,
+                                          const std::vector<std::uint8_t>& rooms)
+{
+    Fat12Disk disk;
+    disk.add_file("DUNGEON.DAT", levels);
+    disk.add_file("DUNGEON.CBT", rooms);
+    return disk.fdi();
+}
+
+std::vector<std::uint8_t> make_x68k_image(const std::vector<std::uint8_t>& levels,
+                                          const std::vector<std::uint8_t>& rooms)
+{
+    Fat12Disk disk;
+    disk.add_file("DUNGEON.CBT", rooms);
+    disk.add_file("DUNGEON.DAT", levels);
+    return disk.disk();
+}
