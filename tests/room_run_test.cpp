@@ -344,6 +344,57 @@ TEST(RoomRun, EachStageShowsItsOwnActiveTriggers)
     }
 }
 
+struct MarkCase {
+    const char* label;
+    std::vector<std::string> colour_args;
+    int switch_index;   // of the picture palette
+    int change_index;
+};
+
+class MarkColour : public testing::TestWithParam<MarkCase> {};
+
+// With 4-pixel tiles every pixel of a cell is on its border, so a bordered
+// cell is filled with its mark colour.
+TEST_P(MarkColour, BordersTakeTheChosenColours)
+{
+    const MarkCase& c = GetParam();
+    TempFolder folder;
+    write_sheet(folder, "vaultcell.bmp", identity_sheet(4, 4));
+    write_file(folder.file("DUNGEON.CBT"), trick_rooms());
+    std::vector<std::string> args = {"--deceit", "--switch-tile-border", "--change-tile-border"};
+    args.insert(args.end(), c.colour_args.begin(), c.colour_args.end());
+    ProgramResult result = run_in(folder, args);
+    EXPECT_EQ(result.output, "");
+    ASSERT_EQ(result.status, 0);
+
+    // Deceit room 1: trigger 1 switches at (1, 1) and changes (2, 2) and (3, 3).
+    Picture picture;
+    ASSERT_TRUE(load_picture(folder.file(picture_name(0, 1, ".Trick")), &picture));
+    auto cell_is = [&](int x, int y, int index) {
+        for (int r = 0; r < 4; ++r)
+            for (int col = 0; col < 4; ++col)
+                if (picture.pixels[static_cast<std::size_t>(y * 4 + r) * 44 + x * 4 + col] != index)
+                    return false;
+        return true;
+    };
+    EXPECT_TRUE(cell_is(1, 1, c.switch_index));
+    EXPECT_TRUE(cell_is(2, 2, c.change_index));
+    EXPECT_TRUE(cell_is(3, 3, c.change_index));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RoomRun, MarkColour,
+    testing::Values(MarkCase{"default_yellow_and_magenta", {}, 35, 185},
+                    MarkCase{"red_and_blue",
+                             {"--switch-tile-border-color", "255", "0", "0",
+                              "--change-tile-color", "0", "0", "255"},
+                             5, 180},
+                    MarkCase{"nearest_entries",
+                             {"--switch-tile-color", "250", "250", "250",
+                              "--change-tile-border-color", "90", "90", "90"},
+                             215, 223}),
+    [](const testing::TestParamInfo<MarkCase>& info) { return std::string(info.param.label); });
+
 struct DirectionCase {
     const char* option;
     int direction;
