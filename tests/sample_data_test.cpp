@@ -1,0 +1,675 @@
+// The sample set of the demo: what the sample_data tool writes, and both
+// programs run on it with every port.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <deque>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "bitmap/bitmap.h"
+#include "bitmap/buffer.h"
+#include "gamedata/gamedata.h"
+#include "support/process.h"
+#include "tools/sample_levels.h"
+#include "tools/sample_rooms.h"
+#include "tools/template_sheets.h"
+#include "vaultcell/catalogue.h"
+#include "vaultcell/combat_room.h"
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+constexpr int level_map_bytes = 4096;
+constexpr int room_file_bytes = 39424;
+constexpr int room_bytes = 352;
+constexpr int fdi_header_bytes = 4096;
+constexpr int level_dungeon_count = 8;
+constexpr int levels_per_dungeon = 8;
+constexpr int level_side = 8;
+constexpr int room_side = 11;
+constexpr int tile = template_tile_size;
+
+const char* const sample_files[] = {"DUNGEON.DAT",    "DUNGEON.CBT",   "U5_Program.fdi",
+                                    "u5-program.xdf", "vaultplan.bmp", "vaultcell.bmp",
+                                    "vaultcell-mask.bmp"};
+
+// One sample set per test program: the tool is run once and every test reads
+// the same folder.
+const TempFolder& sample_folder()
+{
+    static TempFolder folder;
+    static bool written = false;
+    if (!written) {
+        ProgramResult result = run_program(SAMPLE_DATA_PATH, {folder.path()}, folder.path());
+        EXPECT_EQ(result.status, 0) << result.output;
+        EXPECT_EQ(result.output, "");
+        written = true;
+    }
+    return folder;
+}
+
+Bytes sample_file(const std::string& name)
+{
+    return read_file(sample_folder().file(name));
+}
+
+std::vector<std::string> pictures_in(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::string name = entry.path().filename().string();
+        if (name.rfind("u5.", 0) == 0)
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+struct Picture {
+    BitmapHeader header{};
+    Bytes palette;
+    Bytes pixels;
+};
+
+Picture read_picture(const std::string& path)
+{
+    Picture picture;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    EXPECT_NE(file, nullptr) << path;
+    if (file == nullptr)
+        return picture;
+    Palette* palette = nullptr;
+    PixelBuffer* pixels = nullptr;
+    testing::internal::CaptureStdout();
+    int result = read_bitmap(file, &picture.header, &palette, &pixels, 0);
+    std::string printed = testing::internal::GetCapturedStdout();
+    std::fclose(file);
+    EXPECT_EQ(result, 0) << path;
+    EXPECT_EQ(printed, "") << path;
+    if (result == 0) {
+        int bytes = (picture.header.bit_count + 7) / 8;
+        picture.pixels.assign(pixels, pixels + static_cast<std::size_t>(picture.header.width) *
+                                                   picture.header.height * bytes);
+        if (palette != nullptr)
+            picture.palette.assign(palette, palette + (4u << picture.header.bit_count));
+    }
+    release_buffer(palette);
+    release_buffer(pixels);
+    return picture;
+}
+
+struct Rgb {
+    int red, green, blue;
+    bool operator==(const Rgb&) const = default;
+};
+
+Rgb pixel_colour(const Picture& picture, int x, int y)
+{
+    std::size_t at = static_cast<std::size_t>(y) * picture.header.width + x;
+    if (picture.header.bit_count == 24) {
+        const unsigned char* p = &picture.pixels[at * 3];
+        return {p[2], p[1], p[0]};
+    }
+    const unsigned char* entry = &picture.palette[4u * picture.pixels[at]];
+    return {entry[2], entry[1], entry[0]};
+}
+
+// The pixels of one tile of a sheet of one-byte or three-byte pixels.
+Bytes tile_pixels(const Picture& sheet, int id)
+{
+    int bytes = sheet.header.bit_count == 24 ? 3 : 1;
+    Bytes out;
+    for (int r = 0; r < tile; ++r) {
+        std::size_t row = static_cast<std::size_t>(id / 16 * tile + r) * sheet.header.width;
+        std::size_t at = (row + static_cast<std::size_t>(id % 16 * tile)) * bytes;
+        out.insert(out.end(), sheet.pixels.begin() + static_cast<std::ptrdiff_t>(at),
+                   sheet.pixels.begin() + static_cast<std::ptrdiff_t>(at + tile * bytes));
+    }
+    return out;
+}
+
+TEST(SampleDataTool, WritesTheSameBytesOnEveryRun)
+{
+    TempFolder second;
+    std::string folder = second.file("made/");
+    ProgramResult result = run_program(SAMPLE_DATA_PATH, {second.file("made")}, second.path());
+    ASSERT_EQ(result.status, 0) << result.output;
+    EXPECT_EQ(result.output, "");
+    for (const char* name : sample_files) {
+        Bytes first = sample_file(name);
+        EXPECT_FALSE(first.empty()) << name;
+        EXPECT_TRUE(first == read_file(folder + name)) << name;
+    }
+}
+
+struct RefusalCase {
+    const char* label;
+    std::vector<std::string> args;  // "@" stands for the test's folder
+    std::string message;
+};
+
+class SampleDataRefusals : public testing::TestWithParam<RefusalCase> {};
+
+TEST_P(SampleDataRefusals, PrintsOneLineAndWritesNothing)
+{
+    TempFolder folder;
+    write_file(folder.file("plain"), Bytes{1});
+    std::vector<std::string> args;
+    for (const std::string& arg : GetParam().args)
+        args.push_back(arg == "@" ? folder.file("plain/sub") : arg);
+    std::string message = GetParam().message;
+    std::size_t at = message.find('@');
+    if (at != std::string::npos)
+        message.replace(at, 1, folder.file("plain/sub"));
+
+    ProgramResult result = run_program(SAMPLE_DATA_PATH, args, folder.path());
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.output, message);
+    EXPECT_EQ(result.errors, "");
+    EXPECT_FALSE(file_exists(folder.file("DUNGEON.DAT")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, SampleDataRefusals,
+    testing::Values(RefusalCase{"NoFolder", {}, "usage: sample_data FOLDER\n"},
+                    RefusalCase{"TwoFolders", {"a", "b"}, "usage: sample_data FOLDER\n"},
+                    RefusalCase{"AnOption", {"--help"}, "usage: sample_data FOLDER\n"},
+                    RefusalCase{"FolderUnderAFile", {"@"}, "error: make folder '@'\n"}),
+    [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.label); });
+
+TEST(SampleDataFiles, HaveTheSizesTheProgramsRead)
+{
+    EXPECT_EQ(sample_file("DUNGEON.DAT").size(), static_cast<std::size_t>(level_map_bytes));
+    EXPECT_EQ(sample_file("DUNGEON.CBT").size(), static_cast<std::size_t>(room_file_bytes));
+    Bytes xdf = sample_file("u5-program.xdf");
+    Bytes fdi = sample_file("U5_Program.fdi");
+    EXPECT_EQ(xdf.size() % 1024, 0u);
+    EXPECT_EQ(fdi.size(), xdf.size() + fdi_header_bytes);
+}
+
+struct ImageCase {
+    const char* image;
+    int disk_offset;
+};
+
+class SampleDiskImages : public testing::TestWithParam<ImageCase> {};
+
+TEST_P(SampleDiskImages, HoldBothGameFilesExactly)
+{
+    for (const char* name : {"DUNGEON.DAT", "DUNGEON.CBT"}) {
+        Bytes plain = sample_file(name);
+        Bytes read(plain.size(), 0xAA);
+        testing::internal::CaptureStdout();
+        int result = read_image_file(sample_folder().file(GetParam().image).c_str(), name, read.data(),
+                                     static_cast<int>(read.size()), GetParam().disk_offset);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << name;
+        EXPECT_EQ(result, 0) << name;
+        EXPECT_TRUE(read == plain) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ports, SampleDiskImages,
+                         testing::Values(ImageCase{"U5_Program.fdi", fdi_header_bytes},
+                                         ImageCase{"u5-program.xdf", 0}),
+                         [](const testing::TestParamInfo<ImageCase>& info) {
+                             return std::string(info.param.disk_offset == 0 ? "Xdf" : "Fdi");
+                         });
+
+int level_cell(const Bytes& map, int dungeon, int level, int x, int y)
+{
+    return map[static_cast<std::size_t>(512 * dungeon + 64 * level + 8 * y + x)];
+}
+
+bool is_stairs(int byte, bool down)
+{
+    return byte == level_byte::stairs_both || byte == (down ? level_byte::stairs_down : level_byte::stairs_up);
+}
+
+// Cells that are not walls, counted from the first one over the wrapping map.
+int reachable_cells(const Bytes& map, int dungeon, int level)
+{
+    std::array<bool, 64> seen{};
+    std::deque<int> queue;
+    for (int i = 0; i < 64 && queue.empty(); ++i)
+        if (level_cell(map, dungeon, level, i % 8, i / 8) != level_byte::wall) {
+            queue.push_back(i);
+            seen[static_cast<std::size_t>(i)] = true;
+        }
+    int count = 0;
+    while (!queue.empty()) {
+        int at = queue.front();
+        queue.pop_front();
+        ++count;
+        int x = at % 8, y = at / 8;
+        const int next[4] = {y * 8 + (x + 1) % 8, y * 8 + (x + 7) % 8, (y + 1) % 8 * 8 + x,
+                             (y + 7) % 8 * 8 + x};
+        for (int n : next)
+            if (!seen[static_cast<std::size_t>(n)] &&
+                level_cell(map, dungeon, level, n % 8, n / 8) != level_byte::wall) {
+                seen[static_cast<std::size_t>(n)] = true;
+                queue.push_back(n);
+            }
+    }
+    return count;
+}
+
+TEST(SampleLevels, EveryLevelIsOneMazeWithStairsThatMeet)
+{
+    Bytes map = sample_file("DUNGEON.DAT");
+    for (int d = 0; d < level_dungeon_count; ++d) {
+        for (int l = 0; l < levels_per_dungeon; ++l) {
+            SCOPED_TRACE("dungeon " + std::to_string(d) + " level " + std::to_string(l + 1));
+            int open = 0, walls = 0, secret = 0, up = 0, down = 0;
+            for (int i = 0; i < 64; ++i) {
+                int byte = level_cell(map, d, l, i % 8, i / 8);
+                walls += byte == level_byte::wall;
+                open += byte != level_byte::wall;
+                secret += byte == level_byte::secret_door;
+                up += is_stairs(byte, false);
+                down += is_stairs(byte, true);
+                if (l + 1 < levels_per_dungeon && is_stairs(byte, true)) {
+                    EXPECT_TRUE(is_stairs(level_cell(map, d, l + 1, i % 8, i / 8), false))
+                        << "stairs down at cell " << i << " lead nowhere";
+                }
+            }
+            EXPECT_GT(walls, 0);
+            EXPECT_EQ(reachable_cells(map, d, l), open);
+            EXPECT_EQ(secret, 1);
+            EXPECT_EQ(up, 1);
+            EXPECT_EQ(down, l + 1 < levels_per_dungeon ? 1 : 0);
+        }
+    }
+}
+
+TEST(SampleLevels, EveryDungeonLeadsToItsSixteenRooms)
+{
+    Bytes map = sample_file("DUNGEON.DAT");
+    for (int d = 0; d < level_dungeon_count; ++d) {
+        std::set<int> rooms;
+        for (int i = 0; i < 512; ++i) {
+            int byte = map[static_cast<std::size_t>(512 * d + i)];
+            if (byte >= level_byte::room_entrance)
+                rooms.insert(byte - level_byte::room_entrance + 1);
+        }
+        EXPECT_EQ(rooms.size(), 16u) << "dungeon " << d;
+    }
+}
+
+int room_byte(const Bytes& rooms, int index, int offset)
+{
+    return rooms[static_cast<std::size_t>(index * room_bytes + offset)];
+}
+
+bool has_start(const Bytes& rooms, int index, int direction)
+{
+    return room_byte(rooms, index, party_x_offset(direction)) != 0 ||
+           room_byte(rooms, index, party_y_offset(direction)) != 0;
+}
+
+bool blocks(int terrain_tile)
+{
+    return terrain_tile == room_tile::wall || terrain_tile == room_tile::pillar;
+}
+
+TEST(SampleRooms, EveryDungeonHasEachEntranceTriggersHiddenCellsItemsAndEnemies)
+{
+    Bytes rooms = sample_file("DUNGEON.CBT");
+    for (int d = 0; d < dungeon_count; ++d) {
+        SCOPED_TRACE("dungeon " + std::to_string(d));
+        std::array<int, 5> entrances{};
+        int triggers = 0, items = 0, enemies = 0, hidden_135 = 0, hidden_255 = 0, rooms_without = 0;
+        for (int index = 16 * d; index < 16 * d + 16; ++index) {
+            for (int direction = 1; direction <= 4; ++direction)
+                entrances[static_cast<std::size_t>(direction)] += has_start(rooms, index, direction);
+            int room_triggers = 0;
+            for (int k = 0; k < room_trigger_slots; ++k)
+                room_triggers += room_byte(rooms, index, room_trigger_tile + k) != 0;
+            triggers += room_triggers;
+            rooms_without += room_triggers == 0;
+            for (int j = 0; j < room_object_slots; ++j) {
+                int object = room_byte(rooms, index, room_object_tile + j);
+                items += object >= 1 && object < 64;
+                enemies += object >= 64;
+            }
+            for (int y = 0; y < room_side; ++y)
+                for (int x = 0; x < room_side; ++x) {
+                    int terrain_tile = room_byte(rooms, index, terrain_offset(x, y));
+                    hidden_135 += terrain_tile == room_tile::hidden_floor;
+                    hidden_255 += terrain_tile == room_tile::darkness;
+                }
+        }
+        for (int direction = 1; direction <= 4; ++direction)
+            EXPECT_GT(entrances[static_cast<std::size_t>(direction)], 0) << "direction " << direction;
+        EXPECT_GT(triggers, 0);
+        EXPECT_LT(rooms_without, 16);
+        EXPECT_GT(items, 0);
+        EXPECT_GT(enemies, 0);
+        EXPECT_GT(hidden_135, 0);
+        EXPECT_GT(hidden_255, 0);
+    }
+}
+
+bool inside(int x, int y)
+{
+    return x >= 0 && x < room_side && y >= 0 && y < room_side;
+}
+
+// Whatever the rooms hold stands in the room and where it can stand: the
+// party and the objects off the walls, switch tiles inside, change tiles
+// apart from their switch.
+TEST(SampleRooms, EverythingStandsInsideTheRoomAndOffTheWalls)
+{
+    Bytes rooms = sample_file("DUNGEON.CBT");
+    for (int index = 0; index < dungeon_count * 16; ++index) {
+        SCOPED_TRACE("room record " + std::to_string(index));
+        auto terrain_at = [&](int x, int y) { return room_byte(rooms, index, terrain_offset(x, y)); };
+        for (int direction = 1; direction <= 4; ++direction) {
+            if (!has_start(rooms, index, direction))
+                continue;
+            for (int m = 0; m < room_party_slots; ++m) {
+                int x = room_byte(rooms, index, party_x_offset(direction) + m);
+                int y = room_byte(rooms, index, party_y_offset(direction) + m);
+                ASSERT_TRUE(inside(x, y));
+                EXPECT_FALSE(blocks(terrain_at(x, y))) << "direction " << direction << " slot " << m;
+                EXPECT_FALSE(x == 0 && y == 0) << "direction " << direction << " slot " << m;
+            }
+        }
+        for (int j = 0; j < room_object_slots; ++j) {
+            if (room_byte(rooms, index, room_object_tile + j) == 0)
+                continue;
+            int x = room_byte(rooms, index, room_object_x + j);
+            int y = room_byte(rooms, index, room_object_y + j);
+            ASSERT_TRUE(inside(x, y)) << "object " << j;
+            EXPECT_FALSE(blocks(terrain_at(x, y))) << "object " << j;
+        }
+        for (int k = 0; k < room_trigger_slots; ++k) {
+            if (room_byte(rooms, index, room_trigger_tile + k) == 0)
+                continue;
+            int sx = room_byte(rooms, index, room_trigger_x + k);
+            int sy = room_byte(rooms, index, room_trigger_y + k);
+            EXPECT_TRUE(sx > 0 && sx < room_side - 1 && sy > 0 && sy < room_side - 1) << "trigger " << k;
+            EXPECT_FALSE(blocks(terrain_at(sx, sy))) << "trigger " << k;
+            for (int offset : {room_target1_x, room_target2_x}) {
+                int cx = room_byte(rooms, index, offset + k);
+                int cy = room_byte(rooms, index, offset + room_trigger_slots + k);
+                EXPECT_TRUE(inside(cx, cy)) << "trigger " << k;
+                EXPECT_FALSE(cx == sx && cy == sy) << "trigger " << k;
+            }
+        }
+    }
+}
+
+// A room that the catalogue lets the party enter from a side holds a start
+// position there, and no other, so that a run with an entry direction draws
+// every room the catalogue offers for it.
+TEST(SampleRooms, PartyStartsAtExactlyTheEntrancesOfTheCatalogue)
+{
+    Bytes rooms = sample_file("DUNGEON.CBT");
+    const int direction_bits[5] = {0, entrance_north, entrance_east, entrance_south, entrance_west};
+    for (int index = 0; index < dungeon_count * 16; ++index) {
+        const RoomEntry& entry = room_catalogue[index];
+        ASSERT_EQ(entry.dungeon * 16 + entry.room - 1, index);
+        for (int direction = 1; direction <= 4; ++direction)
+            EXPECT_EQ(has_start(rooms, index, direction),
+                      (entry.entry_directions & direction_bits[direction]) != 0)
+                << "room record " << index << " direction " << direction;
+    }
+}
+
+// Every trick stage has its active triggers in the room, so that each stage
+// picture marks something.
+TEST(SampleRooms, TrickStagesFindTheirTriggers)
+{
+    Bytes rooms = sample_file("DUNGEON.CBT");
+    for (const RoomEntry& entry : room_catalogue) {
+        if (entry.trigger_mask <= 0)
+            continue;
+        int index = entry.dungeon * 16 + entry.room - 1;
+        for (int k = 0; k < room_trigger_slots; ++k) {
+            if ((entry.trigger_mask >> k & 1) != 0) {
+                EXPECT_NE(room_byte(rooms, index, room_trigger_tile + k), 0)
+                    << "room record " << index << " stage " << entry.suffix << " trigger " << k + 1;
+            }
+        }
+    }
+}
+
+TEST(SampleRooms, NoTwoRoomsAreAlike)
+{
+    Bytes rooms = sample_file("DUNGEON.CBT");
+    std::set<Bytes> records;
+    for (std::size_t at = 0; at < rooms.size(); at += room_bytes)
+        records.insert(Bytes(rooms.begin() + static_cast<std::ptrdiff_t>(at),
+                             rooms.begin() + static_cast<std::ptrdiff_t>(at + room_bytes)));
+    EXPECT_EQ(records.size(), rooms.size() / room_bytes);
+}
+
+struct SheetCase {
+    const char* name;
+    int tile_rows;
+    int bit_count;
+};
+
+class TemplateSheets : public testing::TestWithParam<SheetCase> {};
+
+TEST_P(TemplateSheets, HaveTheProgramsGeometryAndNoTwoTilesAlike)
+{
+    Picture sheet = read_picture(sample_folder().file(GetParam().name));
+    EXPECT_EQ(sheet.header.width, 16 * tile);
+    EXPECT_EQ(sheet.header.height, GetParam().tile_rows * tile);
+    EXPECT_EQ(sheet.header.bit_count, GetParam().bit_count);
+    if (GetParam().bit_count == 1)
+        return;  // the mask: its tiles repeat on purpose
+    std::set<Bytes> tiles;
+    for (int id = 0; id < 16 * GetParam().tile_rows; ++id)
+        tiles.insert(tile_pixels(sheet, id));
+    EXPECT_EQ(tiles.size(), static_cast<std::size_t>(16 * GetParam().tile_rows));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheets, TemplateSheets,
+                         testing::Values(SheetCase{"vaultplan.bmp", 17, 8},
+                                         SheetCase{"vaultcell.bmp", 32, 24},
+                                         SheetCase{"vaultcell-mask.bmp", 32, 1}),
+                         [](const testing::TestParamInfo<SheetCase>& info) {
+                             return std::to_string(info.param.tile_rows) + "Rows" +
+                                    std::to_string(info.param.bit_count) + "Bits";
+                         });
+
+struct ClassCase {
+    int tile;
+    Rgb colour;
+};
+
+constexpr Rgb terrain_colour{204, 204, 204};
+constexpr Rgb item_colour{255, 204, 51};
+constexpr Rgb enemy_colour{255, 102, 102};
+constexpr Rgb party_colour{102, 204, 255};
+
+class TemplateClassColours : public testing::TestWithParam<ClassCase> {};
+
+// Pixel (1, 10) of a tile lies off the digits: on the background of a
+// terrain tile and on the figure of an item or enemy tile.
+TEST_P(TemplateClassColours, ColourTheTileByItsKind)
+{
+    Picture sheet = read_picture(sample_folder().file("vaultcell.bmp"));
+    int id = GetParam().tile;
+    EXPECT_EQ(pixel_colour(sheet, id % 16 * tile + 1, id / 16 * tile + 10), GetParam().colour)
+        << "tile " << id;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, TemplateClassColours,
+                         testing::Values(ClassCase{0, terrain_colour}, ClassCase{135, terrain_colour},
+                                         ClassCase{255, terrain_colour}, ClassCase{256, item_colour},
+                                         ClassCase{319, item_colour}, ClassCase{304, party_colour},
+                                         ClassCase{320, party_colour}, ClassCase{332, party_colour},
+                                         ClassCase{352, party_colour}, ClassCase{336, enemy_colour},
+                                         ClassCase{424, enemy_colour}, ClassCase{511, enemy_colour}),
+                         [](const testing::TestParamInfo<ClassCase>& info) {
+                             return "Tile" + std::to_string(info.param.tile);
+                         });
+
+TEST(TemplateSheets, LevelMapSheetGivesEachTileRowItsOwnColour)
+{
+    Picture sheet = read_picture(sample_folder().file("vaultplan.bmp"));
+    std::set<std::array<int, 3>> row_colours;
+    for (int row = 0; row < 17; ++row) {
+        Rgb first = pixel_colour(sheet, 1, row * tile + 1);
+        row_colours.insert({first.red, first.green, first.blue});
+        for (int column = 1; column < 16; ++column)
+            EXPECT_EQ(pixel_colour(sheet, column * tile + 1, row * tile + 1), first)
+                << "tile " << row * 16 + column;
+    }
+    EXPECT_EQ(row_colours.size(), 17u);
+}
+
+// The mask hides exactly the empty part of every item and enemy tile: what
+// the sheet paints there is opaque, and only black pixels are transparent.
+TEST(TemplateSheets, MaskIsOpaqueOnTheFigureAndTransparentAroundIt)
+{
+    Picture sheet = read_picture(sample_folder().file("vaultcell.bmp"));
+    Picture mask = read_picture(sample_folder().file("vaultcell-mask.bmp"));
+    constexpr Rgb black{0, 0, 0};
+    for (int id = 256; id < 512; ++id) {
+        int opaque = 0, transparent = 0;
+        for (int r = 0; r < tile; ++r)
+            for (int c = 0; c < tile; ++c) {
+                int x = id % 16 * tile + c, y = id / 16 * tile + r;
+                bool is_opaque = mask.pixels[static_cast<std::size_t>(y) * mask.header.width + x] == 0;
+                opaque += is_opaque;
+                transparent += !is_opaque;
+                // Black inside the figure is only the digits, in its lower half.
+                if (!is_opaque) {
+                    EXPECT_EQ(pixel_colour(sheet, x, y), black) << "tile " << id;
+                } else if (pixel_colour(sheet, x, y) == black) {
+                    EXPECT_TRUE(r > tile / 2 && c > 1) << "tile " << id << " has a hole";
+                }
+            }
+        EXPECT_GT(opaque, 0) << "tile " << id;
+        EXPECT_GT(transparent, 0) << "tile " << id;
+    }
+}
+
+struct PortRun {
+    const char* option;
+    const char* input;  // the file the port reads, copied into the run's folder
+};
+
+const PortRun port_runs[] = {{"--pc", nullptr}, {"--pc98", "U5_Program.fdi"}, {"--x68k", "u5-program.xdf"}};
+
+// Runs the program once per port, each in a folder of its own that holds
+// only what that port reads, and gives the pictures of each run.
+std::vector<std::vector<Bytes>> run_every_port(const char* program, const char* plain_file,
+                                               std::vector<std::string> args,
+                                               std::vector<std::string>* names)
+{
+    std::vector<std::vector<Bytes>> pictures;
+    for (const PortRun& port : port_runs) {
+        SCOPED_TRACE(port.option);
+        TempFolder folder;
+        const char* input = port.input != nullptr ? port.input : plain_file;
+        write_file(folder.file(input), sample_file(input));
+        std::vector<std::string> port_args = {port.option};
+        port_args.insert(port_args.end(), args.begin(), args.end());
+        ProgramResult result = run_program(program, port_args, folder.path());
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.output, "");
+        std::vector<std::string> written = pictures_in(folder.path());
+        if (pictures.empty())
+            *names = written;
+        EXPECT_EQ(written, *names);
+        std::vector<Bytes> run;
+        for (const std::string& name : written)
+            run.push_back(read_file(folder.file(name)));
+        pictures.push_back(run);
+    }
+    return pictures;
+}
+
+struct Geometry {
+    std::uint32_t width, height, bit_count;
+};
+
+void expect_geometry(const Bytes& picture, Geometry expected, const std::string& name)
+{
+    ASSERT_GE(picture.size(), 54u) << name;
+    auto le = [&picture](std::size_t at, int bytes) {
+        std::uint32_t value = 0;
+        for (int b = bytes - 1; b >= 0; --b)
+            value = value << 8 | picture[at + static_cast<std::size_t>(b)];
+        return value;
+    };
+    EXPECT_EQ(le(18, 4), expected.width) << name;
+    EXPECT_EQ(le(22, 4), expected.height) << name;
+    EXPECT_EQ(le(28, 2), expected.bit_count) << name;
+}
+
+void expect_same_pictures_on_every_port(const std::vector<std::vector<Bytes>>& pictures,
+                                        const std::vector<std::string>& names)
+{
+    ASSERT_EQ(pictures.size(), 3u);
+    for (std::size_t port = 1; port < pictures.size(); ++port) {
+        ASSERT_EQ(pictures[port].size(), names.size());
+        for (std::size_t i = 0; i < names.size(); ++i)
+            EXPECT_TRUE(pictures[port][i] == pictures[0][i]) << port_runs[port].option << " " << names[i];
+    }
+}
+
+TEST(SampleRuns, VaultplanDrawsTheSameLevelsFromEveryPort)
+{
+    std::vector<std::string> names;
+    auto pictures = run_every_port(VAULTPLAN_PATH, "DUNGEON.DAT",
+                                   {sample_folder().file("vaultplan.bmp")}, &names);
+    ASSERT_EQ(names.size(), 64u);
+    expect_same_pictures_on_every_port(pictures, names);
+    std::set<Bytes> distinct(pictures[0].begin(), pictures[0].end());
+    EXPECT_EQ(distinct.size(), 64u);
+    for (std::size_t i = 0; i < names.size(); ++i)
+        expect_geometry(pictures[0][i], {8 * tile, 8 * tile, 8}, names[i]);
+}
+
+struct RoomRunCase {
+    const char* label;
+    std::vector<std::string> options;
+    const char* name_part;  // in every picture's name
+    std::size_t pictures;   // 0: some
+};
+
+class SampleRoomRuns : public testing::TestWithParam<RoomRunCase> {};
+
+TEST_P(SampleRoomRuns, VaultcellDrawsTheSameRoomsFromEveryPort)
+{
+    std::vector<std::string> args = GetParam().options;
+    args.push_back(sample_folder().file("vaultcell.bmp"));
+    args.push_back(sample_folder().file("vaultcell-mask.bmp"));
+    std::vector<std::string> names;
+    auto pictures = run_every_port(VAULTCELL_PATH, "DUNGEON.CBT", args, &names);
+    if (GetParam().pictures != 0) {
+        EXPECT_EQ(names.size(), GetParam().pictures);
+    }
+    ASSERT_FALSE(names.empty());
+    for (const std::string& name : names)
+        EXPECT_NE(name.find(GetParam().name_part), std::string::npos) << name;
+    expect_same_pictures_on_every_port(pictures, names);
+    std::set<Bytes> distinct(pictures[0].begin(), pictures[0].end());
+    EXPECT_EQ(distinct.size(), names.size());
+    for (std::size_t i = 0; i < names.size(); ++i)
+        expect_geometry(pictures[0][i], {11 * tile, 11 * tile, 8}, names[i]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, SampleRoomRuns,
+    testing::Values(RoomRunCase{"Plain", {}, ".R", 112},
+                    RoomRunCase{"ItemsEnemiesWest", {"--item", "--enemy", "--west"}, ".West", 0},
+                    RoomRunCase{"TrickMarks",
+                                {"--trick", "--switch-tile-border", "--change-tile-mesh", "--half-tone"},
+                                ".Trick",
+                                0}),
+    [](const testing::TestParamInfo<RoomRunCase>& info) { return std::string(info.param.label); });
+
+}  // namespace
