@@ -1,7 +1,8 @@
 # Thin front end to CMake; see README.md.
 BUILD ?= build/release
+DEMO ?= build/demo
 
-.PHONY: all check clean
+.PHONY: all check clean demo
 
 all:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DVAULT_TESTS=OFF
@@ -9,6 +10,10 @@ all:
 
 check:
 	scripts/check
+
+# The programs run on a made-up sample set; the pictures land in $(DEMO).
+demo: all
+	tools/demo.sh $(BUILD) $(DEMO)
 
 clean:
 	rm -rf build

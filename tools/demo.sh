@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# The demo: writes the made-up sample set into a fresh folder and runs both
+# programs on it, each run in a folder of its own.
+#   tools/demo.sh BUILD-FOLDER DEMO-FOLDER
+set -euo pipefail
+
+build=$(cd "$1" && pwd)
+demo=$2
+sample_data=$build/tools/sample_data
+vaultplan=$build/vaultplan
+vaultcell=$build/vaultcell
+
+rm -rf "$demo"
+mkdir -p "$demo"
+"$sample_data" "$demo/sample"
+# The runs' own folders lie beside the sample set.
+sample=../sample
+
+# run FOLDER INPUT PROGRAM ARGS...: copies INPUT (the game file or disk image
+# the run reads under its default name) from the sample set into FOLDER and
+# runs the program there.
+run() {
+  local folder=$demo/$1 input=$2
+  shift 2
+  mkdir -p "$folder"
+  [ "$input" = - ] || cp "$demo/sample/$input" "$folder/"
+  echo "  $(basename "$1") ${*:2}"
+  (cd "$folder" && "$@")
+  echo "    -> $(find "$folder" -name 'u5.*.bmp' | wc -l) pictures in $folder"
+}
+
+echo "sample set (game files, disk images, template sheets): $demo/sample"
+echo "level maps:"
+run vaultplan-pc DUNGEON.DAT "$vaultplan" --pc "$sample/vaultplan.bmp"
+run vaultplan-pc98 U5_Program.fdi "$vaultplan" --pc98 "$sample/vaultplan.bmp"
+run vaultplan-x68k - "$vaultplan" --x68k --disk "$sample/u5-program.xdf" "$sample/vaultplan.bmp"
+echo "combat rooms:"
+run vaultcell-plain DUNGEON.CBT "$vaultcell" "$sample/vaultcell.bmp"
+run vaultcell-item-enemy-west U5_Program.fdi "$vaultcell" --pc98 --item --enemy --west \
+  "$sample/vaultcell.bmp" "$sample/vaultcell-mask.bmp"
+run vaultcell-trick - "$vaultcell" --x68k --disk "$sample/u5-program.xdf" --trick \
+  --switch-tile-border --change-tile-mesh --half-tone \
+  "$sample/vaultcell.bmp" "$sample/vaultcell-mask.bmp"
+echo "the pictures are in $demo (one folder per run)"
