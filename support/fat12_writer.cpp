@@ -179,8 +179,8 @@ void Fat12Disk::set_size(int entry, std::int64_t size)
 
 std::vector<std::uint8_t> Fat12Disk::fdi() const
 {
-    std::vector<std::uint8_t> image(fdi_header_bytes, 0);
-    image.insert(image.end(), disk_.begin(), disk_.end());
+    std::vector<std::uint8_t> image(fdi_header_bytes + disk_.size(), 0);
+    std::copy(disk_.begin(), disk_.end(), image.begin() + fdi_header_bytes);
     return image;
 }
 
