@@ -1,5 +1,6 @@
 // Nearest-colour matching and the conversion of a picture onto another bit
 // count and palette.
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -134,13 +135,63 @@ void indexed_to_direct(std::size_t pixels, const Side& source, const std::uint8_
     }
 }
 
+// The search for every pixel of a direct-colour source, made to run side by
+// side over the entries. Each entry gets the key distance * 256 + index, so
+// the least key is the first entry of least distance: the entry the plain
+// pass of find_nearest chooses. Components are 0..255 here, so every
+// distance is below no_distance and every key fits in 32 bits. Unused
+// entries hold a colour farther away than any real one.
+struct SearchPalette {
+    static constexpr std::int16_t far_component = 512;
+    std::int16_t blue[max_palette_entries];
+    std::int16_t green[max_palette_entries];
+    std::int16_t red[max_palette_entries];
+    std::int32_t index[max_palette_entries];
+};
+
+void make_search_palette(const Side& target, SearchPalette* search)
+{
+    for (int i = 0; i < max_palette_entries; ++i) {
+        const bool used = i < target.count;
+        const Palette* entry = target.palette + 4 * i;
+        search->blue[i] = used ? entry[0] : SearchPalette::far_component;
+        search->green[i] = used ? entry[1] : SearchPalette::far_component;
+        search->red[i] = used ? entry[2] : SearchPalette::far_component;
+        search->index[i] = i;
+    }
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define SEARCH_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define SEARCH_CLONES
+#endif
+
+SEARCH_CLONES
+int find_nearest_key(const Rgb& colour, const SearchPalette& search)
+{
+    const std::int16_t red = static_cast<std::int16_t>(colour.red);
+    const std::int16_t green = static_cast<std::int16_t>(colour.green);
+    const std::int16_t blue = static_cast<std::int16_t>(colour.blue);
+    std::int32_t least = INT32_MAX;
+    for (int i = 0; i < max_palette_entries; ++i) {
+        const std::int16_t db = static_cast<std::int16_t>(search.blue[i] - blue);
+        const std::int16_t dg = static_cast<std::int16_t>(search.green[i] - green);
+        const std::int16_t dr = static_cast<std::int16_t>(search.red[i] - red);
+        const std::int32_t key = (db * db + dg * dg + dr * dr) * max_palette_entries + search.index[i];
+        least = key < least ? key : least;
+    }
+    return least % max_palette_entries;
+}
+
 void direct_to_indexed(std::size_t pixels, const Side& source, const std::uint8_t* in,
                        const Side& target, std::uint8_t* out)
 {
+    SearchPalette search;
+    make_search_palette(target, &search);
     for (std::size_t i = 0; i < pixels; ++i, in += source.bytes) {
         const Rgb colour = read_direct(in, source.bytes);
-        out[i] = static_cast<std::uint8_t>(
-            find_nearest(colour.red, colour.green, colour.blue, target.palette, target.count));
+        out[i] = static_cast<std::uint8_t>(find_nearest_key(colour, search));
     }
 }
 

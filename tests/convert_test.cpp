@@ -413,3 +413,63 @@ TEST(ConvertToIndexed, ReportsMemoryExhaustion)
 }
 
 }  // namespace
+
+namespace {
+
+// The per-pixel search of a direct-colour source is laid out for speed; it
+// must choose exactly what nearest_colour chooses, ties and exact matches
+// included, for every target size.
+TEST(ConvertToIndexed, DirectSourcesChooseWhatNearestColourChooses)
+{
+    std::uint32_t state = 12345;
+    auto next = [&state] {
+        state = state * 1103515245u + 12345u;
+        return static_cast<std::uint8_t>(state >> 16);
+    };
+    // Coarse components make many equally near entries; repeated entries make
+    // ties of distance 0.
+    std::vector<std::uint8_t> palette(4 * 256);
+    for (std::size_t i = 0; i < palette.size(); ++i)
+        palette[i] = i % 4 == 3 ? next() : static_cast<std::uint8_t>(next() & 0xE0);
+    for (int i = 200; i < 256; ++i)
+        std::copy_n(&palette[4 * (i - 150)], 4, &palette[4 * i]);
+
+    constexpr int width = 64, height = 64;
+    for (int source_bits : {16, 24, 32}) {
+        const int bytes = source_bits / 8;
+        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * bytes);
+        for (std::uint8_t& byte : pixels)
+            byte = next();
+        for (int i = 0; i < 256 && source_bits != 16; ++i)  // exact hits
+            std::copy_n(&palette[4 * i], 3, &pixels[static_cast<std::size_t>(i) * bytes]);
+
+        for (int target_bits : {1, 4, 8}) {
+            const Palette* target_palette = target_bits == 1 ? nullptr : palette.data();
+            const std::uint8_t black_white[8] = {0, 0, 0, 0, 255, 255, 255, 0};
+            const Palette* search = target_bits == 1 ? black_white : palette.data();
+            PixelBuffer* out = nullptr;
+            ASSERT_EQ(convert_to_indexed(width, height, source_bits, nullptr, pixels.data(),
+                                         target_bits, target_palette, &out),
+                      0);
+            int mismatches = 0;
+            for (int i = 0; i < width * height; ++i) {
+                const std::uint8_t* p = &pixels[static_cast<std::size_t>(i) * bytes];
+                int red, green, blue;
+                if (source_bits == 16) {
+                    const unsigned word = p[0] | p[1] << 8;
+                    auto widen = [](unsigned x) { return static_cast<int>(x << 3 | x >> 2); };
+                    red = widen(word >> 10 & 31), green = widen(word >> 5 & 31),
+                    blue = widen(word & 31);
+                } else {
+                    red = p[2], green = p[1], blue = p[0];
+                }
+                mismatches += out[i] != nearest_colour(red, green, blue, search,
+                                                       1 << target_bits);
+            }
+            EXPECT_EQ(mismatches, 0) << source_bits << " -> " << target_bits;
+            release_buffer(out);
+        }
+    }
+}
+
+}  // namespace
