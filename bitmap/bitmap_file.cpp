@@ -2,6 +2,12 @@
 
 #include <cstdio>
 
+namespace {
+
+constexpr std::size_t write_buffer_bytes = 1 << 16;
+
+}  // namespace
+
 int load_bitmap_file(const char* path, BitmapHeader* header, Palette** palette,
                      PixelBuffer** pixels)
 {
@@ -27,6 +33,10 @@ int save_bitmap_file(const char* path, const BitmapHeader* header, const Palette
         std::printf("error: open '%s'\n", path);
         return -1;
     }
+    // Pictures are written row by row; a larger buffer saves most of the
+    // system calls of the default one. It outlives the stream's close below.
+    char buffer[write_buffer_bytes];
+    std::setvbuf(file, buffer, _IOFBF, sizeof buffer);
     int result = write_bitmap(file, header, palette, pixels);
     // The close flushes the last buffered bytes: a full disk may only show here.
     if (std::fclose(file) != 0)
