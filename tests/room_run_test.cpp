@@ -932,13 +932,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         PictureFailureCase{"first_not_creatable", 16, 1, false, "error: open 'u5.Deceit.R01.bmp'\n"},
         PictureFailureCase{"third_not_creatable", 16, 3, false, "error: open 'u5.Deceit.R03.bmp'\n"},
-        // 176 x 176 pixels outgrow the stream's buffer: a row write fails.
-        PictureFailureCase{"first_on_a_full_device", 16, 1, true,
+        // 704 x 704 pixels outgrow any stream buffer: a row write fails.
+        PictureFailureCase{"first_on_a_full_device", 64, 1, true,
                            "error: write_bitmap() - can't write bitmap data\n"
                            "error: write 'u5.Deceit.R01.bmp'\n"},
-        // 11 x 11 pixels fit the buffer: only the close fails.
-        PictureFailureCase{"small_picture_fails_at_close", 1, 1, true,
-                           "error: write 'u5.Deceit.R01.bmp'\n"},
+        // Smaller pictures may fit the buffer whole: then only the close fails.
+        PictureFailureCase{"fails_at_close", 16, 1, true, "error: write 'u5.Deceit.R01.bmp'\n"},
         PictureFailureCase{"fourth_on_a_full_device", 1, 4, true,
                            "error: write 'u5.Deceit.R04.bmp'\n"}),
     [](const testing::TestParamInfo<PictureFailureCase>& info) {

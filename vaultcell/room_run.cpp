@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "bitmap/bitmap.h"
+#include "bitmap/bitmap_file.h"
 #include "bitmap/buffer.h"
 #include "gamedata/gamedata.h"
 #include "vaultcell/catalogue.h"
@@ -83,24 +84,12 @@ void make_picture_name(RoomRun* run, const RoomEntry* entry, const RoomSettings*
                   entry->suffix != nullptr ? entry->suffix : "");
 }
 
-int write_picture(RoomRun* run, const RoomSettings* settings)
+int write_picture(const RoomRun* run, const RoomSettings* settings)
 {
     BitmapHeader header;
     init_bitmap_header(&header, room_cells * settings->tile_width,
                        room_cells * settings->tile_height, 8);
-    run->open_file = std::fopen(run->file_name, "wb");
-    if (run->open_file == nullptr) {
-        std::printf("error: open '%s'\n", run->file_name);
-        return -1;
-    }
-    // A full disk may only show when the buffered bytes go out at the close,
-    // so the close counts as part of the write.
-    if (write_bitmap(run->open_file, &header, output_palette, run->canvas) < 0 ||
-        close_open_file(run) != 0) {
-        std::printf("error: write '%s'\n", run->file_name);
-        return -1;
-    }
-    return 0;
+    return save_bitmap_file(run->file_name, &header, output_palette, run->canvas);
 }
 
 int write_pictures(RoomRun* run, const RoomSettings* settings)

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "bitmap/bitmap_file.h"
 #include "bitmap/buffer.h"
 #include "vaultcell/colour_tables.h"
 
@@ -20,23 +21,6 @@ void release_sheet_as_read(RoomRun* run)
     release_buffer(run->sheet_pixels);
     run->sheet_palette = nullptr;
     run->sheet_pixels = nullptr;
-}
-
-int read_sheet(RoomRun* run, const char* path)
-{
-    run->open_file = std::fopen(path, "rb");
-    if (run->open_file == nullptr) {
-        std::printf("error: open '%s'\n", path);
-        return -1;
-    }
-    int result = read_bitmap(run->open_file, &run->sheet_header, &run->sheet_palette,
-                             &run->sheet_pixels, 0);
-    close_open_file(run);
-    if (result < 0) {
-        std::printf("error: read '%s'\n", path);
-        return -1;
-    }
-    return 0;
 }
 
 // Converts the sheet read last into *target and lets go of it as read.
@@ -66,18 +50,8 @@ bool shape_sheet_fits(std::int64_t width, std::int64_t height, std::int64_t tile
 
 }  // namespace
 
-int close_open_file(RoomRun* run)
-{
-    if (run->open_file == nullptr)
-        return 0;
-    std::FILE* file = run->open_file;
-    run->open_file = nullptr;
-    return std::fclose(file);
-}
-
 void release_room_run(RoomRun* run)
 {
-    close_open_file(run);
     release_sheet_as_read(run);
     release_buffer(run->shape_sheet);
     release_buffer(run->mask_sheet);
@@ -90,7 +64,7 @@ void release_room_run(RoomRun* run)
 int load_shape_sheet(RoomRun* run, RoomSettings* settings)
 {
     const char* path = settings->shape_file;
-    if (read_sheet(run, path) < 0)
+    if (load_bitmap_file(path, &run->sheet_header, &run->sheet_palette, &run->sheet_pixels) < 0)
         return -1;
     if (convert_sheet(run, path, 8, output_palette, &run->shape_sheet) < 0)
         return -1;
@@ -112,7 +86,7 @@ int load_mask_sheet(RoomRun* run, const RoomSettings* settings)
     const char* path = settings->mask_file;
     if (path == nullptr)
         return 0;
-    if (read_sheet(run, path) < 0)
+    if (load_bitmap_file(path, &run->sheet_header, &run->sheet_palette, &run->sheet_pixels) < 0)
         return -1;
     const BitmapHeader* header = &run->sheet_header;
     if (header->width != std::int64_t{sheet_tile_columns} * settings->tile_width ||

@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 
 #include "bitmap/bitmap.h"
 #include "vaultcell/compose.h"
@@ -13,9 +12,9 @@
 constexpr int picture_name_bytes = 256;
 
 // Every pointer is null or owned by the record; release_room_run frees them
-// all and closes the open file, on every way out of the run.
+// all on every way out of the run. Files are opened and closed by the
+// library's whole-file routines, so none stays open between steps.
 struct RoomRun {
-    std::FILE* open_file;        // a sheet being read or a picture being written
     BitmapHeader sheet_header;   // the sheet read last
     Palette* sheet_palette;      // a sheet as read, until its conversion
     PixelBuffer* sheet_pixels;
@@ -27,8 +26,6 @@ struct RoomRun {
     char file_name[picture_name_bytes];
 };
 
-// Closes the open file, if any; the result of fclose.
-int close_open_file(RoomRun* run);
 void release_room_run(RoomRun* run);
 
 // Reads and converts the shape sheet and fixes the tile size in *settings
