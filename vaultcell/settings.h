@@ -54,8 +54,9 @@ struct RoomSettings {
 };
 
 // The generator behind "--srand" and the run's random draws. Its sequence is
-// fixed by the language standard, so a seed gives the same pictures anywhere.
-using RoomRandom = std::minstd_rand;
+// fixed by the language standard, so a seed gives the same pictures anywhere,
+// and every 32-bit seed starts it in a state of its own.
+using RoomRandom = std::mt19937;
 
 // Reads the arguments (without the program name) into *settings, seeding
 // *random at every "--srand". Returns 0 when the run is to start, or the exit
