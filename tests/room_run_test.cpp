@@ -18,6 +18,7 @@
 #include "support/process.h"
 #include "support/room_builder.h"
 #include "support/room_sample.h"
+#include "tests/picture_file.h"
 #include "vaultcell/colour_tables.h"
 #include "vaultcell/settings.h"
 
@@ -108,30 +109,11 @@ Bytes sample_rooms_with_terrain_only()
     return rooms;
 }
 
-struct Picture {
-    BitmapHeader header;
-    Bytes palette;
-    Bytes pixels;
-};
-
-// Read back with the library's own reader: rows top down, one byte a pixel.
+// An 8-bit picture read back, as every room picture is written.
 bool load_picture(const std::string& path, Picture* picture)
 {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr)
-        return false;
-    Palette* palette = nullptr;
-    PixelBuffer* pixels = nullptr;
-    int result = read_bitmap(file, &picture->header, &palette, &pixels, 0);
-    std::fclose(file);
-    if (result == 0) {
-        picture->palette.assign(palette, palette + 4 * 256);
-        picture->pixels.assign(pixels, pixels + static_cast<std::size_t>(picture->header.width) *
-                                                    picture->header.height);
-    }
-    release_buffer(palette);
-    release_buffer(pixels);
-    return result == 0 && picture->header.bit_count == 8;
+    *picture = read_picture(path);
+    return !picture->pixels.empty() && picture->header.bit_count == 8;
 }
 
 // Whether cell (x, y) of the picture holds the sheet's tile pixel for pixel.

@@ -15,6 +15,7 @@
 #include "bitmap/buffer.h"
 #include "gamedata/gamedata.h"
 #include "support/process.h"
+#include "tests/picture_file.h"
 #include "tools/sample_levels.h"
 #include "tools/sample_rooms.h"
 #include "tools/template_sheets.h"
@@ -69,39 +70,6 @@ std::vector<std::string> pictures_in(const std::string& folder)
     }
     std::sort(names.begin(), names.end());
     return names;
-}
-
-struct Picture {
-    BitmapHeader header{};
-    Bytes palette;
-    Bytes pixels;
-};
-
-Picture read_picture(const std::string& path)
-{
-    Picture picture;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    EXPECT_NE(file, nullptr) << path;
-    if (file == nullptr)
-        return picture;
-    Palette* palette = nullptr;
-    PixelBuffer* pixels = nullptr;
-    testing::internal::CaptureStdout();
-    int result = read_bitmap(file, &picture.header, &palette, &pixels, 0);
-    std::string printed = testing::internal::GetCapturedStdout();
-    std::fclose(file);
-    EXPECT_EQ(result, 0) << path;
-    EXPECT_EQ(printed, "") << path;
-    if (result == 0) {
-        int bytes = (picture.header.bit_count + 7) / 8;
-        picture.pixels.assign(pixels, pixels + static_cast<std::size_t>(picture.header.width) *
-                                                   picture.header.height * bytes);
-        if (palette != nullptr)
-            picture.palette.assign(palette, palette + (4u << picture.header.bit_count));
-    }
-    release_buffer(palette);
-    release_buffer(pixels);
-    return picture;
 }
 
 struct Rgb {

@@ -11,6 +11,7 @@
 #include "bitmap/buffer.h"
 #include "support/fat12_writer.h"
 #include "support/process.h"
+#include "tests/picture_file.h"
 
 namespace {
 
@@ -120,38 +121,6 @@ int expected_tile(int byte, int dungeon)
     return byte;
 }
 
-struct Picture {
-    BitmapHeader header{};
-    Bytes palette;
-    Bytes pixels;
-};
-
-Picture load_picture(const std::string& path)
-{
-    Picture picture;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    EXPECT_NE(file, nullptr) << path;
-    if (file == nullptr)
-        return picture;
-    Palette* palette = nullptr;
-    PixelBuffer* pixels = nullptr;
-    testing::internal::CaptureStdout();
-    int result = read_bitmap(file, &picture.header, &palette, &pixels, 0);
-    std::string said = testing::internal::GetCapturedStdout();
-    std::fclose(file);
-    EXPECT_EQ(result, 0) << path << said;
-    EXPECT_EQ(said, "") << path;
-    if (palette != nullptr)
-        picture.palette.assign(palette, palette + (4u << picture.header.bit_count));
-    if (pixels != nullptr && result == 0)
-        picture.pixels.assign(pixels, pixels + std::size_t(picture.header.width) *
-                                                   picture.header.height *
-                                                   bytes_per_pixel(picture.header.bit_count));
-    release_buffer(palette);
-    release_buffer(pixels);
-    return picture;
-}
-
 // Checks every pixel of every cell of the 64 pictures against the sheet.
 void expect_levels(const std::string& folder, const Sheet& sheet, const Bytes& map)
 {
@@ -160,7 +129,7 @@ void expect_levels(const std::string& folder, const Sheet& sheet, const Bytes& m
     for (int d = 0; d < 8; ++d) {
         for (int level = 0; level < 8; ++level) {
             const std::string& name = names[d * 8 + level];
-            Picture picture = load_picture(folder + "/" + name);
+            Picture picture = read_picture(folder + "/" + name);
             ASSERT_EQ(picture.header.width, 8 * sheet.tile_width) << name;
             ASSERT_EQ(picture.header.height, 8 * sheet.tile_height) << name;
             ASSERT_EQ(picture.header.bit_count, sheet.bit_count) << name;
@@ -246,7 +215,7 @@ TEST(Vaultplan, LevelPicturesHaveTheSizeOfEightTiles)
 
     ProgramResult result = run_vaultplan(folder, {"tiles.bmp"});
     ASSERT_EQ(result.status, 0) << result.output;
-    Picture picture = load_picture(folder.file("u5.Doom.L8.bmp"));
+    Picture picture = read_picture(folder.file("u5.Doom.L8.bmp"));
     EXPECT_EQ(picture.header.width, 128);
     EXPECT_EQ(picture.header.height, 128);
     EXPECT_EQ(picture.header.data_offset, 1078u);
