@@ -49,15 +49,19 @@ int allocate_pixels(const BitmapHeader* header, PixelBuffer** pixels_out)
     return 0;
 }
 
-// Without a place for the palette its bytes are skipped; a failed skip shows
-// up as short pixel data.
+// Without a place for the palette its bytes are read and dropped: a stream
+// that cannot seek (a pipe) or not past its end (one in memory) would
+// otherwise stay put and hand the palette over as pixel rows. A file that
+// ends in the palette shows up as short pixel data.
 int read_palette_part(std::FILE* stream, int bit_count, Palette** palette_out)
 {
     int entries = bitmap_palette_entries(bit_count);
     if (entries == 0)
         return 0;
     if (!palette_out) {
-        std::fseek(stream, 4L * entries, SEEK_CUR);
+        std::uint8_t skipped[4 * 256];
+        [[maybe_unused]] std::size_t dropped =
+            std::fread(skipped, 1, 4 * static_cast<std::size_t>(entries), stream);
         return 0;
     }
     if (!*palette_out) {
