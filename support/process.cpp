@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -37,10 +38,38 @@ void drain(int fds[2], std::string* out[2])
     }
 }
 
+// In the child, before the program starts: the extra environment and,
+// for root, the switch to the unprivileged user (groups first, then the
+// group, then the user, since the user switch gives up the right to the rest).
+bool prepare_child(const RunOptions& options)
+{
+    for (const std::string& setting : options.environment) {
+        std::string::size_type equals = setting.find('=');
+        if (equals == std::string::npos ||
+            setenv(setting.substr(0, equals).c_str(), setting.c_str() + equals + 1, 1) != 0)
+            return false;
+    }
+    if (!options.unprivileged || geteuid() != 0)
+        return true;
+    return setgroups(0, nullptr) == 0 && setgid(unprivileged_user) == 0 &&
+           setuid(unprivileged_user) == 0;
+}
+
 }  // namespace
 
 ProgramResult run_program(const std::string& program, const std::vector<std::string>& args,
                           const std::string& folder)
+{
+    return run_program(program, args, folder, RunOptions{});
+}
+
+bool running_as_root()
+{
+    return geteuid() == 0;
+}
+
+ProgramResult run_program(const std::string& program, const std::vector<std::string>& args,
+                          const std::string& folder, const RunOptions& options)
 {
     int out_pipe[2], err_pipe[2];
     if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0)
@@ -61,6 +90,8 @@ ProgramResult run_program(const std::string& program, const std::vector<std::str
         dup2(err_pipe[1], 2);
         close(out_pipe[0]);
         close(err_pipe[0]);
+        if (!prepare_child(options))
+            _exit(125);
         if (chdir(folder.c_str()) != 0)
             _exit(126);
         execv(program.c_str(), argv.data());

@@ -14,6 +14,24 @@ struct ProgramResult {
 ProgramResult run_program(const std::string& program, const std::vector<std::string>& args,
                           const std::string& folder);
 
+// The user id that an unprivileged run takes on (nobody).
+constexpr unsigned unprivileged_user = 65534;
+
+struct RunOptions {
+    // When the tests run as root, the program runs as unprivileged_user, so
+    // that file permissions stop it as they would stop a user; the program
+    // and the folder must then be reachable for that user. Without root the
+    // program runs as the caller, who is unprivileged already.
+    bool unprivileged = false;
+    // NAME=value settings added to the program's environment.
+    std::vector<std::string> environment;
+};
+
+ProgramResult run_program(const std::string& program, const std::vector<std::string>& args,
+                          const std::string& folder, const RunOptions& options);
+
+bool running_as_root();
+
 // A fresh empty folder under the system's temporary folder, removed with
 // everything in it when the object goes.
 class TempFolder {
