@@ -1,0 +1,147 @@
+// compose_room with any room record, any catalogue entry (one of the
+// catalogue's or one made up within the record's ranges), any settings the
+// command line can make and any random draws, on sheets of the geometry the
+// run guarantees: a shape sheet 16 tiles wide and at least 32 high, and an
+// optional mask sheet of exactly 16 x 32 tiles. Each sheet and the canvas
+// have exactly the size the run gives them, so a stray read or write shows.
+//
+// Input: the settings and the entry (a fixed number of control bytes, see
+// read_settings and read_entry), the 352 bytes of the room record, then the
+// pixel values of the sheets, used over and over.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "fuzz/fuzz_input.h"
+#include "vaultcell/catalogue.h"
+#include "vaultcell/colour_tables.h"
+#include "vaultcell/combat_room.h"
+#include "vaultcell/compose.h"
+#include "vaultcell/settings.h"
+
+namespace {
+
+constexpr int largest_tile = 8;
+constexpr int random_choices = 6;
+
+int bit(int byte, int which) { return (byte >> which) & 1; }
+
+int read_marks(FuzzInput& input)
+{
+    const int byte = input.byte();
+    const int backgrounds[3] = {0, mark_bg, mark_bg_mesh};
+    return (byte & (mark_border | mark_mesh)) | backgrounds[(byte >> 2) % 3];
+}
+
+// Only combinations that the command line can make: showing hidden items
+// draws items, showing hidden enemies draws enemies, a mark turns trick
+// pictures on, the party order is filled from its first slot.
+void read_settings(FuzzInput& input, RoomSettings* s)
+{
+    *s = RoomSettings{};
+    s->tile_width = 1 + input.pick(largest_tile);
+    s->tile_height = 1 + input.pick(largest_tile);
+    const int flags = input.byte();
+    s->draw_items = bit(flags, 0);
+    s->show_hidden_items = bit(flags, 1);
+    s->hide_item_under_enemy = bit(flags, 2);
+    s->show_hidden_enemies = bit(flags, 3);
+    s->hide_enemy_on_change_tile = bit(flags, 4);
+    s->mimic = bit(flags, 5);
+    s->change_pose = bit(flags, 6);
+    s->half_tone = bit(flags, 7);
+    if (s->show_hidden_items)
+        s->draw_items = 1;
+    s->enemy_mode = input.pick(3);
+    if (s->show_hidden_enemies && s->enemy_mode == 0)
+        s->enemy_mode = 1;
+    s->trick_mode = input.pick(3) - 1;
+    s->switch_tile_marks = read_marks(input);
+    s->change_tile_marks = read_marks(input);
+    if ((s->switch_tile_marks != 0 || s->change_tile_marks != 0) && s->trick_mode == 0)
+        s->trick_mode = -1;
+    for (auto& colour : s->switch_tile_colours)
+        for (std::uint8_t& component : colour)
+            component = input.byte();
+    for (auto& colour : s->change_tile_colours)
+        for (std::uint8_t& component : colour)
+            component = input.byte();
+    s->entry_direction = input.pick(5);
+    const int filled = 1 + input.pick(party_slots);
+    for (int m = 0; m < party_slots; ++m)
+        s->party_order[m] = m < filled ? input.pick(4) : -1;
+    s->dungeon_mask = 255;
+}
+
+// Catalogue entries hold dungeons 0..6, rooms 1..16, fired triggers 0..8,
+// a trigger mask of -1, 0 or bits 0..7, and entrance bits 0..15.
+RoomEntry read_entry(FuzzInput& input)
+{
+    const int kind = input.byte();
+    if (kind < room_catalogue_size)
+        return room_catalogue[kind];
+    RoomEntry entry{};
+    entry.dungeon = input.pick(dungeon_count);
+    entry.room = 1 + input.pick(rooms_per_dungeon);
+    for (std::int32_t& fired : entry.fired_triggers)
+        fired = input.pick(trigger_count + 1);
+    const int mask = input.byte();
+    entry.trigger_mask = mask == 255 ? -1 : mask;
+    entry.entry_directions = input.pick(16);
+    return entry;
+}
+
+void fill_pixels(std::uint8_t* pixels, std::size_t count, const FuzzInput& input, int modulus)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint8_t value = input.rest_size() > 0 ? input.rest()[i % input.rest_size()]
+                                                         : static_cast<std::uint8_t>(i * 31);
+        pixels[i] = static_cast<std::uint8_t>(value % modulus);
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    build_output_palette();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    FuzzInput input{data, size};
+    RoomSettings settings;
+    read_settings(input, &settings);
+    const RoomEntry entry = read_entry(input);
+    for (int& draw : random_draws)
+        draw = input.pick(random_choices);
+    const bool with_mask = (input.byte() & 1) != 0;
+    const int extra_rows = input.pick(2 * settings.tile_height + 1);
+    resolve_mark_colours(settings.switch_tile_colours, settings.change_tile_colours);
+
+    std::uint8_t* room = new std::uint8_t[combat_room_bytes];
+    for (int i = 0; i < combat_room_bytes; ++i)
+        room[i] = input.byte();
+
+    const std::size_t sheet_width = std::size_t{sheet_tile_columns} * settings.tile_width;
+    const std::size_t mask_bytes = sheet_width * shape_sheet_tile_rows * settings.tile_height;
+    const std::size_t shape_bytes = sheet_width * (shape_sheet_tile_rows * settings.tile_height + extra_rows);
+    const std::size_t canvas_bytes = std::size_t{room_cells} * room_cells * settings.tile_width *
+                                     settings.tile_height;
+    ShapeSheet* shape = new ShapeSheet[shape_bytes];
+    ShapeSheet* mask = with_mask ? new ShapeSheet[mask_bytes] : nullptr;
+    PixelBuffer* canvas = new PixelBuffer[canvas_bytes];
+    fill_pixels(shape, shape_bytes, input, 256);
+    if (mask != nullptr)
+        fill_pixels(mask, mask_bytes, input, 2);
+    std::memset(canvas, 0, canvas_bytes);
+
+    compose_room(room, &entry, &settings, shape, mask, canvas);
+
+    delete[] canvas;
+    delete[] mask;
+    delete[] shape;
+    delete[] room;
+    return 0;
+}

@@ -1,0 +1,234 @@
+// Writes the seed corpora of the fuzz targets into fuzz/corpus/<target>/,
+// built with the test fixture builders: small well-formed inputs that reach
+// every branch the fuzzer should start from. Run it again after a change of
+// an input layout: make_seeds FOLDER (the corpus folder).
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/bmp_fixture.h"
+#include "support/fat12_writer.h"
+#include "support/process.h"
+#include "support/room_builder.h"
+#include "support/room_sample.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+std::filesystem::path corpus_folder;
+
+void save(const std::string& target, const std::string& name, const Bytes& bytes)
+{
+    std::filesystem::path folder = corpus_folder / target;
+    std::filesystem::create_directories(folder);
+    write_file((folder / name).string(), bytes);
+}
+
+void append_le24(Bytes& bytes, std::uint32_t value)
+{
+    for (int i = 0; i < 3; ++i)
+        bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
+
+// Each BMP seed ends in the target's mode byte: palette 0 skipped, 1
+// allocated, 2 the caller's; 4 header read first; 8 the caller's pixels.
+void bmp_seeds()
+{
+    const int bit_counts[] = {1, 4, 8, 16, 24, 32};
+    for (int bits : bit_counts) {
+        Bytes seed = build_bmp(5, 3, bits, full_test_palette(bits), test_pixels(5, 3, bits, 7));
+        seed.push_back(1);
+        save("bmp_read", std::to_string(bits) + "bit", seed);
+    }
+    struct Variant {
+        const char* name;
+        int mode;
+        int bits;
+        int width;
+    };
+    const Variant variants[] = {
+        {"1bit-wide-skipped-palette", 0, 1, 10},
+        {"4bit-odd-given-palette", 2, 4, 3},
+        {"8bit-header-first", 1 | 4, 8, 6},
+        {"8bit-given-pixels", 2 | 4 | 8, 8, 6},
+        {"24bit-given-pixels", 4 | 8, 24, 1},
+    };
+    for (const Variant& v : variants) {
+        Bytes seed = build_bmp(v.width, 2, v.bits, full_test_palette(v.bits),
+                               test_pixels(v.width, 2, v.bits, 3));
+        seed.push_back(static_cast<std::uint8_t>(v.mode));
+        save("bmp_read", v.name, seed);
+    }
+    Bytes warned = build_bmp(4, 2, 24, {}, test_pixels(4, 2, 24, 5));
+    patch_le32(warned, bmp_field::data_size, 0);
+    patch_le32(warned, bmp_field::file_size, peek_le32(warned, bmp_field::file_size) + 16);
+    warned.push_back(1);
+    save("bmp_read", "24bit-both-warnings", warned);
+}
+
+// The disk image target's control bytes, then the disk with its trailing
+// zero bytes left out (the target fills them in up to the image size).
+Bytes disk_seed(int offset_kind, int name_kind, std::uint32_t length, int flags, const Bytes& image)
+{
+    Bytes seed{static_cast<std::uint8_t>(offset_kind), static_cast<std::uint8_t>(name_kind)};
+    append_le24(seed, length);
+    seed.push_back(static_cast<std::uint8_t>(flags));
+    append_le24(seed, static_cast<std::uint32_t>(image.size()));
+    std::size_t used = image.size();
+    while (used > 0 && image[used - 1] == 0)
+        --used;
+    seed.insert(seed.end(), image.begin(), image.begin() + static_cast<std::ptrdiff_t>(used));
+    return seed;
+}
+
+constexpr int offset_zero = 0;
+constexpr int offset_fdi = 1;
+constexpr int name_dat = 0;
+constexpr int name_cbt = 1;
+constexpr int name_lower_dat = 2;
+constexpr int name_dotted = 3;
+constexpr int flag_exact_case = 0;
+constexpr int flag_ignore_case = 1;
+constexpr int flag_step_by_step = 2;
+
+void disk_seeds()
+{
+    // File contents are zeros, so that the seeds stay small.
+    Fat12Disk plain(16);
+    plain.add_file("DUNGEON.DAT", Bytes(4096));
+    save("disk_image", "xdf-dat", disk_seed(offset_zero, name_dat, 4096, 0, plain.disk()));
+    save("disk_image", "fdi-dat", disk_seed(offset_fdi, name_dat, 4096, 0, plain.fdi()));
+    save("disk_image", "xdf-dat-by-steps",
+         disk_seed(offset_zero, name_dat, 4096, flag_step_by_step | flag_ignore_case, plain.disk()));
+
+    Fat12Disk rooms(52);
+    rooms.add_file("DUNGEON.CBT", Bytes(39424));
+    save("disk_image", "xdf-cbt", disk_seed(offset_zero, name_cbt, 39424, 0, rooms.disk()));
+
+    Fat12Disk scattered(20);
+    scattered.add_file("dungeon.dat", Bytes(4096), {7, 3, 9, 2});
+    save("disk_image", "lower-case-scattered",
+         disk_seed(offset_zero, name_dat, 4096, flag_step_by_step | flag_ignore_case, scattered.disk()));
+    save("disk_image", "lower-case-exact",
+         disk_seed(offset_zero, name_lower_dat, 4096, flag_step_by_step | flag_exact_case,
+                   scattered.disk()));
+
+    Fat12Disk looping(16);
+    int entry = looping.add_file("AB.X.Y", Bytes(2048));
+    looping.set_fat_entry(3, 2);
+    looping.set_size(entry, 5000);
+    save("disk_image", "looping-chain-longer-size",
+         disk_seed(offset_zero, name_dotted, 4500, 0, looping.disk()));
+
+    Fat12Disk early_end(16);
+    early_end.add_file("DUNGEON.DAT", Bytes(1024));
+    early_end.set_size(0, 4096);
+    save("disk_image", "chain-ends-early", disk_seed(offset_zero, name_dat, 4096, 0, early_end.disk()));
+}
+
+Bytes arguments(const std::vector<std::string>& list)
+{
+    Bytes bytes;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (i > 0)
+            bytes.push_back(0);
+        bytes.insert(bytes.end(), list[i].begin(), list[i].end());
+    }
+    return bytes;
+}
+
+void argument_seeds()
+{
+    const std::vector<std::vector<std::string>> level_lines = {
+        {""},
+        {"--help"},
+        {"--version"},
+        {"--pc98", "--disk", "my.fdi", "tiles.bmp"},
+        {"--disk", "my.fdi", "--pc", "--x68k"},
+        {"--disk"},
+        {"a.bmp", "b.bmp"},
+        {"-", "--bogus"},
+    };
+    for (std::size_t i = 0; i < level_lines.size(); ++i)
+        save("level_arguments", "line" + std::to_string(i), arguments(level_lines[i]));
+
+    const std::vector<std::vector<std::string>> room_lines = {
+        {""},
+        {"--help"},
+        {"--pc98", "--item", "--enemy", "--west", "shapes.bmp", "mask.bmp"},
+        {"--shape-size", "0x10", "020", "--srand", "7", "--order", "3210"},
+        {"--trick", "--switch-tile-bg", "--switch-tile-bg-mesh", "--change-tile-border",
+         "--change-tile-color", "1", "2", "3", "--half-tone"},
+        {"--switch-tile-mesh-color", "255", "0x0", "", "--doom", "--dastard", "--north"},
+        {"--srand", "abc", "--show-hidden-enemy", "--show-hidden-item", "--mimic"},
+        {"--order", "0123012", "--no-change-pose", "--hide-item-under-enemy",
+         "--hide-enemy-on-change-tile"},
+        {"--shape-size", "65", "1"},
+        {"--change-tile-bg-color", "1", "2"},
+        {"a", "b", "c"},
+    };
+    for (std::size_t i = 0; i < room_lines.size(); ++i)
+        save("room_arguments", "line" + std::to_string(i), arguments(room_lines[i]));
+}
+
+// The compose target's control bytes (see read_settings and read_entry
+// there), then a room record and a few pixel values.
+void compose_seeds()
+{
+    Bytes room_file = make_sample_room_file();
+    struct Seed {
+        const char* name;
+        Bytes control;
+        int record;
+    };
+    const Bytes plain = {
+        3, 3, 0x47, 1, 1, 0, 0,                          // tile size, flags, modes, marks
+        255, 255, 0, 255, 255, 0, 255, 255, 0,           // switch colours
+        255, 0, 255, 255, 0, 255, 255, 0, 255,           // change colours
+        4, 5, 0, 1, 2, 3, 1, 2,                          // west, six slots
+        0,                                               // catalogue entry 0
+        0, 1, 2, 5, 1, 0};                               // draws, mask, extra rows
+    Bytes trick = plain;
+    trick[4] = 2;                     // trick mode 1
+    trick[5] = 1 | 2 | 4;             // switch border, mesh, bg
+    trick[6] = 1 | 8;                 // change border, bg-mesh
+    trick[33] = 120;                  // a trick stage of the catalogue
+    Bytes made_up = plain;
+    made_up[0] = 0;
+    made_up[1] = 7;                   // one-pixel-wide, eight-pixel-high tiles
+    made_up[2] = 0xFF;
+    made_up[33] = 200;                // an entry made up from the bytes that follow
+    made_up.insert(made_up.begin() + 34, {3, 9, 1, 2, 3, 4, 5, 6, 8, 0x81, 15});
+    const Seed seeds[] = {
+        {"plain-room", plain, 0},
+        {"trick-stage", trick, 17},
+        {"made-up-entry", made_up, 60},
+    };
+    for (const Seed& s : seeds) {
+        Bytes seed = s.control;
+        const std::uint8_t* record = room_file.data() + s.record * room_record_size;
+        seed.insert(seed.end(), record, record + room_record_size);
+        for (int i = 0; i < 64; ++i)
+            seed.push_back(static_cast<std::uint8_t>(i * 37));
+        save("compose_room", s.name, seed);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::printf("usage: make_seeds CORPUS-FOLDER\n");
+        return 1;
+    }
+    corpus_folder = argv[1];
+    bmp_seeds();
+    disk_seeds();
+    argument_seeds();
+    compose_seeds();
+    return 0;
+}
