@@ -1,6 +1,8 @@
 #include "vaultcell/compose.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 #include "vaultcell/colour_tables.h"
 #include "vaultcell/combat_room.h"
@@ -223,76 +225,236 @@ CellLayers resolve_cell(const CombatRoom* room, const RoomEntry* entry,
     return cell;
 }
 
-// The bg mark for a pixel of value 0, or 0 when the cell has none there.
-int background_mark(const CellLayers& cell, const RoomSettings* settings, bool odd)
+// What the drawing of one room reads besides the cells themselves.
+struct RoomDrawing {
+    const RoomSettings* settings;
+    const ShapeSheet* shape_sheet;
+    const ShapeSheet* mask_sheet;
+    PixelBuffer* canvas;
+    // half_tone_table with 0 mapped to itself: a pixel of value 0 is never
+    // half-toned, so one lookup does "half-tone unless 0".
+    std::uint8_t dimmed[256];
+};
+
+void prepare_drawing(RoomDrawing* drawing)
 {
-    int switch_marks = settings->switch_tile_marks;
-    int change_marks = settings->change_tile_marks;
-    if (cell.is_switch &&
-        ((switch_marks & mark_bg) != 0 || ((switch_marks & mark_bg_mesh) != 0 && !odd)))
+    std::memcpy(drawing->dimmed, half_tone_table, sizeof drawing->dimmed);
+    drawing->dimmed[0] = 0;
+}
+
+constexpr int no_mark = -1;
+
+// The cascade around the choice of a layer, settled once per cell: the tone
+// tables of its terrain and of its figures (item and enemy; null where they
+// are not half-toned), the value a pixel of value 0 becomes, by parity of
+// c + r (a bg mark, or 0), and the marks of the border and of the odd pixels
+// (no_mark where off).
+struct CellStyle {
+    const std::uint8_t* terrain_tone;
+    const std::uint8_t* figure_tone;
+    std::uint8_t zero[2];
+    int border;
+    int mesh;
+};
+
+// A switch mark wins over a change mark of the same kind.
+int first_mark(int switch_marks, int change_marks, int kind, int switch_index, int change_index)
+{
+    if ((switch_marks & kind) != 0)
+        return mark_indices[switch_index];
+    if ((change_marks & kind) != 0)
+        return mark_indices[change_index];
+    return no_mark;
+}
+
+std::uint8_t background_mark(int switch_marks, int change_marks, bool odd)
+{
+    if ((switch_marks & mark_bg) != 0 || ((switch_marks & mark_bg_mesh) != 0 && !odd))
         return mark_indices[mark_switch_bg];
-    if (cell.is_change &&
-        ((change_marks & mark_bg) != 0 || ((change_marks & mark_bg_mesh) != 0 && !odd)))
+    if ((change_marks & mark_bg) != 0 || ((change_marks & mark_bg_mesh) != 0 && !odd))
         return mark_indices[mark_change_bg];
     return 0;
 }
 
-void draw_cell(const CellLayers& cell, const RoomSettings* settings,
-               const ShapeSheet* shape_sheet, const ShapeSheet* mask_sheet, PixelBuffer* canvas,
-               int x, int y)
+CellStyle cell_style(const CellLayers& cell, const RoomDrawing& drawing)
 {
-    const int width = settings->tile_width;
-    const int height = settings->tile_height;
-    const bool switch_border = cell.is_switch && (settings->switch_tile_marks & mark_border) != 0;
-    const bool change_border = cell.is_change && (settings->change_tile_marks & mark_border) != 0;
-    const bool switch_mesh = cell.is_switch && (settings->switch_tile_marks & mark_mesh) != 0;
-    const bool change_mesh = cell.is_change && (settings->change_tile_marks & mark_mesh) != 0;
+    const RoomSettings* settings = drawing.settings;
+    const int switch_marks = cell.is_switch ? settings->switch_tile_marks : 0;
+    const int change_marks = cell.is_change ? settings->change_tile_marks : 0;
     const bool dim_all = settings->trick_mode != 0 && settings->half_tone && !cell.is_switch &&
                          !cell.is_change;
-    const std::size_t canvas_width = static_cast<std::size_t>(room_cells) * width;
+
+    CellStyle style;
+    style.terrain_tone = dim_all ? drawing.dimmed : nullptr;
+    style.figure_tone = dim_all || cell.is_hidden ? drawing.dimmed : nullptr;
+    style.zero[0] = background_mark(switch_marks, change_marks, false);
+    style.zero[1] = background_mark(switch_marks, change_marks, true);
+    style.border = first_mark(switch_marks, change_marks, mark_border, mark_switch_border,
+                              mark_change_border);
+    style.mesh = first_mark(switch_marks, change_marks, mark_mesh, mark_switch_mesh,
+                            mark_change_mesh);
+    return style;
+}
+
+// Row r of the tile, or null for no tile or no sheet.
+const std::uint8_t* tile_row(const RoomDrawing& drawing, const ShapeSheet* sheet, int tile, int r)
+{
+    return tile_pixel(sheet, tile, 0, r, drawing.settings->tile_width,
+                      drawing.settings->tile_height, 1);
+}
+
+std::uint8_t* canvas_row(const RoomDrawing& drawing, int x, int y, int r)
+{
+    const std::size_t width = static_cast<std::size_t>(drawing.settings->tile_width);
+    const std::size_t height = static_cast<std::size_t>(drawing.settings->tile_height);
+    const std::size_t canvas_width = room_cells * width;
+    return drawing.canvas + (y * height + r) * canvas_width + x * width;
+}
+
+// One tile row of a layer: where its mask is 0 (opaque; everywhere when it
+// has no mask) its finished pixel replaces what lies below.
+struct LayerRow {
+    const std::uint8_t* pixels;
+    const std::uint8_t* mask;
+    const std::uint8_t* tone;
+};
+
+// Most rows need neither a tone nor a bg mark; these first two loops are the
+// ones that matter and compile to a plain copy and vector blends.
+void copy_row(std::uint8_t* out, const LayerRow& layer, int width)
+{
+    std::memcpy(out, layer.pixels, static_cast<std::size_t>(width));
+}
+
+void blend_row(std::uint8_t* out, const LayerRow& layer, int width)
+{
+    for (int c = 0; c < width; ++c)
+        out[c] = layer.mask[c] == 0 ? layer.pixels[c] : out[c];
+}
+
+// Four lookups go out in one word store: left to itself the compiler packs
+// sixteen through the stack and stalls reading them back.
+void tone_row(std::uint8_t* out, const LayerRow& layer, int width)
+{
+    const std::uint8_t* in = layer.pixels;
+    const std::uint8_t* tone = layer.tone;
+    int c = 0;
+    for (; c + 4 <= width; c += 4) {
+        const std::uint8_t toned[4] = {tone[in[c]], tone[in[c + 1]], tone[in[c + 2]],
+                                       tone[in[c + 3]]};
+        std::memcpy(out + c, toned, sizeof toned);
+    }
+    for (; c < width; ++c)
+        out[c] = tone[in[c]];
+}
+
+// Everything else: masked and toned figures, and the layers of cells with a
+// bg mark. The bg test comes before the tone, as a pixel that half-tones to
+// 0 is not a pixel of value 0.
+void finish_row(std::uint8_t* out, const LayerRow& layer, const std::uint8_t zero[2], int r,
+                int width)
+{
+    for (int c = 0; c < width; ++c) {
+        if (layer.mask != nullptr && layer.mask[c] != 0)
+            continue;
+        const std::uint8_t v = layer.pixels[c];
+        if (v == 0)
+            out[c] = zero[(c + r) & 1];
+        else
+            out[c] = layer.tone != nullptr ? layer.tone[v] : v;
+    }
+}
+
+void lay_row(std::uint8_t* out, const LayerRow& layer, const CellStyle& style, int r, int width)
+{
+    const bool no_bg = style.zero[0] == 0 && style.zero[1] == 0;
+    if (no_bg && layer.tone == nullptr && layer.mask == nullptr)
+        copy_row(out, layer, width);
+    else if (no_bg && layer.tone == nullptr)
+        blend_row(out, layer, width);
+    else if (no_bg && layer.mask == nullptr)
+        tone_row(out, layer, width);
+    else
+        finish_row(out, layer, style.zero, r, width);
+}
+
+// A mark of index 0 counts as a pixel of value 0 and gives way to a bg mark.
+std::uint8_t finished_mark(int mark, const CellStyle& style, int c, int r)
+{
+    return mark != 0 ? static_cast<std::uint8_t>(mark) : style.zero[(c + r) & 1];
+}
+
+void paint_border(std::uint8_t* out, const CellStyle& style, int r, int from, int to)
+{
+    for (int c = from; c < to; ++c)
+        out[c] = finished_mark(style.border, style, c, r);
+}
+
+// Rules 1 to 4 over the laid row: the mesh on the odd pixels, then the
+// border, which wins, two pixels wide on every side.
+void mark_row(std::uint8_t* out, const CellStyle& style, int r, int width, int height)
+{
+    if (style.mesh != no_mark) {
+        const int first_odd = (r + 1) & 1;
+        const std::uint8_t mesh = finished_mark(style.mesh, style, first_odd, r);
+        for (int c = first_odd; c < width; c += 2)
+            out[c] = mesh;
+    }
+    if (style.border == no_mark)
+        return;
+    if (r < mark_width || r >= height - mark_width) {
+        paint_border(out, style, r, 0, width);
+        return;
+    }
+    paint_border(out, style, r, 0, std::min(mark_width, width));
+    paint_border(out, style, r, std::max(0, width - mark_width), width);
+}
+
+// Rules 5 to 7 as a painter's order: terrain, item, enemy, each laid where
+// its mask lets it show, so the topmost opaque pixel is the one that stays.
+// Without a mask sheet the topmost layer covers the whole cell, and the ones
+// below it are left out. Returns the number of layers.
+int visible_layers(const CellLayers& cell, const CellStyle& style, bool masked, int tiles[3],
+                   const std::uint8_t* tones[3])
+{
+    const int stack[3] = {cell.terrain_tile, cell.item_tile, cell.enemy_tile};
+    const std::uint8_t* stack_tones[3] = {style.terrain_tone, style.figure_tone,
+                                          style.figure_tone};
+    int count = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (stack[i] == no_tile)
+            continue;
+        if (!masked)
+            count = 0;
+        tiles[count] = stack[i];
+        tones[count] = stack_tones[i];
+        ++count;
+    }
+    return count;
+}
+
+void draw_cell(const CellLayers& cell, const RoomDrawing& drawing, int x, int y)
+{
+    const int width = drawing.settings->tile_width;
+    const int height = drawing.settings->tile_height;
+    const CellStyle style = cell_style(cell, drawing);
+    const bool marked = style.border != no_mark || style.mesh != no_mark;
+    int tiles[3];
+    const std::uint8_t* tones[3];
+    const int layers = visible_layers(cell, style, drawing.mask_sheet != nullptr, tiles, tones);
 
     for (int r = 0; r < height; ++r) {
-        auto row_start = [&](const ShapeSheet* sheet, int tile) {
-            return tile_pixel(sheet, tile, 0, r, width, height, 1);
-        };
-        const std::uint8_t* terrain_row = row_start(shape_sheet, cell.terrain_tile);
-        const std::uint8_t* item_row = row_start(shape_sheet, cell.item_tile);
-        const std::uint8_t* item_mask = row_start(mask_sheet, cell.item_tile);
-        const std::uint8_t* enemy_row = row_start(shape_sheet, cell.enemy_tile);
-        const std::uint8_t* enemy_mask = row_start(mask_sheet, cell.enemy_tile);
-        std::uint8_t* out = canvas + (static_cast<std::size_t>(y) * height + r) * canvas_width +
-                            static_cast<std::size_t>(x) * width;
-        const bool border_row = r < mark_width || r >= height - mark_width;
-
-        for (int c = 0; c < width; ++c) {
-            const bool border = border_row || c < mark_width || c >= width - mark_width;
-            const bool odd = ((c + r) & 1) != 0;
-            int v;
-            bool half = false;
-            if (switch_border && border) {
-                v = mark_indices[mark_switch_border];
-            } else if (change_border && border) {
-                v = mark_indices[mark_change_border];
-            } else if (switch_mesh && odd) {
-                v = mark_indices[mark_switch_mesh];
-            } else if (change_mesh && odd) {
-                v = mark_indices[mark_change_mesh];
-            } else if (enemy_row != nullptr && (enemy_mask == nullptr || enemy_mask[c] == 0)) {
-                v = enemy_row[c];
-                half = cell.is_hidden;
-            } else if (item_row != nullptr && (item_mask == nullptr || item_mask[c] == 0)) {
-                v = item_row[c];
-                half = cell.is_hidden;
-            } else {
-                v = terrain_row[c];
-            }
-
-            if (v == 0)
-                v = background_mark(cell, settings, odd);
-            else if (half || dim_all)
-                v = half_tone_table[v];
-            out[c] = static_cast<std::uint8_t>(v);
+        std::uint8_t* out = canvas_row(drawing, x, y, r);
+        for (int i = 0; i < layers; ++i) {
+            // The bottom layer, the terrain or the only layer drawn, covers
+            // the whole cell.
+            const ShapeSheet* mask = i == 0 ? nullptr : drawing.mask_sheet;
+            const LayerRow layer = {tile_row(drawing, drawing.shape_sheet, tiles[i], r),
+                                    tile_row(drawing, mask, tiles[i], r), tones[i]};
+            lay_row(out, layer, style, r, width);
         }
+        if (marked)
+            mark_row(out, style, r, width, height);
     }
 }
 
@@ -315,10 +477,12 @@ void compose_room(const CombatRoom* room, const RoomEntry* entry, const RoomSett
 {
     int slot_trigger[trigger_count];
     plain_entry_triggers(entry, slot_trigger);
+    RoomDrawing drawing = {settings, shape_sheet, mask_sheet, canvas, {}};
+    prepare_drawing(&drawing);
     for (int y = 0; y < room_cells; ++y) {
         for (int x = 0; x < room_cells; ++x) {
             CellLayers cell = resolve_cell(room, entry, settings, slot_trigger, x, y);
-            draw_cell(cell, settings, shape_sheet, mask_sheet, canvas, x, y);
+            draw_cell(cell, drawing, x, y);
         }
     }
 }
