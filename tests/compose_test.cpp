@@ -948,6 +948,18 @@ TEST(ComposeCascade, MarksLayersAndHalfTone)
              s->draw_items = 1;
              s->show_hidden_items = 1;
          }, plain(), true, 135, 266, -1, halves('i', 't')},
+        {"a pixel half-toned to 0 is no pixel of value 0", [](std::uint8_t* r) {
+             set_terrain(r, C.x, C.y, 135);
+             change_c(r, 0, 60);
+             set_object(r, 0, holey_item - 256, C);
+         }, [](RoomSettings* s) {
+             s->trick_mode = -1;
+             s->draw_items = 1;
+             s->show_hidden_items = 1;
+             s->change_tile_marks = mark_bg;
+             for (int v = 1; v < 256; ++v)
+                 half_tone_table[v] = 0;
+         }, plain(), false, 135, holey_item, -1, columns('H', 'i')},
     });
 }
 
