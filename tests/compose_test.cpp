@@ -142,6 +142,15 @@ std::string checker(char odd, char even)
     return cell;
 }
 
+// A 6 x 6 cell whose rows are all the same.
+std::string fill_rows(const std::string& row)
+{
+    std::string cell;
+    for (int r = 0; r < 6; ++r)
+        cell += row;
+    return cell;
+}
+
 // A 6 x 6 cell: a letter in even columns, another in odd ones.
 std::string columns(char even, char odd)
 {
@@ -870,6 +879,14 @@ TEST(ComposeCascade, MarksLayersAndHalfTone)
              s->trick_mode = -1;
              s->change_tile_marks = mark_bg;
          }, plain(), false, c_terrain, holey_item, -1, columns('H', 'I')},
+        {"zero item pixels under a mask take the bg mark", [](std::uint8_t* r) {
+             change_c(r, 0, 60);
+             set_object(r, 0, holey_item - 256, C);
+         }, [](RoomSettings* s) {
+             s->draw_items = 1;
+             s->trick_mode = -1;
+             s->change_tile_marks = mark_bg;
+         }, plain(), true, c_terrain, holey_item, -1, fill_rows("HIHTTT")},
         {"white mask pixels let the terrain show", [](std::uint8_t* r) { set_object(r, 0, 10, C); },
          [](RoomSettings* s) { s->draw_items = 1; }, plain(), true, c_terrain, 266, -1,
          halves('I', 'T')},

@@ -319,17 +319,27 @@ struct LayerRow {
     const std::uint8_t* tone;
 };
 
-// Most rows need neither a tone nor a bg mark; these first two loops are the
-// ones that matter and compile to a plain copy and vector blends.
-void copy_row(std::uint8_t* out, const LayerRow& layer, int width)
+// The untoned layers, nearly all of them: without lookups or branches the
+// loops compile to vector compares and blends (a plain copy for an unmasked
+// row without bg marks).
+void plain_row(std::uint8_t* out, const LayerRow& layer, const std::uint8_t zero[2], int r,
+               int width)
 {
-    std::memcpy(out, layer.pixels, static_cast<std::size_t>(width));
-}
-
-void blend_row(std::uint8_t* out, const LayerRow& layer, int width)
-{
-    for (int c = 0; c < width; ++c)
-        out[c] = layer.mask[c] == 0 ? layer.pixels[c] : out[c];
+    const std::uint8_t* in = layer.pixels;
+    const std::uint8_t* mask = layer.mask;
+    const std::uint8_t even_zero = zero[r & 1];
+    const std::uint8_t odd_zero = zero[(r + 1) & 1];
+    if (mask == nullptr && even_zero == 0 && odd_zero == 0) {
+        std::memcpy(out, in, static_cast<std::size_t>(width));
+    } else if (mask == nullptr) {
+        for (int c = 0; c < width; ++c)
+            out[c] = in[c] != 0 ? in[c] : (c & 1) != 0 ? odd_zero : even_zero;
+    } else {
+        for (int c = 0; c < width; ++c) {
+            const std::uint8_t finished = in[c] != 0 ? in[c] : (c & 1) != 0 ? odd_zero : even_zero;
+            out[c] = mask[c] == 0 ? finished : out[c];
+        }
+    }
 }
 
 // Four lookups go out in one word store: left to itself the compiler packs
@@ -348,34 +358,29 @@ void tone_row(std::uint8_t* out, const LayerRow& layer, int width)
         out[c] = tone[in[c]];
 }
 
-// Everything else: masked and toned figures, and the layers of cells with a
-// bg mark. The bg test comes before the tone, as a pixel that half-tones to
-// 0 is not a pixel of value 0.
-void finish_row(std::uint8_t* out, const LayerRow& layer, const std::uint8_t zero[2], int r,
-                int width)
+// Toned layers under a mask or in a cell with a bg mark: the few hidden and
+// dimmed figures. The bg test comes before the tone, as a pixel that
+// half-tones to 0 is not a pixel of value 0.
+void toned_finish_row(std::uint8_t* out, const LayerRow& layer, const std::uint8_t zero[2],
+                      int r, int width)
 {
     for (int c = 0; c < width; ++c) {
         if (layer.mask != nullptr && layer.mask[c] != 0)
             continue;
         const std::uint8_t v = layer.pixels[c];
-        if (v == 0)
-            out[c] = zero[(c + r) & 1];
-        else
-            out[c] = layer.tone != nullptr ? layer.tone[v] : v;
+        out[c] = v != 0 ? layer.tone[v] : zero[(c + r) & 1];
     }
 }
 
 void lay_row(std::uint8_t* out, const LayerRow& layer, const CellStyle& style, int r, int width)
 {
     const bool no_bg = style.zero[0] == 0 && style.zero[1] == 0;
-    if (no_bg && layer.tone == nullptr && layer.mask == nullptr)
-        copy_row(out, layer, width);
-    else if (no_bg && layer.tone == nullptr)
-        blend_row(out, layer, width);
+    if (layer.tone == nullptr)
+        plain_row(out, layer, style.zero, r, width);
     else if (no_bg && layer.mask == nullptr)
         tone_row(out, layer, width);
     else
-        finish_row(out, layer, style.zero, r, width);
+        toned_finish_row(out, layer, style.zero, r, width);
 }
 
 // A mark of index 0 counts as a pixel of value 0 and gives way to a bg mark.
@@ -395,10 +400,9 @@ void paint_border(std::uint8_t* out, const CellStyle& style, int r, int from, in
 void mark_row(std::uint8_t* out, const CellStyle& style, int r, int width, int height)
 {
     if (style.mesh != no_mark) {
-        const int first_odd = (r + 1) & 1;
-        const std::uint8_t mesh = finished_mark(style.mesh, style, first_odd, r);
-        for (int c = first_odd; c < width; c += 2)
-            out[c] = mesh;
+        const std::uint8_t mesh = finished_mark(style.mesh, style, 1, 0);
+        for (int c = 0; c < width; ++c)
+            out[c] = ((c + r) & 1) != 0 ? mesh : out[c];
     }
     if (style.border == no_mark)
         return;
