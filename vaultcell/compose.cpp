@@ -358,8 +358,8 @@ void tone_row(std::uint8_t* out, const LayerRow& layer, int width)
         out[c] = tone[in[c]];
 }
 
-// Toned layers under a mask or in a cell with a bg mark: the few hidden and
-// dimmed figures. The bg test comes before the tone, as a pixel that
+// Toned layers under a mask or in a cell with a bg mark: figures in hidden
+// or dimmed cells, a few per room. The bg test comes before the tone, as a pixel that
 // half-tones to 0 is not a pixel of value 0.
 void toned_finish_row(std::uint8_t* out, const LayerRow& layer, const std::uint8_t zero[2],
                       int r, int width)
@@ -384,15 +384,15 @@ void lay_row(std::uint8_t* out, const LayerRow& layer, const CellStyle& style, i
 }
 
 // A mark of index 0 counts as a pixel of value 0 and gives way to a bg mark.
-std::uint8_t finished_mark(int mark, const CellStyle& style, int c, int r)
+std::uint8_t finished_mark(int mark, const CellStyle& style, int parity)
 {
-    return mark != 0 ? static_cast<std::uint8_t>(mark) : style.zero[(c + r) & 1];
+    return mark != 0 ? static_cast<std::uint8_t>(mark) : style.zero[parity];
 }
 
 void paint_border(std::uint8_t* out, const CellStyle& style, int r, int from, int to)
 {
     for (int c = from; c < to; ++c)
-        out[c] = finished_mark(style.border, style, c, r);
+        out[c] = finished_mark(style.border, style, (c + r) & 1);
 }
 
 // Rules 1 to 4 over the laid row: the mesh on the odd pixels, then the
@@ -400,7 +400,7 @@ void paint_border(std::uint8_t* out, const CellStyle& style, int r, int from, in
 void mark_row(std::uint8_t* out, const CellStyle& style, int r, int width, int height)
 {
     if (style.mesh != no_mark) {
-        const std::uint8_t mesh = finished_mark(style.mesh, style, 1, 0);
+        const std::uint8_t mesh = finished_mark(style.mesh, style, 1);
         for (int c = 0; c < width; ++c)
             out[c] = ((c + r) & 1) != 0 ? mesh : out[c];
     }
