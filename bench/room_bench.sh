@@ -12,7 +12,9 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DVAULT_TESTS=OFF -DVAULT_BENC
 cmake --build "$build" -j"$(nproc)" --target vaultcell room_sample >/dev/null
 program=$(realpath "$build/vaultcell")
 
-work=$(mktemp -d)
+# In memory where possible, so that the disk's writeback does not decide
+# the figures; each round writes into emptied folders on both sides.
+work=$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 every_mark=(--trick --item --enemy --half-tone
@@ -36,15 +38,18 @@ for tile in 16 64; do
     : >"$run.times"
     : >"$run.copy.times"
     for _ in $(seq "$rounds"); do
+      rm -f "$run"/u5.*.bmp
       start=$(now)
       (cd "$run" && "$program" "${args[@]}")
       echo $(( $(now) - start )) >>"$run.times"
+      rm -f "$run.copy"/*
       start=$(now)
       cp "$run"/u5.*.bmp "$run.copy/"
       echo $(( $(now) - start )) >>"$run.copy.times"
     done
 
     count=$(find "$run" -name 'u5.*.bmp' | wc -l)
+    rm -rf "$run.copy"
     awk -v t="$tile" -v k="$kind" -v n="$count" \
         -v r="$(median <"$run.times")" -v c="$(median <"$run.copy.times")" \
         'BEGIN { printf "%-6s %-8s %8d %10.2f %10.2f %7.2f\n", t, k, n, r / 1e6, c / 1e6, r / c }'
