@@ -395,8 +395,7 @@ void randomise_tables(Random& random)
         draw = pick(random, 0, 5);
 }
 
-// Shape pixels with plenty of zeros; mask tiles that are opaque, clear or
-// mixed pixel by pixel.
+// Shape pixels, a quarter of them 0.
 std::vector<std::uint8_t> random_shape_sheet(Random& random, int width, int height)
 {
     std::vector<std::uint8_t> sheet(static_cast<std::size_t>(16 * width) * 32 * height);
@@ -407,6 +406,8 @@ std::vector<std::uint8_t> random_shape_sheet(Random& random, int width, int heig
     return sheet;
 }
 
+// Mask tiles that are wholly opaque (0), wholly clear (1), or mixed pixel by
+// pixel.
 std::vector<std::uint8_t> random_mask_sheet(Random& random, int width, int height)
 {
     std::vector<std::uint8_t> sheet(static_cast<std::size_t>(16 * width) * 32 * height);
