@@ -24,21 +24,30 @@ constexpr int mode_pixels_given = 8;
 // Pixel storage the fuzzer provides itself stays small.
 constexpr std::uint64_t given_pixels_limit = 1u << 24;
 
-// A picture 0 pixels wide is read as height rows of no bytes, one read call
-// per row: up to 2^31 calls that take a second or more and find nothing that
-// a few rows would not. Such inputs are left out to keep the fuzzer fast.
-constexpr std::int32_t empty_rows_limit = 1 << 16;
+// Two kinds of header only cost time. A picture 0 pixels wide is read as
+// height rows of no bytes, one read call per row: up to 2^31 calls. And a
+// header may promise a picture of up to 4 GiB, which the reader allocates
+// before it finds the bytes missing. Smaller pictures take the same paths
+// (the huge ones are covered by the tests), so such inputs are left out to
+// keep the fuzzer fast; an allocation beyond the fuzzer's limit is then a
+// finding.
+constexpr std::int64_t empty_rows_limit = 1 << 16;
+constexpr std::int64_t allocation_limit = std::int64_t{1} << 26;
 
 bool only_costs_time(const std::uint8_t* file, std::size_t size)
 {
     constexpr std::size_t width_at = 18;
-    constexpr std::size_t height_at = 22;
-    if (size < height_at + 4)
+    constexpr std::size_t bit_count_at = 28;
+    if (size < bit_count_at + 2)
         return false;
     const std::uint8_t* cursor = file + width_at;
-    const std::uint32_t width = get_le32(cursor, &cursor);
-    const std::int32_t height = static_cast<std::int32_t>(get_le32(cursor, nullptr));
-    return width == 0 && height > empty_rows_limit;
+    const std::int64_t width = static_cast<std::int32_t>(get_le32(cursor, &cursor));
+    const std::int64_t height = static_cast<std::int32_t>(get_le32(cursor, nullptr));
+    const std::int64_t bit_count = get_le16(file + bit_count_at, nullptr);
+    const std::int64_t row_bytes = (width * bit_count + 31) / 32 * 4;
+    const std::int64_t bytes_per_pixel = bit_count > 8 ? (bit_count + 7) / 8 : 1;
+    const bool many_pixels = width > 0 && height > 0 && width * height > allocation_limit / bytes_per_pixel;
+    return (width == 0 && height > empty_rows_limit) || row_bytes > allocation_limit || many_pixels;
 }
 
 std::uint64_t pixel_bytes(const BitmapHeader& header)
