@@ -296,19 +296,18 @@ CellStyle cell_style(const CellLayers& cell, const RoomDrawing& drawing)
     return style;
 }
 
-// Row r of the tile, or null for no tile or no sheet.
-const std::uint8_t* tile_row(const RoomDrawing& drawing, const ShapeSheet* sheet, int tile, int r)
+// The top row of the tile, or null for no tile or no sheet.
+const std::uint8_t* tile_top(const RoomDrawing& drawing, const ShapeSheet* sheet, int tile)
 {
-    return tile_pixel(sheet, tile, 0, r, drawing.settings->tile_width,
+    return tile_pixel(sheet, tile, 0, 0, drawing.settings->tile_width,
                       drawing.settings->tile_height, 1);
 }
 
-std::uint8_t* canvas_row(const RoomDrawing& drawing, int x, int y, int r)
+std::uint8_t* cell_top(const RoomDrawing& drawing, int x, int y)
 {
     const std::size_t width = static_cast<std::size_t>(drawing.settings->tile_width);
     const std::size_t height = static_cast<std::size_t>(drawing.settings->tile_height);
-    const std::size_t canvas_width = room_cells * width;
-    return drawing.canvas + (y * height + r) * canvas_width + x * width;
+    return drawing.canvas + y * height * room_cells * width + x * width;
 }
 
 // One tile row of a layer: where its mask is 0 (opaque; everywhere when it
@@ -372,15 +371,40 @@ void toned_finish_row(std::uint8_t* out, const LayerRow& layer, const std::uint8
     }
 }
 
-void lay_row(std::uint8_t* out, const LayerRow& layer, const CellStyle& style, int r, int width)
+// The cell's share of the canvas: its top row and the strides from one row
+// to the next in the canvas and in the sheets.
+struct CellArea {
+    std::uint8_t* top;
+    std::size_t canvas_width;
+    std::size_t sheet_width;
+    int width;
+    int height;
+};
+
+void next_row(LayerRow* layer, std::size_t sheet_width)
+{
+    layer->pixels += sheet_width;
+    if (layer->mask != nullptr)
+        layer->mask += sheet_width;
+}
+
+// One layer over the whole cell. Each pixel keeps the topmost layer that
+// shows there, so the layers can be laid one after the other, each with its
+// row loop chosen once.
+void lay_layer(LayerRow layer, const CellStyle& style, const CellArea& area)
 {
     const bool no_bg = style.zero[0] == 0 && style.zero[1] == 0;
-    if (layer.tone == nullptr)
-        plain_row(out, layer, style.zero, r, width);
-    else if (no_bg && layer.mask == nullptr)
-        tone_row(out, layer, width);
-    else
-        toned_finish_row(out, layer, style.zero, r, width);
+    std::uint8_t* out = area.top;
+    for (int r = 0; r < area.height; ++r) {
+        if (layer.tone == nullptr)
+            plain_row(out, layer, style.zero, r, area.width);
+        else if (no_bg && layer.mask == nullptr)
+            tone_row(out, layer, area.width);
+        else
+            toned_finish_row(out, layer, style.zero, r, area.width);
+        out += area.canvas_width;
+        next_row(&layer, area.sheet_width);
+    }
 }
 
 // A mark of index 0 counts as a pixel of value 0 and gives way to a bg mark.
@@ -395,7 +419,7 @@ void paint_border(std::uint8_t* out, const CellStyle& style, int r, int from, in
         out[c] = finished_mark(style.border, style, (c + r) & 1);
 }
 
-// Rules 1 to 4 over the laid row: the mesh on the odd pixels, then the
+// Rules 1 to 4 over a laid row: the mesh on the odd pixels, then the
 // border, which wins, two pixels wide on every side.
 void mark_row(std::uint8_t* out, const CellStyle& style, int r, int width, int height)
 {
@@ -414,24 +438,35 @@ void mark_row(std::uint8_t* out, const CellStyle& style, int r, int width, int h
     paint_border(out, style, r, std::max(0, width - mark_width), width);
 }
 
+void mark_cell(const CellStyle& style, const CellArea& area)
+{
+    std::uint8_t* out = area.top;
+    for (int r = 0; r < area.height; ++r) {
+        mark_row(out, style, r, area.width, area.height);
+        out += area.canvas_width;
+    }
+}
+
 // Rules 5 to 7 as a painter's order: terrain, item, enemy, each laid where
 // its mask lets it show, so the topmost opaque pixel is the one that stays.
-// Without a mask sheet the topmost layer covers the whole cell, and the ones
-// below it are left out. Returns the number of layers.
-int visible_layers(const CellLayers& cell, const CellStyle& style, bool masked, int tiles[3],
-                   const std::uint8_t* tones[3])
+// The terrain has no mask, and without a mask sheet the topmost layer covers
+// the whole cell and the ones below it are left out. Fills the top rows of
+// the layers to lay and returns their number.
+int visible_layers(const CellLayers& cell, const CellStyle& style, const RoomDrawing& drawing,
+                   LayerRow layers[3])
 {
     const int stack[3] = {cell.terrain_tile, cell.item_tile, cell.enemy_tile};
-    const std::uint8_t* stack_tones[3] = {style.terrain_tone, style.figure_tone,
-                                          style.figure_tone};
+    const std::uint8_t* tones[3] = {style.terrain_tone, style.figure_tone, style.figure_tone};
+    const bool masked = drawing.mask_sheet != nullptr;
     int count = 0;
     for (int i = 0; i < 3; ++i) {
         if (stack[i] == no_tile)
             continue;
         if (!masked)
             count = 0;
-        tiles[count] = stack[i];
-        tones[count] = stack_tones[i];
+        const ShapeSheet* mask = i == 0 ? nullptr : drawing.mask_sheet;
+        layers[count] = {tile_top(drawing, drawing.shape_sheet, stack[i]),
+                         tile_top(drawing, mask, stack[i]), tones[i]};
         ++count;
     }
     return count;
@@ -440,26 +475,16 @@ int visible_layers(const CellLayers& cell, const CellStyle& style, bool masked, 
 void draw_cell(const CellLayers& cell, const RoomDrawing& drawing, int x, int y)
 {
     const int width = drawing.settings->tile_width;
-    const int height = drawing.settings->tile_height;
+    const CellArea area = {cell_top(drawing, x, y), static_cast<std::size_t>(room_cells) * width,
+                           static_cast<std::size_t>(sheet_tile_columns) * width, width,
+                           drawing.settings->tile_height};
     const CellStyle style = cell_style(cell, drawing);
-    const bool marked = style.border != no_mark || style.mesh != no_mark;
-    int tiles[3];
-    const std::uint8_t* tones[3];
-    const int layers = visible_layers(cell, style, drawing.mask_sheet != nullptr, tiles, tones);
-
-    for (int r = 0; r < height; ++r) {
-        std::uint8_t* out = canvas_row(drawing, x, y, r);
-        for (int i = 0; i < layers; ++i) {
-            // The bottom layer, the terrain or the only layer drawn, covers
-            // the whole cell.
-            const ShapeSheet* mask = i == 0 ? nullptr : drawing.mask_sheet;
-            const LayerRow layer = {tile_row(drawing, drawing.shape_sheet, tiles[i], r),
-                                    tile_row(drawing, mask, tiles[i], r), tones[i]};
-            lay_row(out, layer, style, r, width);
-        }
-        if (marked)
-            mark_row(out, style, r, width, height);
-    }
+    LayerRow layers[3];
+    const int count = visible_layers(cell, style, drawing, layers);
+    for (int i = 0; i < count; ++i)
+        lay_layer(layers[i], style, area);
+    if (style.border != no_mark || style.mesh != no_mark)
+        mark_cell(style, area);
 }
 
 }  // namespace
