@@ -91,6 +91,10 @@ int read_rows(std::FILE* stream, const BitmapHeader* header, PixelBuffer* pixels
         std::printf("error: memory exhaust!\n");
         return -2;
     }
+    // Rows of no bytes hold nothing to read; a header of width 0 would
+    // otherwise cost one read call for each of up to 2^31 rows.
+    if (row_bytes == 0)
+        return 0;
 
     std::size_t row_stride =
         static_cast<std::size_t>(width) * static_cast<std::size_t>(bitmap_bytes_per_pixel(bit_count));

@@ -366,6 +366,24 @@ TEST(ReadBitmap, WrappingSizesAreRefusedBeforeAnyAllocation)
     EXPECT_EQ(header.data_size, 0u);
 }
 
+// A picture 0 pixels wide has rows of no bytes, however many: the read is
+// over at once instead of making a read call for each of 2^31 - 1 rows.
+TEST(ReadBitmap, EmptyRowsOfAnyNumberAreReadAtOnce)
+{
+    Bytes bytes = build_bmp_header(0, 0x7FFFFFFF, 24);
+    StreamHandle stream = open_bytes(bytes);
+    BitmapHeader header;
+    Palette* palette = nullptr;
+    PixelBuffer* pixels = nullptr;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(read_bitmap(stream.get(), &header, &palette, &pixels, 0), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "warning: check_bitmap_header() - data length is 0 ... corrected: 0x0\n");
+    EXPECT_NE(pixels, nullptr);
+    EXPECT_EQ(header.height, 0x7FFFFFFF);
+    release_buffer(pixels);
+}
+
 TEST(ReadBitmap, ShortDataFillsTheBottomRows)
 {
     const std::int32_t width = 5;
