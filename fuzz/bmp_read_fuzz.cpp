@@ -24,14 +24,11 @@ constexpr int mode_pixels_given = 8;
 // Pixel storage the fuzzer provides itself stays small.
 constexpr std::uint64_t given_pixels_limit = 1u << 24;
 
-// Two kinds of header only cost time. A picture 0 pixels wide is read as
-// height rows of no bytes, one read call per row: up to 2^31 calls. And a
-// header may promise a picture of up to 4 GiB, which the reader allocates
-// before it finds the bytes missing. Smaller pictures take the same paths
-// (the huge ones are covered by the tests), so such inputs are left out to
-// keep the fuzzer fast; an allocation beyond the fuzzer's limit is then a
-// finding.
-constexpr std::int64_t empty_rows_limit = 1 << 16;
+// A header may promise a picture of up to 4 GiB, which the reader allocates
+// before it finds the bytes missing: such inputs only cost time. Smaller
+// pictures take the same paths (the huge ones are covered by the tests), so
+// they are left out to keep the fuzzer fast; an allocation beyond the
+// fuzzer's limit is then a finding.
 constexpr std::int64_t allocation_limit = std::int64_t{1} << 26;
 
 bool only_costs_time(const std::uint8_t* file, std::size_t size)
@@ -47,7 +44,7 @@ bool only_costs_time(const std::uint8_t* file, std::size_t size)
     const std::int64_t row_bytes = (width * bit_count + 31) / 32 * 4;
     const std::int64_t bytes_per_pixel = bit_count > 8 ? (bit_count + 7) / 8 : 1;
     const bool many_pixels = width > 0 && height > 0 && width * height > allocation_limit / bytes_per_pixel;
-    return (width == 0 && height > empty_rows_limit) || row_bytes > allocation_limit || many_pixels;
+    return row_bytes > allocation_limit || many_pixels;
 }
 
 std::uint64_t pixel_bytes(const BitmapHeader& header)
