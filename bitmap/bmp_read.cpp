@@ -83,18 +83,21 @@ int read_rows(std::FILE* stream, const BitmapHeader* header, PixelBuffer* pixels
 {
     const std::int32_t width = header->width;
     const int bit_count = header->bit_count;
+    // No rows, or rows of no bytes, hold nothing to read: a header 0 pixels
+    // wide would otherwise cost one read call for each of up to 2^31 rows, and
+    // one 0 rows high a row buffer of up to 2 GiB. The row length is taken in
+    // full, not as its 32-bit wrap, which a picture of one huge row needs.
+    const std::int64_t padded_row = bitmap_padded_row_bytes(width, bit_count);
+    if (header->height <= 0 || padded_row == 0)
+        return 0;
     std::size_t row_bytes = 0;
     OwnedBuffer file_row;
-    if (checked_size(&row_bytes, bitmap_row_size(width, bit_count), 1))
+    if (checked_size(&row_bytes, padded_row, 1))
         file_row.reset(allocate_buffer(row_bytes));
     if (!file_row) {
         std::printf("error: memory exhaust!\n");
         return -2;
     }
-    // Rows of no bytes hold nothing to read; a header of width 0 would
-    // otherwise cost one read call for each of up to 2^31 rows.
-    if (row_bytes == 0)
-        return 0;
 
     std::size_t row_stride =
         static_cast<std::size_t>(width) * static_cast<std::size_t>(bitmap_bytes_per_pixel(bit_count));

@@ -366,22 +366,33 @@ TEST(ReadBitmap, WrappingSizesAreRefusedBeforeAnyAllocation)
     EXPECT_EQ(header.data_size, 0u);
 }
 
-// A picture 0 pixels wide has rows of no bytes, however many: the read is
-// over at once instead of making a read call for each of 2^31 - 1 rows.
-TEST(ReadBitmap, EmptyRowsOfAnyNumberAreReadAtOnce)
+// A picture 0 pixels wide has rows of no bytes, however many, and one 0 rows
+// high has no rows, however wide: the read is over at once, instead of a read
+// call for each of 2^31 - 1 rows or a row buffer of 2 GiB.
+TEST(ReadBitmap, EmptyPicturesOfAnyOtherSizeAreReadAtOnce)
 {
-    Bytes bytes = build_bmp_header(0, 0x7FFFFFFF, 24);
-    StreamHandle stream = open_bytes(bytes);
-    BitmapHeader header;
-    Palette* palette = nullptr;
-    PixelBuffer* pixels = nullptr;
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(read_bitmap(stream.get(), &header, &palette, &pixels, 0), 0);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "warning: check_bitmap_header() - data length is 0 ... corrected: 0x0\n");
-    EXPECT_NE(pixels, nullptr);
-    EXPECT_EQ(header.height, 0x7FFFFFFF);
-    release_buffer(pixels);
+    struct Case {
+        std::int32_t width, height;
+        int bit_count;
+    };
+    for (const Case& c : {Case{0, 0x7FFFFFFF, 24}, Case{0x7FFFFFFF, 0, 8}}) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        Bytes bytes = build_bmp_header(c.width, c.height, c.bit_count);
+        bytes.resize(bytes.size() + 4 * bmp_palette_entries(c.bit_count), 0);
+        StreamHandle stream = open_bytes(bytes);
+        BitmapHeader header;
+        Palette* palette = nullptr;
+        PixelBuffer* pixels = nullptr;
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(read_bitmap(stream.get(), &header, &palette, &pixels, 0), 0);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(),
+                  "warning: check_bitmap_header() - data length is 0 ... corrected: 0x0\n");
+        EXPECT_NE(pixels, nullptr);
+        EXPECT_EQ(header.width, c.width);
+        EXPECT_EQ(header.height, c.height);
+        release_buffer(palette);
+        release_buffer(pixels);
+    }
 }
 
 TEST(ReadBitmap, ShortDataFillsTheBottomRows)
