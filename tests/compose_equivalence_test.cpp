@@ -1,7 +1,8 @@
 // compose_room draws whole tile rows at a time. These tests hold it against a
-// reference that resolves every cell and then runs the pixel cascade one
-// pixel at a time, exactly as written, on many random rooms, entries,
-// settings, tables and sheets, and compare whole canvases.
+// plain reference that resolves every cell and then chooses each pixel on
+// its own, trying marks, enemy, item and terrain in their order of
+// precedence, on many random rooms, entries, settings, tables and sheets,
+// and compare whole canvases.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -27,7 +28,7 @@ struct ReferenceCell {
 };
 
 // What the random rooms exercised, so a generator that stops reaching a
-// branch of the cascade shows up as a failure instead of a silent pass.
+// branch of the pixel choice shows up as a failure instead of a silent pass.
 struct Coverage {
     int marked_cells = 0;
     int hidden_figures = 0;
@@ -477,14 +478,14 @@ void compare_random_room(std::uint32_t seed, int tile_width, int tile_height, Co
 
 }  // namespace
 
-TEST(ComposeEquivalence, RandomRoomsMatchThePixelCascade)
+TEST(ComposeEquivalence, RandomRoomsMatchPixelByPixelDrawing)
 {
     Coverage seen;
     for (std::uint32_t seed = 1; seed <= 1500 && !HasFailure(); ++seed)
         compare_random_room(seed, 0, 0, &seen);
 
-    // Each branch of the cascade must have been reached often enough for the
-    // comparison to mean something.
+    // Each branch of the pixel choice must have been reached often enough
+    // for the comparison to mean something.
     const struct {
         const char* what;
         int count;

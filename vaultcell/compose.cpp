@@ -244,11 +244,11 @@ void prepare_drawing(RoomDrawing* drawing)
 
 constexpr int no_mark = -1;
 
-// The cascade around the choice of a layer, settled once per cell: the tone
-// tables of its terrain and of its figures (item and enemy; null where they
-// are not half-toned), the value a pixel of value 0 becomes, by parity of
-// c + r (a bg mark, or 0), and the marks of the border and of the odd pixels
-// (no_mark where off).
+// Everything about a cell's pixels but the choice of a layer, settled once
+// per cell: the tone tables of its terrain and of its figures (item and
+// enemy; null where they are not half-toned), the value a pixel of value 0
+// becomes, by parity of c + r (a bg mark, or 0), and the marks of the border
+// and of the odd pixels (no_mark where off).
 struct CellStyle {
     const std::uint8_t* terrain_tone;
     const std::uint8_t* figure_tone;
@@ -358,8 +358,8 @@ void tone_row(std::uint8_t* out, const LayerRow& layer, int width)
 }
 
 // Toned layers under a mask or in a cell with a bg mark: figures in hidden
-// or dimmed cells, a few per room. The bg test comes before the tone, as a pixel that
-// half-tones to 0 is not a pixel of value 0.
+// or dimmed cells, a few per room. The bg test comes before the tone, as a
+// pixel that half-tones to 0 is not a pixel of value 0.
 void toned_finish_row(std::uint8_t* out, const LayerRow& layer, const std::uint8_t zero[2],
                       int r, int width)
 {
@@ -419,8 +419,9 @@ void paint_border(std::uint8_t* out, const CellStyle& style, int r, int from, in
         out[c] = finished_mark(style.border, style, (c + r) & 1);
 }
 
-// Rules 1 to 4 over a laid row: the mesh on the odd pixels, then the
-// border, which wins, two pixels wide on every side.
+// The marks over a laid row, which they cover whatever its layers: the mesh
+// on the odd pixels, then the border, which wins, two pixels wide on every
+// side.
 void mark_row(std::uint8_t* out, const CellStyle& style, int r, int width, int height)
 {
     if (style.mesh != no_mark) {
@@ -447,8 +448,8 @@ void mark_cell(const CellStyle& style, const CellArea& area)
     }
 }
 
-// Rules 5 to 7 as a painter's order: terrain, item, enemy, each laid where
-// its mask lets it show, so the topmost opaque pixel is the one that stays.
+// The layers in a painter's order: terrain, item, enemy, each laid where its
+// mask lets it show, so the topmost opaque pixel is the one that stays.
 // The terrain has no mask, and without a mask sheet the topmost layer covers
 // the whole cell and the ones below it are left out. Fills the top rows of
 // the layers to lay and returns their number.
