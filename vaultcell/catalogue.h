@@ -24,6 +24,12 @@ struct RoomEntry {
     std::int32_t entry_directions;
 };
 
+// A trick stage names its active triggers; a plain entry has mask 0 or -1.
+inline bool is_trick_stage(const RoomEntry* entry)
+{
+    return entry->trigger_mask != 0 && entry->trigger_mask != -1;
+}
+
 constexpr int room_catalogue_size = 180;
 extern const RoomEntry room_catalogue[room_catalogue_size];
 

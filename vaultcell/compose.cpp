@@ -83,11 +83,6 @@ bool is_switch_tile(const CombatRoom* room, int k, int x, int y)
            room[room_trigger_y + k] == y;
 }
 
-bool is_trick_stage(const RoomEntry* entry)
-{
-    return entry->trigger_mask != 0 && entry->trigger_mask != -1;
-}
-
 // Trigger k whose change tiles count for slot s of a plain entry, -1 for none.
 void plain_entry_triggers(const RoomEntry* entry, int slot_trigger[trigger_count])
 {

@@ -43,11 +43,6 @@ void draw_random_values(RoomRandom* random)
         draw = static_cast<int>((*random)() & 0xFF) / random_draw_divisor;
 }
 
-bool is_trick_stage(const RoomEntry* entry)
-{
-    return entry->trigger_mask != 0 && entry->trigger_mask != -1;
-}
-
 bool room_has_trigger(const CombatRoom* room)
 {
     for (int k = 0; k < room_trigger_slots; ++k) {
