@@ -56,6 +56,21 @@ inline int terrain(const std::uint8_t* room, int x, int y)
     return room[terrain_offset(x, y)];
 }
 
+// Trigger k exists when it has a tile to put on its change tiles; a number
+// outside the eight slots names none.
+inline bool trigger_exists(const std::uint8_t* room, int k)
+{
+    return k >= 0 && k < room_trigger_slots && room[room_trigger_tile + k] != 0;
+}
+
+inline bool room_has_trigger(const std::uint8_t* room)
+{
+    for (int k = 0; k < room_trigger_slots; ++k)
+        if (trigger_exists(room, k))
+            return true;
+    return false;
+}
+
 inline const std::uint8_t* party_x(const std::uint8_t* room, int direction)
 {
     return room + party_x_offset(direction);

@@ -64,11 +64,6 @@ struct CellLayers {
 
 bool is_hidden_terrain(int tile) { return tile == hidden_terrain_a || tile == hidden_terrain_b; }
 
-bool trigger_exists(const CombatRoom* room, int k)
-{
-    return k >= 0 && k < room_trigger_slots && room[room_trigger_tile + k] != 0;
-}
-
 bool is_change_tile(const CombatRoom* room, int k, int x, int y)
 {
     if (!trigger_exists(room, k))

@@ -43,15 +43,6 @@ void draw_random_values(RoomRandom* random)
         draw = static_cast<int>((*random)() & 0xFF) / random_draw_divisor;
 }
 
-bool room_has_trigger(const CombatRoom* room)
-{
-    for (int k = 0; k < room_trigger_slots; ++k) {
-        if (room[room_trigger_tile + k] != 0)
-            return true;
-    }
-    return false;
-}
-
 // The tests run in this order; the first that applies skips the entry.
 bool entry_is_drawn(const RoomEntry* entry, const CombatRoom* room, const RoomSettings* settings)
 {
