@@ -55,17 +55,6 @@ void lay_out(const TempFolder& folder, const FileSet& files)
         write_file(folder.file(name), bytes);
 }
 
-std::set<std::string> pictures_in(const std::string& folder)
-{
-    std::set<std::string> names;
-    for (const fs::directory_entry& item : fs::directory_iterator(folder)) {
-        std::string name = item.path().filename().string();
-        if (name.rfind("u5.", 0) == 0 && item.is_regular_file() && !item.is_symlink())
-            names.insert(name);
-    }
-    return names;
-}
-
 FileSet pictures_with_bytes(const std::string& folder)
 {
     FileSet pictures;

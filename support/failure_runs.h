@@ -29,8 +29,6 @@ FileBytes disk_image_with(const std::string& name, const FileBytes& contents, bo
 
 void lay_out(const TempFolder& folder, const FileSet& files);
 
-// Names of the pictures ("u5.*") in the folder, regular files only.
-std::set<std::string> pictures_in(const std::string& folder);
 // The pictures of the folder with their bytes.
 FileSet pictures_with_bytes(const std::string& folder);
 

@@ -149,3 +149,14 @@ bool file_exists(const std::string& path)
 {
     return std::filesystem::exists(path);
 }
+
+std::set<std::string> pictures_in(const std::string& folder)
+{
+    std::set<std::string> names;
+    for (const auto& item : std::filesystem::directory_iterator(folder)) {
+        std::string name = item.path().filename().string();
+        if (name.rfind("u5.", 0) == 0 && item.is_regular_file() && !item.is_symlink())
+            names.insert(name);
+    }
+    return names;
+}

@@ -1,6 +1,7 @@
 // Running a built program in a folder of its own, for end-to-end tests.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -50,3 +51,5 @@ private:
 std::vector<unsigned char> read_file(const std::string& path);
 void write_file(const std::string& path, const std::vector<unsigned char>& bytes);
 bool file_exists(const std::string& path);
+// Names of the pictures ("u5.*") in the folder, regular files only.
+std::set<std::string> pictures_in(const std::string& folder);

@@ -57,18 +57,6 @@ Names plain_names(std::initializer_list<int> dungeons)
     return names;
 }
 
-// Names of the pictures in the folder (regular files only).
-Names pictures_in(const TempFolder& folder)
-{
-    Names names;
-    for (const auto& item : std::filesystem::directory_iterator(folder.path())) {
-        std::string name = item.path().filename().string();
-        if (name.rfind("u5.", 0) == 0 && item.is_regular_file() && !item.is_symlink())
-            names.insert(name);
-    }
-    return names;
-}
-
 // The palette of every room picture; a sheet drawn on it comes through the
 // conversion with its indices unchanged.
 Bytes picture_palette()
@@ -161,7 +149,7 @@ TEST(RoomRun, DefaultRunWritesEveryPlainRoom)
     ProgramResult result = run_in(folder, {});
     EXPECT_EQ(result.output, "");
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(pictures_in(folder), plain_names({0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(pictures_in(folder.path()), plain_names({0, 1, 2, 3, 4, 5, 6}));
 
     // First, last, and a room that trick mode shows by its stages.
     for (int record : {0, 39, 111}) {
@@ -202,7 +190,7 @@ TEST_P(TileSize, PicturesFollowTheTileSize)
     ProgramResult result = run_in(folder, args);
     EXPECT_EQ(result.output, "");
     ASSERT_EQ(result.status, 0);
-    EXPECT_EQ(pictures_in(folder), plain_names({5}));
+    EXPECT_EQ(pictures_in(folder.path()), plain_names({5}));
 
     Picture picture;
     ASSERT_TRUE(load_picture(folder.file(picture_name(5, 7)), &picture));
@@ -277,7 +265,7 @@ TEST_P(TrickRun, WritesTheTriggeredRoomsAndStages)
     ProgramResult result = run_in(folder, c.args);
     EXPECT_EQ(result.output, "");
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(pictures_in(folder), c.pictures);
+    EXPECT_EQ(pictures_in(folder.path()), c.pictures);
 }
 
 const Names all_trick_pictures = joined({
@@ -410,7 +398,7 @@ TEST_P(EntryDirection, DrawsRoomsEnteredThatWay)
     ProgramResult result = run_in(folder, {c.option, "--deceit"});
     EXPECT_EQ(result.output, "");
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(pictures_in(folder), (Names{picture_name(0, c.drawn_first, c.middle),
+    EXPECT_EQ(pictures_in(folder.path()), (Names{picture_name(0, c.drawn_first, c.middle),
                                           picture_name(0, c.drawn_second, c.middle)}));
 
     // The default party order 0, 1, 2, ... puts figures 332 and 320 first.
@@ -450,7 +438,7 @@ TEST_P(DungeonChoice, DrawsTheChosenDungeonsOnly)
     ProgramResult result = run_in(folder, c.args);
     EXPECT_EQ(result.output, "");
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(pictures_in(folder), c.pictures);
+    EXPECT_EQ(pictures_in(folder.path()), c.pictures);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -550,7 +538,7 @@ TEST_P(RandomPicks, FourDrawsPerRunReplaceTheEnemies492To495)
             run_in(folder, {"--srand", std::to_string(seed), "--deceit", "--doom"});
         EXPECT_EQ(result.output, "");
         ASSERT_EQ(result.status, 0);
-        listings.push_back(pictures_in(folder));
+        listings.push_back(pictures_in(folder.path()));
         for (const std::string& name : listings.back())
             pictures.push_back(read_file(folder.file(name)));
 
@@ -626,7 +614,7 @@ TEST(RoomRun, LibraryWarningsDoNotStopTheRun)
               "warning: check_bitmap_header() - file length 0x249A > 0x2436\n"
               "file size mismatch 'DUNGEON.CBT' 40424 != 39424 ... ignored\n");
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(pictures_in(folder), plain_names({2}));
+    EXPECT_EQ(pictures_in(folder.path()), plain_names({2}));
     for (const std::string& name : plain_names({2}))
         EXPECT_EQ(read_file(folder.file(name)), read_file(plain.file(name))) << name;
 }
@@ -665,7 +653,7 @@ TEST_P(DiskImageRun, ReadsTheRoomsOutOfTheImage)
     ProgramResult result = run_in(folder, args);
     EXPECT_EQ(result.output, "");
     ASSERT_EQ(result.status, 0);
-    EXPECT_EQ(pictures_in(folder), plain_names({4}));
+    EXPECT_EQ(pictures_in(folder.path()), plain_names({4}));
     for (const std::string& name : plain_names({4}))
         EXPECT_EQ(read_file(folder.file(name)), read_file(plain.file(name))) << name;
 }
@@ -720,7 +708,7 @@ TEST_P(RunFailure, PrintsItsLinesAndWritesNothing)
     ProgramResult result = run_in(folder, c.args);
     EXPECT_EQ(result.output, c.output);
     EXPECT_EQ(result.status, 2);
-    EXPECT_EQ(pictures_in(folder), Names{});
+    EXPECT_EQ(pictures_in(folder.path()), Names{});
 }
 
 Fixture without_shape()
@@ -904,7 +892,7 @@ TEST_P(PictureFailure, StopsTheRunAndKeepsEarlierPictures)
     Names earlier;
     for (int room = 1; room < c.failing_room; ++room)
         earlier.insert(picture_name(0, room));
-    EXPECT_EQ(pictures_in(folder), earlier);
+    EXPECT_EQ(pictures_in(folder.path()), earlier);
     for (const std::string& name : earlier)
         EXPECT_EQ(read_file(folder.file(name)), read_file(good.file(name))) << name;
 }

@@ -60,18 +60,6 @@ Bytes sample_file(const std::string& name)
     return read_file(sample_folder().file(name));
 }
 
-std::vector<std::string> pictures_in(const std::string& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        std::string name = entry.path().filename().string();
-        if (name.rfind("u5.", 0) == 0)
-            names.push_back(name);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 struct Rgb {
     int red, green, blue;
     bool operator==(const Rgb&) const = default;
@@ -547,7 +535,8 @@ std::vector<std::vector<Bytes>> run_every_port(const char* program, const char* 
         ProgramResult result = run_program(program, port_args, folder.path());
         EXPECT_EQ(result.status, 0);
         EXPECT_EQ(result.output, "");
-        std::vector<std::string> written = pictures_in(folder.path());
+        const std::set<std::string> listed = pictures_in(folder.path());
+        const std::vector<std::string> written(listed.begin(), listed.end());
         if (pictures.empty())
             *names = written;
         EXPECT_EQ(written, *names);

@@ -187,10 +187,7 @@ TEST_P(VaultplanBitCounts, DrawsEveryLevelFromThePlainMapFile)
     EXPECT_EQ(result.errors, "");
     expect_levels(folder.path(), sheet, map);
 
-    int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
-        files += entry.path().filename().string().rfind("u5.", 0) == 0;
-    EXPECT_EQ(files, 64);
+    EXPECT_EQ(pictures_in(folder.path()).size(), 64u);
 }
 
 // Odd tile widths exercise the row padding and the packing of 1- and 4-bit
