@@ -283,11 +283,7 @@ class BmpCorpus : public testing::Test {
 protected:
     void SetUp() override
     {
-        if (file_exists(corpus_dir + "/index.tsv"))
-            return;
-        if (std::getenv("CI"))
-            FAIL() << "the BMP corpus is missing: " << corpus_dir;
-        GTEST_SKIP() << "the BMP corpus is missing: " << corpus_dir;
+        ASSERT_TRUE(file_exists(corpus_dir + "/index.tsv")) << "the BMP corpus is missing: " << corpus_dir;
     }
 };
 
