@@ -1,3 +1,4 @@
+#include "bitmap/message.h"
 #include "bitmap/bitmap_file.h"
 
 #include <cstdio>
@@ -13,13 +14,13 @@ int load_bitmap_file(const char* path, BitmapHeader* header, Palette** palette,
 {
     std::FILE* file = std::fopen(path, "rb");
     if (file == nullptr) {
-        std::printf("error: open '%s'\n", path);
+        print_message("error: open '%s'\n", path);
         return -1;
     }
     int result = read_bitmap(file, header, palette, pixels, 0);
     std::fclose(file);
     if (result < 0) {
-        std::printf("error: read '%s'\n", path);
+        print_message("error: read '%s'\n", path);
         return -1;
     }
     return 0;
@@ -30,7 +31,7 @@ int save_bitmap_file(const char* path, const BitmapHeader* header, const Palette
 {
     std::FILE* file = std::fopen(path, "wb");
     if (file == nullptr) {
-        std::printf("error: open '%s'\n", path);
+        print_message("error: open '%s'\n", path);
         return -1;
     }
     // Pictures are written row by row; a larger buffer saves most of the
@@ -42,7 +43,7 @@ int save_bitmap_file(const char* path, const BitmapHeader* header, const Palette
     if (std::fclose(file) != 0)
         result = -1;
     if (result < 0) {
-        std::printf("error: write '%s'\n", path);
+        print_message("error: write '%s'\n", path);
         return -1;
     }
     return 0;

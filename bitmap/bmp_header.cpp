@@ -1,3 +1,4 @@
+#include "bitmap/message.h"
 #include "bitmap/bitmap.h"
 #include "bitmap/bmp_layout.h"
 
@@ -44,11 +45,11 @@ bool image_fits(const BitmapHeader* header)
 int check_dimensions(const BitmapHeader* header)
 {
     if (header->width < 0 || header->height < 0) {
-        std::printf("error: check_bitmap_header() - negative width or height\n");
+        print_message("error: check_bitmap_header() - negative width or height\n");
         return -1;
     }
     if (!image_fits(header)) {
-        std::printf("error: check_bitmap_header() - image too large\n");
+        print_message("error: check_bitmap_header() - image too large\n");
         return -1;
     }
     return 0;
@@ -93,18 +94,18 @@ int init_bitmap_header(BitmapHeader* header, std::int32_t width, std::int32_t he
 int check_bitmap_header(BitmapHeader* header)
 {
     if (header->header_size != bitmap_info_header_bytes) {
-        std::printf("error: check_bitmap_header() - not supported header type - support only "
+        print_message("error: check_bitmap_header() - not supported header type - support only "
                     "Windows V3\n");
         return -1;
     }
     if (header->planes != 1)
         return -1;
     if (header->compression != 0) {
-        std::printf("error: check_bitmap_header() - not support compression\n");
+        print_message("error: check_bitmap_header() - not support compression\n");
         return -1;
     }
     if (!bitmap_bit_count_supported(header->bit_count)) {
-        std::printf("error: check_bitmap_header() - unknown bit count\n");
+        print_message("error: check_bitmap_header() - unknown bit count\n");
         return -1;
     }
 
@@ -114,28 +115,28 @@ int check_bitmap_header(BitmapHeader* header)
     std::uint32_t file_size = data_size + offset;
 
     if (header->data_offset != offset) {
-        std::printf("error: check_bitmap_header() - offset size 0x%X != 0x%X\n",
+        print_message("error: check_bitmap_header() - offset size 0x%X != 0x%X\n",
                     static_cast<unsigned>(header->data_offset), static_cast<unsigned>(offset));
         return -1;
     }
     int warnings = 0;
     if (header->data_size == 0) {
         header->data_size = data_size;
-        std::printf("warning: check_bitmap_header() - data length is 0 ... corrected: 0x%X\n",
+        print_message("warning: check_bitmap_header() - data length is 0 ... corrected: 0x%X\n",
                     static_cast<unsigned>(data_size));
         ++warnings;
     }
     if (header->data_size != data_size) {
-        std::printf("error: check_bitmap_header() - data length 0x%X != 0x%X\n",
+        print_message("error: check_bitmap_header() - data length 0x%X != 0x%X\n",
                     static_cast<unsigned>(header->data_size), static_cast<unsigned>(data_size));
         return -1;
     }
     if (header->file_size > file_size) {
-        std::printf("warning: check_bitmap_header() - file length 0x%X > 0x%X\n",
+        print_message("warning: check_bitmap_header() - file length 0x%X > 0x%X\n",
                     static_cast<unsigned>(header->file_size), static_cast<unsigned>(file_size));
         ++warnings;
     } else if (header->file_size < file_size) {
-        std::printf("error: check_bitmap_header() - file length 0x%X < 0x%X\n",
+        print_message("error: check_bitmap_header() - file length 0x%X < 0x%X\n",
                     static_cast<unsigned>(header->file_size), static_cast<unsigned>(file_size));
         return -1;
     }

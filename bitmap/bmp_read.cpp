@@ -1,3 +1,4 @@
+#include "bitmap/message.h"
 #include "bitmap/bitmap.h"
 #include "bitmap/bmp_layout.h"
 #include "bitmap/buffer.h"
@@ -43,7 +44,7 @@ int allocate_pixels(const BitmapHeader* header, PixelBuffer** pixels_out)
     if (checked_size(&size, header->width, header->height, bitmap_bytes_per_pixel(header->bit_count)))
         *pixels_out = allocate_buffer(size);
     if (!*pixels_out) {
-        std::printf("error: memory exhaust!\n");
+        print_message("error: memory exhaust!\n");
         return -2;
     }
     return 0;
@@ -67,12 +68,12 @@ int read_palette_part(std::FILE* stream, int bit_count, Palette** palette_out)
     if (!*palette_out) {
         *palette_out = allocate_buffer(4 * static_cast<std::size_t>(entries));
         if (!*palette_out) {
-            std::printf("error: memory exhaust!\n");
+            print_message("error: memory exhaust!\n");
             return -2;
         }
     }
     if (read_palette(stream, *palette_out, entries) != 0) {
-        std::printf("error: read_bitmap() - can't read palette\n");
+        print_message("error: read_bitmap() - can't read palette\n");
         return -1;
     }
     return 0;
@@ -95,7 +96,7 @@ int read_rows(std::FILE* stream, const BitmapHeader* header, PixelBuffer* pixels
     if (checked_size(&row_bytes, padded_row, 1))
         file_row.reset(allocate_buffer(row_bytes));
     if (!file_row) {
-        std::printf("error: memory exhaust!\n");
+        print_message("error: memory exhaust!\n");
         return -2;
     }
 
@@ -103,7 +104,7 @@ int read_rows(std::FILE* stream, const BitmapHeader* header, PixelBuffer* pixels
         static_cast<std::size_t>(width) * static_cast<std::size_t>(bitmap_bytes_per_pixel(bit_count));
     for (std::int32_t r = header->height - 1; r >= 0; --r) {
         if (std::fread(file_row.get(), 1, row_bytes, stream) != row_bytes) {
-            std::printf("error: read_bitmap() - can't read bitmap data\n");
+            print_message("error: read_bitmap() - can't read bitmap data\n");
             return -1;
         }
         unpack_row(file_row.get(), pixels + static_cast<std::size_t>(r) * row_stride, width, bit_count);
@@ -158,7 +159,7 @@ int read_bitmap(std::FILE* stream, BitmapHeader* header, Palette** palette_out,
     if (!pixels_out)
         return -3;
     if (header_read == 0 && read_bitmap_header(stream, header) < 0) {
-        std::printf("error: read_bitmap() - can't read bitmap header\n");
+        print_message("error: read_bitmap() - can't read bitmap header\n");
         return -1;
     }
     int status = allocate_pixels(header, pixels_out);

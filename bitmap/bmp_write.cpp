@@ -1,3 +1,4 @@
+#include "bitmap/message.h"
 #include "bitmap/bitmap.h"
 #include "bitmap/bmp_layout.h"
 
@@ -120,7 +121,7 @@ int write_bitmap(std::FILE* stream, const BitmapHeader* header, const Palette* p
         return -1;
 
     if (write_bitmap_header(stream, header) != 0) {
-        std::printf("error: write_bitmap() - can't write bitmap header\n");
+        print_message("error: write_bitmap() - can't write bitmap header\n");
         return -1;
     }
     int entries = bitmap_palette_entries(bit_count);
@@ -128,7 +129,7 @@ int write_bitmap(std::FILE* stream, const BitmapHeader* header, const Palette* p
         int status = palette ? write_palette(stream, palette, entries)
                              : write_zero_palette(stream, entries);
         if (status != 0) {
-            std::printf("error: write_bitmap() - can't write palette\n");
+            print_message("error: write_bitmap() - can't write palette\n");
             return -1;
         }
     }
@@ -137,7 +138,7 @@ int write_bitmap(std::FILE* stream, const BitmapHeader* header, const Palette* p
         static_cast<std::size_t>(width) * static_cast<std::size_t>(bitmap_bytes_per_pixel(bit_count));
     for (std::int32_t r = height - 1; r >= 0; --r) {
         if (!write_row(stream, pixels + static_cast<std::size_t>(r) * row_stride, width, bit_count)) {
-            std::printf("error: write_bitmap() - can't write bitmap data\n");
+            print_message("error: write_bitmap() - can't write bitmap data\n");
             return -1;
         }
     }

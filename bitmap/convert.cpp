@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "bitmap/message.h"
 #include "bitmap/bitmap.h"
 #include "bitmap/buffer.h"
 
@@ -161,7 +162,8 @@ void make_search_palette(const Side& target, SearchPalette* search)
     }
 }
 
-#if defined(__x86_64__) && defined(__GNUC__)
+// The clones are chosen through ifunc, which only ELF targets have.
+#if defined(__x86_64__) && defined(__GNUC__) && defined(__ELF__)
 #define SEARCH_CLONES __attribute__((target_clones("avx2", "default")))
 #else
 #define SEARCH_CLONES
@@ -228,7 +230,7 @@ int convert_to_indexed(int width, int height, int source_bits, const Palette* so
     if (fits && !*target)
         *target = allocate_buffer(size);
     if (!fits || !*target) {
-        std::printf("error: memory exhaust!\n");
+        print_message("error: memory exhaust!\n");
         return -2;
     }
     std::memset(*target, 0, size);

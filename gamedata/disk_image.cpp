@@ -3,6 +3,7 @@
 #include <cstring>
 #include <new>
 
+#include "bitmap/message.h"
 #include "bitmap/buffer.h"
 #include "gamedata/gamedata.h"
 
@@ -56,7 +57,7 @@ std::int32_t* decode_fat12(const std::uint8_t* image_bytes, std::int32_t image_s
         fat = new (std::nothrow) std::int32_t[static_cast<std::size_t>(count)];
     if (fat == nullptr) {
         // The caller completes this line with the image it was reading.
-        std::printf("memory exhaust!");
+        print_message("memory exhaust!");
         return nullptr;
     }
     for (std::int64_t k = 0; 2 * k < count; ++k) {
@@ -89,27 +90,27 @@ static int load_image_bytes(DiskImage* image, const char* image_path)
 {
     std::FILE* file = std::fopen(image_path, "rb");
     if (file == nullptr) {
-        std::printf("open error '%s'\n", image_path);
+        print_message("open error '%s'\n", image_path);
         return -1;
     }
     int status = -1;
     long end = -1;
     std::size_t size = 0;
     if (std::fseek(file, 0, SEEK_END) != 0 || (end = std::ftell(file)) < 0) {
-        std::printf("seek error '%s' (SEEK_END)\n", image_path);
+        print_message("seek error '%s' (SEEK_END)\n", image_path);
     } else if (end > INT32_MAX) {
         // image_size is a 32-bit field; a longer file cannot be held.
-        std::printf("read error '%s'\n", image_path);
+        print_message("read error '%s'\n", image_path);
     } else if (std::fseek(file, 0, SEEK_SET) != 0) {
-        std::printf("seek error '%s' (SEEK_SET)\n", image_path);
+        print_message("seek error '%s' (SEEK_SET)\n", image_path);
     } else if (!checked_size(&size, end, 1) ||
                (image->image_bytes = allocate_buffer(size)) == nullptr) {
-        std::printf("memory exhaust!\n");
+        print_message("memory exhaust!\n");
     } else {
         image->image_size = static_cast<std::int32_t>(end);
         // One block: an empty file reads no block and is refused here.
         if (std::fread(image->image_bytes, size, 1, file) != 1)
-            std::printf("read error '%s'\n", image_path);
+            print_message("read error '%s'\n", image_path);
         else
             status = 0;
     }
@@ -127,12 +128,12 @@ int open_disk_image(DiskImage* image, const char* image_path, int disk_offset)
         image->fat = decode_fat12(image->image_bytes, image->image_size, image->disk_offset,
                                   &image->cluster_count);
         if (image->fat == nullptr) {
-            std::printf("can't get fat '%s' offset=%08X\n", image_path,
+            print_message("can't get fat '%s' offset=%08X\n", image_path,
                         static_cast<unsigned>(disk_offset));
             status = -1;
         } else if (!disk_span_inside(image, 0, root_end)) {
             // The directory search reads up to the end of the root directory.
-            std::printf("image too short '%s'\n", image_path);
+            print_message("image too short '%s'\n", image_path);
             status = -1;
         }
     }
@@ -196,22 +197,22 @@ int copy_image_file(const DiskImage* image, const char* file_name, std::uint8_t*
 {
     char directory_name[12];
     if (make_directory_name(directory_name, file_name) != 0) {
-        std::printf("illegal filename '%s'\n", file_name);
+        print_message("illegal filename '%s'\n", file_name);
         return -1;
     }
     const std::uint8_t* entry = find_entry(image, directory_name, ignore_case);
     if (entry == nullptr) {
-        std::printf("can't find '%s'\n", file_name);
+        print_message("can't find '%s'\n", file_name);
         return -1;
     }
     std::int32_t cluster = read_le16(entry + entry_first_cluster);
     std::int32_t size = read_le32(entry + entry_size);
     if (size < length) {
-        std::printf("file size error '%s' %d < %d\n", file_name, size, length);
+        print_message("file size error '%s' %d < %d\n", file_name, size, length);
         return -1;
     }
     if (size > length)
-        std::printf("file size mismatch '%s' %d != %d ... ignored\n", file_name, size, length);
+        print_message("file size mismatch '%s' %d != %d ... ignored\n", file_name, size, length);
 
     // The end mark is never looked for: length alone ends the chain, so a
     // loop ends too, and an early end mark fails the range test.
@@ -221,7 +222,7 @@ int copy_image_file(const DiskImage* image, const char* file_name, std::uint8_t*
         std::int64_t at = cluster_zero + cluster * sector_bytes;
         if (cluster < first_data_cluster || cluster >= image->cluster_count ||
             !disk_span_inside(image, at, count)) {
-            std::printf("fat error '%s'\n", file_name);
+            print_message("fat error '%s'\n", file_name);
             return -1;
         }
         std::memcpy(destination, disk_at(image, at), static_cast<std::size_t>(count));
@@ -237,11 +238,11 @@ int read_image_file(const char* image_path, const char* file_name, std::uint8_t*
     DiskImage image{};
     int status = open_disk_image(&image, image_path, disk_offset);
     if (status != 0) {
-        std::printf("error: read disk image '%s'\n", image_path);
+        print_message("error: read disk image '%s'\n", image_path);
     } else {
         status = copy_image_file(&image, file_name, buffer, length, match_any_case);
         if (status != 0)
-            std::printf("error: read disk image '%s/%s'\n", image_path, file_name);
+            print_message("error: read disk image '%s/%s'\n", image_path, file_name);
     }
     free_disk_image(&image, 0);
     return status;

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "bitmap/message.h"
 #include "gamedata/gamedata.h"
 
 const char* const default_image_name[2] = {"U5_Program.fdi", "u5-program.xdf"};
@@ -28,14 +29,14 @@ int read_port_file(Port port, const char* disk_image, const char* file_name,
 {
     if (port == Port::pc) {
         if (read_game_file(file_name, buffer, length) < 0) {
-            std::printf("error: read map data '%s'\n", file_name);
+            print_message("error: read map data '%s'\n", file_name);
             return -1;
         }
         return 0;
     }
     const char* image = port_disk_image(port, disk_image);
     if (read_image_file(image, file_name, buffer, length, port_disk_offset(port)) < 0) {
-        std::printf("error: read map data '%s/%s'\n", image, file_name);
+        print_message("error: read map data '%s/%s'\n", image, file_name);
         return -1;
     }
     return 0;
@@ -59,7 +60,7 @@ int take_port_option(int count, char* const* args, Port* port, const char** disk
     }
     if (std::strcmp(option, "--disk") == 0) {
         if (count < 2) {
-            std::printf("no disk image\n");
+            print_message("no disk image\n");
             return -1;
         }
         *disk_image = args[1];

@@ -1,3 +1,4 @@
+#include "bitmap/message.h"
 #include "vaultcell/room_run.h"
 
 #include <cstdint>
@@ -31,7 +32,7 @@ int allocate_canvas(RoomRun* run, const RoomSettings* settings)
                      settings->tile_height))
         run->canvas = allocate_buffer(run->canvas_size);
     if (run->canvas == nullptr) {
-        std::printf("error: memory exhaust!\n");
+        print_message("error: memory exhaust!\n");
         return -1;
     }
     return 0;

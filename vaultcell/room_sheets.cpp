@@ -1,3 +1,4 @@
+#include "bitmap/message.h"
 #include "vaultcell/room_sheets.h"
 
 #include <cstdint>
@@ -33,7 +34,7 @@ int convert_sheet(RoomRun* run, const char* path, int target_bits, const Palette
                                     target_palette, target);
     release_sheet_as_read(run);
     if (result < 0) {
-        std::printf("error: convert bit count '%s'\n", path);
+        print_message("error: convert bit count '%s'\n", path);
         return -1;
     }
     return 0;
@@ -75,7 +76,7 @@ int load_shape_sheet(RoomRun* run, RoomSettings* settings)
     }
     if (!shape_sheet_fits(header->width, header->height, settings->tile_width,
                           settings->tile_height)) {
-        std::printf("error: shape size\n");
+        print_message("error: shape size\n");
         return -1;
     }
     return 0;
@@ -91,7 +92,7 @@ int load_mask_sheet(RoomRun* run, const RoomSettings* settings)
     const BitmapHeader* header = &run->sheet_header;
     if (header->width != std::int64_t{sheet_tile_columns} * settings->tile_width ||
         header->height != std::int64_t{shape_sheet_tile_rows} * settings->tile_height) {
-        std::printf("error: mask size\n");
+        print_message("error: mask size\n");
         return -1;
     }
     return convert_sheet(run, path, 1, mask_palette, &run->mask_sheet);

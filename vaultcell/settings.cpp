@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "bitmap/message.h"
 #include "vaultcell/number_arguments.h"
 #include "vaultcell/settings.h"
 #include "vaultcell/usage.h"
@@ -183,13 +184,13 @@ int take_shape_size(int count, char* const* args, RoomSettings* s)
     int sizes[2];
     for (int i = 0; i < 2; ++i) {
         if (1 + i >= count) {
-            std::printf("no size value\n");
+            print_message("no size value\n");
             return -1;
         }
         std::uint32_t value = 0;
         if (read_number_argument(args[1 + i], &value) < 0 || value < min_tile_size ||
             value > max_tile_size) {
-            std::printf("illegal size value\n");
+            print_message("illegal size value\n");
             return -1;
         }
         sizes[i] = static_cast<int>(value);
@@ -203,13 +204,13 @@ int take_shape_size(int count, char* const* args, RoomSettings* s)
 int take_seed(int count, char* const* args, RoomSettings* s, RoomRandom* random)
 {
     if (count < 2) {
-        std::printf("no seed value\n");
+        print_message("no seed value\n");
         return -1;
     }
     s->enemy_mode = 2;
     std::uint32_t seed = 0;
     if (read_number_argument(args[1], &seed) < 0) {
-        std::printf("illegal seed value '%s' ... use 0\n", args[1]);
+        print_message("illegal seed value '%s' ... use 0\n", args[1]);
         seed = 0;
     }
     if (random != nullptr)
@@ -222,7 +223,7 @@ int take_seed(int count, char* const* args, RoomSettings* s, RoomRandom* random)
 int take_party_order(int count, char* const* args, RoomSettings* s)
 {
     if (count < 2) {
-        std::printf("no party order\n");
+        print_message("no party order\n");
         return -1;
     }
     const char* digits = args[1];
@@ -231,14 +232,14 @@ int take_party_order(int count, char* const* args, RoomSettings* s)
     while (read < party_slots && digits[read] != '\0') {
         char digit = digits[read];
         if (digit < '0' || digit > '3') {
-            std::printf("illegal order parameter '%s'\n", digits);
+            print_message("illegal order parameter '%s'\n", digits);
             return -1;
         }
         order[read] = digit - '0';
         ++read;
     }
     if (read == 0) {
-        std::printf("no party member\n");
+        print_message("no party member\n");
         return -1;
     }
     for (int slot = 0; slot < party_slots; ++slot)
@@ -255,13 +256,13 @@ int take_colour_option(int count, char* const* args, RoomSettings* s)
         std::uint8_t (&colours)[3][3] = s->*option.colours;
         for (int component = 0; component < 3; ++component) {
             if (1 + component >= count) {
-                std::printf("no rgb value\n");
+                print_message("no rgb value\n");
                 return -1;
             }
             std::uint32_t value = 0;
             if (read_number_argument(args[1 + component], &value) < 0 ||
                 value > max_colour_value) {
-                std::printf("illegal rgb value\n");
+                print_message("illegal rgb value\n");
                 return -1;
             }
             for (int which = 0; which < 3; ++which) {
@@ -302,7 +303,7 @@ int take_option(int count, char* const* args, RoomSettings* s, RoomRandom* rando
     used = take_colour_option(count, args, s);
     if (used != 0)
         return used;
-    std::printf("unknown option '%s'\n", name);
+    print_message("unknown option '%s'\n", name);
     return -1;
 }
 
@@ -320,7 +321,7 @@ int parse_room_arguments(int count, char* const* args, RoomSettings* settings,
         const char* arg = args[i];
         if (arg[0] != '-') {
             if (file_names == max_file_names) {
-                std::printf("unneeded parameter '%s'\n", arg);
+                print_message("unneeded parameter '%s'\n", arg);
                 return 1;
             }
             if (file_names == 0)

@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "bitmap/message.h"
 #include "gamedata/gamedata.h"
 #include "vaultcell/usage.h"
 
@@ -7,7 +8,7 @@ const char* const vaultcell_version = "2.0.0";
 
 void print_room_usage()
 {
-    std::printf("usage: vaultcell [options] [SHAPE-BMP [MASK-BMP]]\n"
+    print_message("usage: vaultcell [options] [SHAPE-BMP [MASK-BMP]]\n"
                 "option: --pc|--pc98|--x68k      specify port of Ultima\n"
                 "                                    --pc    PC/AT (default)\n"
                 "                                    --pc98  PC-9801\n"
@@ -32,5 +33,5 @@ void print_room_usage()
 
 void print_room_version()
 {
-    std::printf("vaultcell version %s\n", vaultcell_version);
+    print_message("vaultcell version %s\n", vaultcell_version);
 }

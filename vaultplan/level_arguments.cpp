@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "bitmap/message.h"
 #include "vaultplan/level_plan.h"
 
 namespace {
@@ -9,7 +10,7 @@ const char* const program_version = "2.0.0";
 
 void print_usage()
 {
-    std::printf("usage: vaultplan [options] [SHAPES-FILE]\n"
+    print_message("usage: vaultplan [options] [SHAPES-FILE]\n"
                 "option: --pc|--pc98|--x68k      specify port of Ultima\n"
                 "                                    --pc    PC/AT (default)\n"
                 "                                    --pc98  PC-9801\n"
@@ -34,7 +35,7 @@ int parse_level_arguments(int count, char* const* args, LevelSettings* settings)
         const char* arg = args[i];
         if (arg[0] != '-') {
             if (shape_named) {
-                std::printf("unneeded parameter '%s'\n", arg);
+                print_message("unneeded parameter '%s'\n", arg);
                 return 1;
             }
             settings->shape_file = arg;
@@ -47,7 +48,7 @@ int parse_level_arguments(int count, char* const* args, LevelSettings* settings)
             return 1;
         }
         if (std::strcmp(arg, "--version") == 0) {
-            std::printf("vaultplan - Ultima V dungeon map bitmap creator version %s\n",
+            print_message("vaultplan - Ultima V dungeon map bitmap creator version %s\n",
                         program_version);
             return 1;
         }
@@ -55,7 +56,7 @@ int parse_level_arguments(int count, char* const* args, LevelSettings* settings)
         if (used < 0)
             return 1;
         if (used == 0) {
-            std::printf("unknown option '%s'\n", arg);
+            print_message("unknown option '%s'\n", arg);
             return 1;
         }
         i += used;

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "bitmap/message.h"
 #include "bitmap/bitmap.h"
 #include "bitmap/bitmap_file.h"
 #include "bitmap/buffer.h"
@@ -36,11 +37,11 @@ int load_sheet(const char* path, LevelSheet* sheet)
     sheet->tile_height = sheet->header.height / plan_tile_rows;
     sheet->bytes_per_pixel = (sheet->header.bit_count + 7) / 8;
     if (sheet->tile_width <= 0 || sheet->tile_height <= 0) {
-        std::printf("error: illegal shape bitmap is too small\n");
+        print_message("error: illegal shape bitmap is too small\n");
         return -1;
     }
     if (sheet->header.width != plan_tile_columns * sheet->tile_width) {
-        std::printf("error: shape bitmap size\n");
+        print_message("error: shape bitmap size\n");
         return -1;
     }
     return 0;
@@ -125,7 +126,7 @@ int run_levels(const LevelSettings* settings)
                      sheet.tile_height, sheet.bytes_per_pixel))
         picture.reset(allocate_buffer(picture_bytes));
     if (picture == nullptr) {
-        std::printf("error: memory exhaust!\n");
+        print_message("error: memory exhaust!\n");
         return 1;
     }
 
