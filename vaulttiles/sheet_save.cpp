@@ -54,7 +54,9 @@ int save_sheets(const char* folder, const SheetFile* sheets, int count)
     if (count > max_sheets)
         return -1;
     for (int i = 0; i < count; ++i) {
-        paths[i].target = (std::filesystem::path(folder) / sheets[i].name).string();
+        paths[i].target = folder == nullptr
+                              ? std::string(sheets[i].name)
+                              : (std::filesystem::path(folder) / sheets[i].name).string();
         paths[i].temporary = paths[i].target + temporary_suffix;
     }
     int written = 0;

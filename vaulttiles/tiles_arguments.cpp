@@ -63,7 +63,7 @@ int take_option(int count, char* const* args, int i, TilesSettings* settings)
 
 int parse_tiles_arguments(int count, char* const* args, TilesSettings* settings)
 {
-    *settings = TilesSettings{nullptr, ".", nullptr, false, false};
+    *settings = TilesSettings{nullptr, nullptr, nullptr, false, false};
     for (int i = 0; i < count;) {
         const char* arg = args[i];
         if (arg[0] != '-') {
