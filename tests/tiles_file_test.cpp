@@ -247,7 +247,8 @@ TEST(TileFile, UnpacksAWholeFileSilently)
     TempFolder folder;
     std::string path = folder.file("TILES.16");
     Bytes data = random_bytes(tile_file_bytes, 16, 13);
-    write_file(path, tile_file_image(tile_file_bytes, encode_lzw(data, resetting_every(1000)).bytes));
+    LzwStream stream = encode_lzw(data, resetting_every(1000));
+    write_file(path, tile_file_image(tile_file_bytes, stream.bytes));
     Bytes tiles(tile_file_bytes);
     MessageCapture capture;
     begin_message_capture(&capture);

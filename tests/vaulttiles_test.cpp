@@ -310,7 +310,9 @@ INSTANTIATE_TEST_SUITE_P(
                       "error: tile data ends before 0x10000 bytes\nerror: read 'TILES.16'\n"},
         FailedRunCase{"WrongLength", tile_file_image(512, pack_lzw_codes({{0, 9}})),
                       "error: tile data length is not 0x10000\nerror: read 'TILES.16'\n"}),
-    [](const testing::TestParamInfo<FailedRunCase>& info) { return std::string(info.param.label); });
+    [](const testing::TestParamInfo<FailedRunCase>& info) {
+        return std::string(info.param.label);
+    });
 
 struct ArgumentCase {
     const char* label;
