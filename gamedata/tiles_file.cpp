@@ -135,20 +135,37 @@ void print_status(LzwStatus status)
     }
 }
 
+// The steps of reading a file: after a refusal the program's own line
+// names the file; running out of memory is a line of its own.
+constexpr int step_done = 0;
+constexpr int step_out_of_memory = -1;
+constexpr int step_refused = -2;
+
 // The whole file, up to largest_file_bytes: a longer one is no tile file.
 int read_whole_file(std::FILE* file, OwnedBuffer* bytes, std::size_t* size)
 {
     bytes->reset(allocate_buffer(largest_file_bytes + 1));
     if (*bytes == nullptr) {
         print_message("error: memory exhaust!\n");
-        return -1;
+        return step_out_of_memory;
     }
     *size = std::fread(bytes->get(), 1, largest_file_bytes + 1, file);
-    if (std::ferror(file) != 0 || *size > largest_file_bytes) {
+    if (std::ferror(file) != 0)
+        return step_refused;
+    if (*size > largest_file_bytes) {
         print_message("error: tile data is longer than 0x%zX bytes\n", largest_file_bytes);
-        return -2;
+        return step_refused;
     }
-    return 0;
+    return step_done;
+}
+
+int unpack_tiles(const std::uint8_t* file, std::size_t size, std::uint8_t* tiles)
+{
+    LzwStatus status = decode_tile_file(file, size, tiles);
+    print_status(status);
+    if (status == LzwStatus::no_memory)
+        return step_out_of_memory;
+    return status == LzwStatus::done ? step_done : step_refused;
 }
 
 }  // namespace
@@ -186,15 +203,9 @@ int read_tile_file(const char* path, std::uint8_t* tiles)
     std::size_t size = 0;
     int result = read_whole_file(file, &bytes, &size);
     std::fclose(file);
-    if (result == 0) {
-        LzwStatus status = decode_tile_file(bytes.get(), size, tiles);
-        print_status(status);
-        if (status == LzwStatus::no_memory)
-            result = -1;
-        else if (status != LzwStatus::done)
-            result = -2;
-    }
-    if (result == -2)
+    if (result == step_done)
+        result = unpack_tiles(bytes.get(), size, tiles);
+    if (result == step_refused)
         print_message("error: read '%s'\n", path);
-    return result < 0 ? -1 : 0;
+    return result == step_done ? 0 : -1;
 }

@@ -1,6 +1,6 @@
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <string>
 #include <system_error>
 
 #include "bitmap/message.h"
@@ -9,19 +9,47 @@
 namespace {
 
 constexpr int max_sheets = 3;
+constexpr int path_bytes = 4096;
 constexpr const char* temporary_suffix = ".part";
 
 struct SheetPaths {
-    std::string target;
-    std::string temporary;
+    char target[path_bytes];
+    char temporary[path_bytes];
 };
+
+bool ends_in_separator(const char* folder)
+{
+    std::size_t length = std::strlen(folder);
+    return length > 0 && (folder[length - 1] == '/' || folder[length - 1] == '\\');
+}
+
+// False when the paths do not fit.
+bool make_paths(const char* folder, const char* name, SheetPaths* paths)
+{
+    int length = 0;
+    if (folder == nullptr)
+        length = std::snprintf(paths->target, path_bytes, "%s", name);
+    else
+        length = std::snprintf(paths->target, path_bytes, "%s%s%s", folder,
+                               ends_in_separator(folder) ? "" : "/", name);
+    if (length < 0 || length >= path_bytes)
+        return false;
+    length = std::snprintf(paths->temporary, path_bytes, "%s%s", paths->target, temporary_suffix);
+    return length >= 0 && length < path_bytes;
+}
+
+void remove_file(const char* path)
+{
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+}
 
 // 0, or -1 after the message, with the temporary file removed.
 int write_temporary(const SheetFile& sheet, const SheetPaths& paths)
 {
-    std::FILE* file = std::fopen(paths.temporary.c_str(), "wb");
+    std::FILE* file = std::fopen(paths.temporary, "wb");
     if (file == nullptr) {
-        print_message("error: open '%s'\n", paths.target.c_str());
+        print_message("error: open '%s'\n", paths.target);
         return -1;
     }
     BitmapHeader header;
@@ -31,19 +59,22 @@ int write_temporary(const SheetFile& sheet, const SheetPaths& paths)
     if (std::fclose(file) != 0)
         result = -1;
     if (result < 0) {
-        print_message("error: write '%s'\n", paths.target.c_str());
-        std::error_code ignored;
-        std::filesystem::remove(paths.temporary, ignored);
+        print_message("error: write '%s'\n", paths.target);
+        remove_file(paths.temporary);
         return -1;
     }
     return 0;
 }
 
-void remove_temporaries(const SheetPaths* paths, int first, int count)
+int rename_over_target(const SheetPaths& paths)
 {
-    std::error_code ignored;
-    for (int i = first; i < count; ++i)
-        std::filesystem::remove(paths[i].temporary, ignored);
+    std::error_code error;
+    std::filesystem::rename(paths.temporary, paths.target, error);
+    if (error) {
+        print_message("error: write '%s'\n", paths.target);
+        return -1;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -51,26 +82,19 @@ void remove_temporaries(const SheetPaths* paths, int first, int count)
 int save_sheets(const char* folder, const SheetFile* sheets, int count)
 {
     SheetPaths paths[max_sheets];
-    if (count > max_sheets)
-        return -1;
     for (int i = 0; i < count; ++i) {
-        paths[i].target = folder == nullptr
-                              ? std::string(sheets[i].name)
-                              : (std::filesystem::path(folder) / sheets[i].name).string();
-        paths[i].temporary = paths[i].target + temporary_suffix;
+        if (i >= max_sheets || !make_paths(folder, sheets[i].name, &paths[i])) {
+            print_message("error: open '%s'\n", sheets[i].name);
+            return -1;
+        }
     }
     int written = 0;
     while (written < count && write_temporary(sheets[written], paths[written]) == 0)
         ++written;
     int renamed = 0;
-    std::error_code error;
-    while (written == count && renamed < count && !error) {
-        std::filesystem::rename(paths[renamed].temporary, paths[renamed].target, error);
-        if (error)
-            print_message("error: write '%s'\n", paths[renamed].target.c_str());
-        else
-            ++renamed;
-    }
-    remove_temporaries(paths, renamed, written);
+    while (written == count && renamed < count && rename_over_target(paths[renamed]) == 0)
+        ++renamed;
+    for (int i = renamed; i < written; ++i)
+        remove_file(paths[i].temporary);
     return renamed == count ? 0 : -1;
 }
