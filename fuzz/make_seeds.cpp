@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "gamedata/tiles_file.h"
 #include "support/bmp_fixture.h"
 #include "support/fat12_writer.h"
+#include "support/lzw_encoder.h"
 #include "support/process.h"
 #include "support/room_builder.h"
 #include "support/room_sample.h"
@@ -217,6 +219,38 @@ void compose_seeds()
     }
 }
 
+// Tile file seeds: a whole file, then bare streams (mode 0, the output size
+// in two bytes) with resets, codes equal to the next free code, and a
+// dictionary that fills up.
+void tile_file_seeds()
+{
+    Bytes tiles(tile_file_bytes);
+    // Each tile one colour with a white row that moves from tile to tile:
+    // small enough packed for the fuzzer's longest input.
+    for (std::size_t i = 0; i < tiles.size(); ++i)
+        tiles[i] = i / 8 % 16 == i / 128 % 16 ? 0xFF
+                                              : static_cast<std::uint8_t>(i / 128 % 16 * 0x11);
+    LzwEncodeOptions resets;
+    resets.reset_every = 400;
+    Bytes whole = tile_file_image(tile_file_bytes, encode_lzw(tiles, resets).bytes);
+    whole.insert(whole.begin(), 1);
+    save("tile_file", "whole-file", whole);
+
+    auto bare = [](const std::string& name, const Bytes& data, const LzwEncodeOptions& options) {
+        Bytes seed = {0, static_cast<std::uint8_t>(data.size()),
+                      static_cast<std::uint8_t>(data.size() >> 8)};
+        Bytes stream = encode_lzw(data, options).bytes;
+        seed.insert(seed.end(), stream.begin(), stream.end());
+        save("tile_file", name, seed);
+    };
+    bare("run-of-one-byte", Bytes(3000, 0x11), {});
+    Bytes varied(9000);
+    for (std::size_t i = 0; i < varied.size(); ++i)
+        varied[i] = static_cast<std::uint8_t>(i * i * 2654435761u >> 13);
+    bare("full-dictionary", varied, {});
+    bare("resets", Bytes(varied.begin(), varied.begin() + 3000), resets);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -230,5 +264,6 @@ int main(int argc, char** argv)
     disk_seeds();
     argument_seeds();
     compose_seeds();
+    tile_file_seeds();
     return 0;
 }

@@ -14,6 +14,7 @@
 #include "bitmap/bitmap.h"
 #include "bitmap/buffer.h"
 #include "gamedata/gamedata.h"
+#include "gamedata/tiles_file.h"
 #include "support/process.h"
 #include "tests/picture_file.h"
 #include "tools/sample_levels.h"
@@ -38,7 +39,7 @@ constexpr int tile = template_tile_size;
 
 const char* const sample_files[] = {"DUNGEON.DAT",    "DUNGEON.CBT",   "U5_Program.fdi",
                                     "u5-program.xdf", "vaultplan.bmp", "vaultcell.bmp",
-                                    "vaultcell-mask.bmp"};
+                                    "vaultcell-mask.bmp", "TILES.16"};
 
 // One sample set per test program: the tool is run once and every test reads
 // the same folder.
@@ -147,6 +148,25 @@ TEST(SampleDataFiles, HaveTheSizesTheProgramsRead)
     Bytes fdi = sample_file("U5_Program.fdi");
     EXPECT_EQ(xdf.size() % 1024, 0u);
     EXPECT_EQ(fdi.size(), xdf.size() + fdi_header_bytes);
+}
+
+// Every tile shows its id, so no two are alike; item and enemy tiles stand
+// on black, which a mask made from them leaves transparent.
+TEST(SampleDataFiles, TileFileUnpacksToTilesThatDifferAndFiguresOnBlack)
+{
+    Bytes tiles(tile_file_bytes);
+    std::string path = sample_folder().file("TILES.16");
+    ASSERT_EQ(read_tile_file(path.c_str(), tiles.data()), 0);
+    std::set<Bytes> distinct;
+    for (int id = 0; id < tile_file_tiles; ++id) {
+        auto first = tiles.begin() + static_cast<std::ptrdiff_t>(id) * tile_file_tile_bytes;
+        distinct.insert(Bytes(first, first + tile_file_tile_bytes));
+    }
+    EXPECT_EQ(distinct.size(), static_cast<std::size_t>(tile_file_tiles));
+    for (int id = 256; id < tile_file_tiles; ++id) {
+        const std::size_t top_left = static_cast<std::size_t>(id) * tile_file_tile_bytes;
+        EXPECT_EQ(tiles[top_left] >> 4, 0) << "tile " << id;
+    }
 }
 
 struct ImageCase {

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The demo: writes the made-up sample set into a fresh folder and runs both
+# The demo: writes the made-up sample set into a fresh folder and runs the
 # programs on it, each run in a folder of its own.
 #   tools/demo.sh BUILD-FOLDER DEMO-FOLDER
 set -euo pipefail
@@ -9,6 +9,7 @@ demo=$2
 sample_data=$build/tools/sample_data
 vaultplan=$build/vaultplan
 vaultcell=$build/vaultcell
+vaulttiles=$build/vaulttiles
 
 rm -rf "$demo"
 mkdir -p "$demo"
@@ -29,7 +30,7 @@ run() {
   echo "    -> $(find "$folder" -name 'u5.*.bmp' | wc -l) pictures in $folder"
 }
 
-echo "sample set (game files, disk images, template sheets): $demo/sample"
+echo "sample set (game files, disk images, tile file, template sheets): $demo/sample"
 echo "level maps:"
 run vaultplan-pc DUNGEON.DAT "$vaultplan" --pc "$sample/vaultplan.bmp"
 run vaultplan-pc98 U5_Program.fdi "$vaultplan" --pc98 "$sample/vaultplan.bmp"
@@ -41,4 +42,14 @@ run vaultcell-item-enemy-west U5_Program.fdi "$vaultcell" --pc98 --item --enemy 
 run vaultcell-trick - "$vaultcell" --x68k --disk "$sample/u5-program.xdf" --trick \
   --switch-tile-border --change-tile-mesh --half-tone \
   "$sample/vaultcell.bmp" "$sample/vaultcell-mask.bmp"
+echo "from the game folder (the sample's own TILES.16):"
+tiles=$demo/vaulttiles
+mkdir -p "$tiles"
+cp "$demo/sample/TILES.16" "$tiles/"
+echo "  vaulttiles --mask"
+(cd "$tiles" && "$vaulttiles" --mask)
+echo "    -> vaultcell.bmp, vaultplan.bmp and vaultcell-mask.bmp in $tiles"
+run vaultplan-tiles DUNGEON.DAT "$vaultplan" ../vaulttiles/vaultplan.bmp
+run vaultcell-tiles DUNGEON.CBT "$vaultcell" --item --enemy ../vaulttiles/vaultcell.bmp \
+  ../vaulttiles/vaultcell-mask.bmp
 echo "the pictures are in $demo (one folder per run)"

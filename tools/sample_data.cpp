@@ -1,6 +1,7 @@
 // sample_data FOLDER: writes a made-up data set for both programs into the
 // folder (made if missing): the game files as plain files and on both disk
-// images, and numbered template tile sheets. The same bytes on every run.
+// images, a tile file, and numbered template tile sheets. The same bytes on
+// every run.
 #include <cerrno>
 #include <cstdio>
 #include <exception>
@@ -12,6 +13,7 @@
 #include "tools/sample_files.h"
 #include "tools/sample_levels.h"
 #include "tools/sample_rooms.h"
+#include "tools/sample_tiles.h"
 #include "tools/template_sheets.h"
 
 namespace {
@@ -31,7 +33,8 @@ int write_sample_set(const char* folder)
     if (write_sample_bytes(folder, "DUNGEON.DAT", levels) != 0 ||
         write_sample_bytes(folder, "DUNGEON.CBT", rooms) != 0 ||
         write_sample_bytes(folder, "U5_Program.fdi", make_pc98_image(levels, rooms)) != 0 ||
-        write_sample_bytes(folder, "u5-program.xdf", make_x68k_image(levels, rooms)) != 0)
+        write_sample_bytes(folder, "u5-program.xdf", make_x68k_image(levels, rooms)) != 0 ||
+        write_sample_bytes(folder, "TILES.16", make_sample_tile_file()) != 0)
         return -1;
     return write_template_sheets(folder);
 }

@@ -4,7 +4,7 @@
 
 #include "bitmap/bitmap.h"
 #include "support/room_builder.h"
-#include "tools/pixel_font.h"
+#include "vaulttiles/pixel_font.h"
 #include "tools/sample_files.h"
 
 namespace {

@@ -1,0 +1,465 @@
+// End to end: the built vaulttiles on tile files made by the test encoder,
+// the sheets it writes read back and checked against the tiles they came
+// from, both programs run on those sheets, and every way a run can fail,
+// which must leave any sheet already there as it was.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "bitmap/bitmap.h"
+#include "gamedata/tiles_file.h"
+#include "support/failure_runs.h"
+#include "support/lzw_encoder.h"
+#include "support/process.h"
+#include "support/room_sample.h"
+#include "tests/picture_file.h"
+#include "vaulttiles/pixel_font.h"
+#include "vaulttiles/plan_table.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+
+const std::string vaulttiles = VAULTTILES_PATH;
+constexpr int tile = 16;
+constexpr int sheet_width = 16 * tile;
+
+// The EGA colours as RGB, indices 0 to 15.
+constexpr std::uint32_t ega_colours[16] = {
+    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
+};
+
+// Random pixels: every tile differs from the others, and about one pixel in
+// 16 is black, so the mask has both kinds of pixel in nearly every tile.
+Bytes random_tiles(unsigned seed)
+{
+    std::mt19937 random(seed);
+    Bytes tiles(tile_file_bytes);
+    for (std::uint8_t& pair : tiles)
+        pair = static_cast<std::uint8_t>(random());
+    return tiles;
+}
+
+Bytes tile_file(const Bytes& tiles)
+{
+    LzwEncodeOptions options;
+    options.reset_every = 2500;
+    return tile_file_image(tile_file_bytes, encode_lzw(tiles, options).bytes);
+}
+
+// Pixel (column, row) of a game tile: 8 bytes a row, left pixel high.
+int tile_pixel(const Bytes& tiles, int tile_id, int column, int row)
+{
+    std::uint8_t pair = tiles[static_cast<std::size_t>(tile_id) * 128 + row * 8 + column / 2];
+    return column % 2 == 0 ? pair >> 4 : pair & 0x0F;
+}
+
+int sheet_pixel(const Picture& sheet, int sheet_tile, int column, int row)
+{
+    int columns = sheet.header.width / tile;
+    int x = sheet_tile % columns * tile + column;
+    int y = sheet_tile / columns * tile + row;
+    return sheet.pixels[static_cast<std::size_t>(y) * sheet.header.width + x];
+}
+
+// The first pixel where tile sheet_tile of the picture (a sheet or a level
+// map, tiles counted row by row) differs from game tile, or "" if none.
+std::string tile_difference(const Picture& sheet, int sheet_tile, const Bytes& tiles, int game_tile)
+{
+    for (int row = 0; row < tile; ++row)
+        for (int column = 0; column < tile; ++column)
+            if (sheet_pixel(sheet, sheet_tile, column, row) !=
+                tile_pixel(tiles, game_tile, column, row))
+                return "sheet tile " + std::to_string(sheet_tile) + " pixel " +
+                       std::to_string(column) + "," + std::to_string(row);
+    return "";
+}
+
+std::uint32_t palette_colour(const Picture& picture, int index)
+{
+    const std::uint8_t* entry = &picture.palette[4 * static_cast<std::size_t>(index)];
+    return static_cast<std::uint32_t>(entry[2]) << 16 | entry[1] << 8 | entry[0];
+}
+
+// A folder holding TILES.16 made from the tiles.
+struct TilesFolder {
+    TempFolder folder;
+    Bytes tiles;
+
+    explicit TilesFolder(unsigned seed, const char* name = "TILES.16") : tiles(random_tiles(seed))
+    {
+        write_file(folder.file(name), tile_file(tiles));
+    }
+};
+
+ProgramResult run_tiles(const TempFolder& folder, const std::vector<std::string>& args)
+{
+    ProgramResult result = run_program(vaulttiles, args, folder.path());
+    EXPECT_EQ(result.errors, "");
+    return result;
+}
+
+// Every file in the folder with its bytes.
+std::map<std::string, Bytes> folder_files(const std::string& folder)
+{
+    std::map<std::string, Bytes> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        if (entry.is_regular_file())
+            files[entry.path().filename().string()] = read_file(entry.path().string());
+    return files;
+}
+
+TEST(VaulttilesSheets, RoomSheetHoldsEveryTileInTheFilesOrderInEgaColours)
+{
+    TilesFolder input(1);
+    ProgramResult result = run_tiles(input.folder, {});
+    ASSERT_EQ(result.status, 0) << result.output;
+    EXPECT_EQ(result.output, "");
+    Picture sheet = read_picture(input.folder.file("vaultcell.bmp"));
+    ASSERT_EQ(sheet.header.width, sheet_width);
+    ASSERT_EQ(sheet.header.height, 32 * tile);
+    ASSERT_EQ(sheet.header.bit_count, 4);
+    for (int index = 0; index < 16; ++index)
+        EXPECT_EQ(palette_colour(sheet, index), ega_colours[index]) << "entry " << index;
+    for (int id = 0; id < tile_file_tiles; ++id)
+        EXPECT_EQ(tile_difference(sheet, id, input.tiles, id), "");
+    EXPECT_FALSE(file_exists(input.folder.file("vaultcell-mask.bmp")));
+}
+
+TEST(VaulttilesSheets, MaskMakesTheBlackOfItemsAndEnemiesTransparent)
+{
+    TilesFolder input(2);
+    ASSERT_EQ(run_tiles(input.folder, {"--mask"}).status, 0);
+    Picture mask = read_picture(input.folder.file("vaultcell-mask.bmp"));
+    ASSERT_EQ(mask.header.width, sheet_width);
+    ASSERT_EQ(mask.header.height, 32 * tile);
+    ASSERT_EQ(mask.header.bit_count, 1);
+    EXPECT_EQ(palette_colour(mask, 0), 0x000000u);
+    EXPECT_EQ(palette_colour(mask, 1), 0xFFFFFFu);
+    int transparent = 0;
+    for (int id = 0; id < tile_file_tiles; ++id) {
+        for (int row = 0; row < tile; ++row) {
+            for (int column = 0; column < tile; ++column) {
+                int expected = id >= 256 && tile_pixel(input.tiles, id, column, row) == 0;
+                ASSERT_EQ(sheet_pixel(mask, id, column, row), expected)
+                    << "tile " << id << " pixel " << column << "," << row;
+                transparent += expected;
+            }
+        }
+    }
+    EXPECT_GT(transparent, 0);
+}
+
+// A sheet tile whose table cell has a label shows the tile outside
+// the label's box and only ink and paper inside it, the ink where the font
+// sets its pixels.
+void expect_labelled(const Picture& sheet, int sheet_tile, const Bytes& tiles, int game_tile,
+                     const char* text)
+{
+    int left = (tile - text_width(text)) / 2;
+    int top = (tile - glyph_height) / 2;
+    for (int row = 0; row < tile; ++row) {
+        for (int column = 0; column < tile; ++column) {
+            bool in_box = column >= left - 1 && column <= left + text_width(text) &&
+                          row >= top - 1 && row <= top + glyph_height;
+            int expected = !in_box ? tile_pixel(tiles, game_tile, column, row)
+                           : text_pixel(text, column - left, row - top) ? 0
+                                                                        : 15;
+            ASSERT_EQ(sheet_pixel(sheet, sheet_tile, column, row), expected)
+                << "tile " << sheet_tile << " pixel " << column << "," << row;
+        }
+    }
+}
+
+TEST(VaulttilesSheets, LevelMapSheetDrawsEachByteByTheBuiltInTable)
+{
+    TilesFolder input(3);
+    ASSERT_EQ(run_tiles(input.folder, {}).status, 0);
+    Picture sheet = read_picture(input.folder.file("vaultplan.bmp"));
+    ASSERT_EQ(sheet.header.width, sheet_width);
+    ASSERT_EQ(sheet.header.height, 17 * tile);
+    ASSERT_EQ(sheet.header.bit_count, 4);
+    for (int index = 0; index < 16; ++index)
+        EXPECT_EQ(palette_colour(sheet, index), ega_colours[index]) << "entry " << index;
+
+    PlanTable table{};
+    load_built_in_table(&table);
+    for (int byte = 0; byte < 256; ++byte) {
+        char text[plan_label_text_bytes];
+        plan_label_text(&table, byte, text);
+        if (text[0] == '\0')
+            EXPECT_EQ(tile_difference(sheet, byte, input.tiles, table.cells[byte].tile), "");
+        else
+            expect_labelled(sheet, byte, input.tiles, table.cells[byte].tile, text);
+    }
+    // Fan notes: walls 79, doors 184, the four fields 488 to 491.
+    EXPECT_EQ(tile_difference(sheet, 0xB5, input.tiles, 79), "");
+    EXPECT_EQ(tile_difference(sheet, 0xE0, input.tiles, 184), "");
+    EXPECT_EQ(tile_difference(sheet, 0x83, input.tiles, 491), "");
+    expect_labelled(sheet, 0xFF, input.tiles, 68, "R16");
+}
+
+TEST(VaulttilesSheets, LevelMapSheetsLastRowStandsInForBytes192And255)
+{
+    TilesFolder input(4);
+    ASSERT_EQ(run_tiles(input.folder, {}).status, 0);
+    Picture sheet = read_picture(input.folder.file("vaultplan.bmp"));
+    ASSERT_EQ(sheet.header.height, 17 * tile);
+    auto same_tiles = [&sheet](int a, int b) {
+        for (int row = 0; row < tile; ++row)
+            for (int column = 0; column < tile; ++column)
+                if (sheet_pixel(sheet, a, column, row) != sheet_pixel(sheet, b, column, row))
+                    return false;
+        return true;
+    };
+    EXPECT_TRUE(same_tiles(256, 192));
+    EXPECT_TRUE(same_tiles(257, 192));
+    EXPECT_TRUE(same_tiles(271, 255));
+    for (int unused = 258; unused <= 270; ++unused)
+        for (int row = 0; row < tile; ++row)
+            for (int column = 0; column < tile; ++column)
+                ASSERT_EQ(sheet_pixel(sheet, unused, column, row), 0) << "tile " << unused;
+}
+
+TEST(VaulttilesTable, PrintedTableGivesTheSameSheetAndAnotherTableAnotherOne)
+{
+    TilesFolder input(5);
+    ProgramResult printed = run_tiles(input.folder, {"--print-table"});
+    ASSERT_EQ(printed.status, 0);
+    EXPECT_FALSE(file_exists(input.folder.file("vaultplan.bmp")));
+    write_file(input.folder.file("t.txt"), Bytes(printed.output.begin(), printed.output.end()));
+    write_file(input.folder.file("walls.txt"), Bytes{'0', '-', '2', '5', '5', ' ', '5', '1', '1'});
+
+    ASSERT_EQ(run_tiles(input.folder, {"--out", "."}).status, 0);
+    const Bytes built_in = read_file(input.folder.file("vaultplan.bmp"));
+    ASSERT_EQ(run_tiles(input.folder, {"--table", "t.txt"}).status, 0);
+    EXPECT_EQ(read_file(input.folder.file("vaultplan.bmp")), built_in);
+
+    ASSERT_EQ(run_tiles(input.folder, {"--table", "walls.txt"}).status, 0);
+    Picture sheet = read_picture(input.folder.file("vaultplan.bmp"));
+    for (int sheet_tile : {0, 0x30, 0xC0, 0xFF, 256, 271})
+        EXPECT_EQ(tile_difference(sheet, sheet_tile, input.tiles, 511), "");
+}
+
+TEST(VaulttilesTable, ThatIsRefusedStopsTheRunBeforeAnySheet)
+{
+    TilesFolder input(6);
+    write_file(input.folder.file("t.txt"), Bytes{'0', '-', '2', '5', '5', ' ', 'x', '\n'});
+    ProgramResult result = run_tiles(input.folder, {"--table", "t.txt"});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.output, "error: table 't.txt' line 1: tile is not a number from 0 to 511\n");
+    EXPECT_FALSE(file_exists(input.folder.file("vaultplan.bmp")));
+    EXPECT_FALSE(file_exists(input.folder.file("vaultcell.bmp")));
+}
+
+TEST(VaulttilesInput, TakesTheLowerCaseNameAndANamedFile)
+{
+    TilesFolder lower(7, "tiles.16");
+    ASSERT_EQ(run_tiles(lower.folder, {}).status, 0);
+    EXPECT_EQ(tile_difference(read_picture(lower.folder.file("vaultcell.bmp")), 300, lower.tiles,
+                              300),
+              "");
+
+    TilesFolder named(8, "my.tiles");
+    ASSERT_EQ(run_tiles(named.folder, {"my.tiles"}).status, 0);
+    EXPECT_EQ(tile_difference(read_picture(named.folder.file("vaultcell.bmp")), 511, named.tiles,
+                              511),
+              "");
+}
+
+struct FailedRunCase {
+    const char* label;
+    Bytes file;  // TILES.16; empty: none
+    const char* output;
+};
+
+void PrintTo(const FailedRunCase& c, std::ostream* os) { *os << c.label; }
+
+class VaulttilesInputFailure : public testing::TestWithParam<FailedRunCase> {};
+
+TEST_P(VaulttilesInputFailure, WritesNoSheet)
+{
+    TempFolder folder;
+    if (!GetParam().file.empty())
+        write_file(folder.file("TILES.16"), GetParam().file);
+    ProgramResult result = run_tiles(folder, {"--mask"});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.output, GetParam().output);
+    std::map<std::string, Bytes> files = folder_files(folder.path());
+    files.erase("TILES.16");
+    EXPECT_TRUE(files.empty()) << files.begin()->first;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, VaulttilesInputFailure,
+    testing::Values(
+        FailedRunCase{"Missing", {}, "error: open 'TILES.16'\n"},
+        FailedRunCase{"CutShort",
+                      [] {
+                          Bytes file = tile_file(random_tiles(9));
+                          file.resize(file.size() - 200);
+                          return file;
+                      }(),
+                      "error: tile data ends before 0x10000 bytes\nerror: read 'TILES.16'\n"},
+        FailedRunCase{"WrongLength", tile_file_image(512, pack_lzw_codes({{0, 9}})),
+                      "error: tile data length is not 0x10000\nerror: read 'TILES.16'\n"}),
+    [](const testing::TestParamInfo<FailedRunCase>& info) {
+        return std::string(info.param.label);
+    });
+
+struct ArgumentCase {
+    const char* label;
+    std::vector<std::string> args;
+    int status;
+    const char* output;  // the start of standard output
+};
+
+void PrintTo(const ArgumentCase& c, std::ostream* os) { *os << c.label; }
+
+class VaulttilesArguments : public testing::TestWithParam<ArgumentCase> {};
+
+TEST_P(VaulttilesArguments, EndTheRunWithOneMessage)
+{
+    TilesFolder input(10);
+    ProgramResult result = run_tiles(input.folder, GetParam().args);
+    EXPECT_EQ(result.status, GetParam().status);
+    EXPECT_EQ(result.output.rfind(GetParam().output, 0), 0u) << result.output;
+    EXPECT_FALSE(file_exists(input.folder.file("vaultcell.bmp")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, VaulttilesArguments,
+    testing::Values(
+        ArgumentCase{"Help", {"--help"}, 1, "usage: vaulttiles [options] [TILES-FILE]\n"},
+        ArgumentCase{"Version", {"--version"}, 1, "vaulttiles version 2.0.0\n"},
+        ArgumentCase{"UnknownOption", {"--masks"}, 1, "unknown option '--masks'\n"},
+        ArgumentCase{"TwoFiles", {"a", "b"}, 1, "unneeded parameter 'b'\n"},
+        ArgumentCase{"OutWithoutFolder", {"--out"}, 1, "no output folder\n"},
+        ArgumentCase{"TableWithoutFile", {"--table"}, 1, "no table file\n"},
+        ArgumentCase{"HelpAfterAFile", {"TILES.16", "--help"}, 1, "usage: vaulttiles"},
+        ArgumentCase{"MissingOutFolder", {"--out", "nowhere"}, 2,
+                     "error: open 'nowhere/vaultcell.bmp'\n"}),
+    [](const testing::TestParamInfo<ArgumentCase>& info) { return std::string(info.param.label); });
+
+TEST(VaulttilesOutput, GoesIntoTheOutFolderOnly)
+{
+    TilesFolder input(11);
+    fs::create_directory(input.folder.file("sheets"));
+    ASSERT_EQ(run_tiles(input.folder, {"--mask", "--out", "sheets"}).status, 0);
+    EXPECT_EQ(folder_files(input.folder.path()).size(), 1u);
+    std::map<std::string, Bytes> files = folder_files(input.folder.file("sheets"));
+    EXPECT_EQ(files.size(), 3u);
+    EXPECT_EQ(files.count("vaultcell.bmp") + files.count("vaultplan.bmp") +
+                  files.count("vaultcell-mask.bmp"),
+              3u);
+}
+
+const Bytes old_sheet = {'o', 'l', 'd'};
+
+TEST(VaulttilesOutput, ReadOnlyFolderKeepsTheOldSheets)
+{
+    ReachableProgram program(vaulttiles);
+    TilesFolder input(12);
+    const std::string out = input.folder.file("out");
+    fs::create_directory(out);
+    write_file(out + "/vaultcell.bmp", old_sheet);
+    write_file(out + "/vaultplan.bmp", old_sheet);
+    open_folder(input.folder.path(), false);
+    open_folder(out, false);
+    ProgramResult result =
+        run_program(program.path(), {"--out", "out"}, input.folder.path(), {true, {}});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.output, "error: open 'out/vaultcell.bmp'\n");
+    std::map<std::string, Bytes> expected = {{"vaultcell.bmp", old_sheet},
+                                             {"vaultplan.bmp", old_sheet}};
+    EXPECT_EQ(folder_files(out), expected);
+    open_folder(out, true);
+}
+
+TEST(VaulttilesOutput, SheetThatCannotBeReplacedLeavesTheOthersAndNoTemporaryFile)
+{
+    TilesFolder input(13);
+    fs::create_directory(input.folder.file("vaultcell.bmp"));
+    write_file(input.folder.file("vaultplan.bmp"), old_sheet);
+    ProgramResult result = run_tiles(input.folder, {"--mask"});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.output, "error: write 'vaultcell.bmp'\n");
+    std::map<std::string, Bytes> files = folder_files(input.folder.path());
+    files.erase("TILES.16");
+    std::map<std::string, Bytes> expected = {{"vaultplan.bmp", old_sheet}};
+    EXPECT_EQ(files, expected);
+    EXPECT_TRUE(fs::is_directory(input.folder.file("vaultcell.bmp")));
+}
+
+TEST(VaulttilesOutput, LaterSheetThatCannotBeReplacedLeavesEarlierOnesWhole)
+{
+    TilesFolder input(14);
+    write_file(input.folder.file("vaultcell.bmp"), old_sheet);
+    fs::create_directory(input.folder.file("vaultplan.bmp"));
+    ProgramResult result = run_tiles(input.folder, {});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.output, "error: write 'vaultplan.bmp'\n");
+    std::map<std::string, Bytes> files = folder_files(input.folder.path());
+    EXPECT_EQ(files.size(), 2u) << "a temporary file is left";
+    EXPECT_EQ(tile_difference(read_picture(input.folder.file("vaultcell.bmp")), 42, input.tiles,
+                              42),
+              "");
+}
+
+TEST(VaulttilesSheets, VaultplanDrawsTheLevelsWithTheSheet)
+{
+    TilesFolder input(15);
+    ASSERT_EQ(run_tiles(input.folder, {}).status, 0);
+    // Byte i % 256 at offset i: Deceit's level 4 holds the bytes 192 to 255.
+    Bytes map(4096);
+    for (std::size_t i = 0; i < map.size(); ++i)
+        map[i] = static_cast<std::uint8_t>(i);
+    write_file(input.folder.file("DUNGEON.DAT"), map);
+    ProgramResult result = run_program(VAULTPLAN_PATH, {}, input.folder.path());
+    ASSERT_EQ(result.status, 0) << result.output;
+    Picture level = read_picture(input.folder.file("u5.Deceit.L4.bmp"));
+    ASSERT_EQ(level.header.width, 8 * tile);
+    ASSERT_EQ(level.header.bit_count, 4);
+    // Cell 0 is byte 192, drawn in Deceit with sheet tile 256: a wall variant.
+    EXPECT_EQ(tile_difference(level, 0, input.tiles, 77), "");
+    // Cell 3 of the second row of level 1 is byte 11, a corridor.
+    EXPECT_EQ(tile_difference(read_picture(input.folder.file("u5.Deceit.L1.bmp")), 8 + 3,
+                              input.tiles, 68),
+              "");
+}
+
+TEST(VaulttilesSheets, VaultcellDrawsTheRoomsWithTheSheetAndMask)
+{
+    TilesFolder input(16);
+    ASSERT_EQ(run_tiles(input.folder, {"--mask"}).status, 0);
+    write_file(input.folder.file("DUNGEON.CBT"), make_sample_room_file());
+    ProgramResult result = run_program(
+        VAULTCELL_PATH, {"--item", "--enemy", "vaultcell.bmp", "vaultcell-mask.bmp"},
+        input.folder.path());
+    ASSERT_EQ(result.status, 0) << result.output;
+    EXPECT_EQ(result.output, "");
+    Picture room = read_picture(input.folder.file("u5.Deceit.R01.bmp"));
+    ASSERT_EQ(room.header.width, 11 * tile);
+    ASSERT_EQ(room.header.bit_count, 8);
+    // The top left cell holds terrain only; each pixel is the room palette's
+    // entry nearest to the tile's EGA colour.
+    int terrain = sample_terrain(0, 0, 0);
+    for (int row = 0; row < tile; ++row) {
+        for (int column = 0; column < tile; ++column) {
+            std::uint32_t colour = ega_colours[tile_pixel(input.tiles, terrain, column, row)];
+            int nearest = nearest_colour(colour >> 16, colour >> 8 & 0xFF, colour & 0xFF,
+                                         room.palette.data(), 256);
+            std::size_t at = static_cast<std::size_t>(row) * room.header.width + column;
+            ASSERT_EQ(room.pixels[at], nearest) << "pixel " << column << "," << row;
+        }
+    }
+}
+
+}  // namespace

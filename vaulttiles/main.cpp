@@ -1,0 +1,10 @@
+#include "vaulttiles/tile_sheets.h"
+
+int main(int argc, char** argv)
+{
+    TilesSettings settings;
+    int status = parse_tiles_arguments(argc - 1, argv + 1, &settings);
+    if (status != 0)
+        return status;
+    return run_tiles(&settings);
+}

@@ -1,0 +1,250 @@
+#include "vaulttiles/plan_table.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+#include "bitmap/message.h"
+#include "vaulttiles/pixel_font.h"
+
+namespace {
+
+struct TableLine {
+    int first;
+    int last;
+    int tile;
+    const char* label;
+};
+
+// The kind of a cell is the map byte's upper nibble. Kinds that no single
+// game tile shows get the floor with a label.
+constexpr int floor_tile = 68;
+constexpr TableLine built_in_lines[] = {
+    {0x00, 0x0F, floor_tile, ""},    // corridor
+    {0x10, 0x1F, 200, ""},           // ladder up
+    {0x20, 0x2F, 201, ""},           // ladder down
+    {0x30, 0x3F, floor_tile, "UD"},  // ladder up and down
+    {0x40, 0x4F, 257, ""},           // chest
+    {0x50, 0x5F, 216, ""},           // fountain
+    {0x60, 0x6F, 140, ""},           // trap
+    {0x70, 0x7F, floor_tile, "OC"},  // open chest
+    {0x80, 0x80, 488, ""},           // poison field
+    {0x81, 0x81, 489, ""},           // sleep field
+    {0x82, 0x82, 490, ""},           // fire field
+    {0x83, 0x83, 491, ""},           // energy field
+    {0x84, 0xAF, floor_tile, "?"},   // unknown
+    {0xB0, 0xBF, 79, ""},            // wall
+    {0xC0, 0xCF, 77, ""},            // wall variant
+    {0xD0, 0xDF, 78, ""},            // secret door
+    {0xE0, 0xEF, 184, ""},           // door
+    {0xF0, 0xFF, floor_tile, "R*"},  // combat room entrance
+};
+
+const char* const field_names[4] = {"poison field", "sleep field", "fire field", "energy field"};
+constexpr int field_kind = 8;
+
+const char* const kind_names[16] = {
+    "corridor",    "ladder up", "ladder down", "ladder up and down",
+    "chest",       "fountain",  "trap",        "open chest",
+    "field",       "unknown",   "unknown",     "wall",
+    "wall variant", "secret door", "door",     "combat room entrance",
+};
+
+constexpr int line_bytes = 256;
+
+// Decimal, or hexadecimal after 0x; the whole token, up to limit.
+bool parse_number(const char* token, int limit, int* value)
+{
+    int base = 10;
+    if (token[0] == '0' && (token[1] == 'x' || token[1] == 'X')) {
+        base = 16;
+        token += 2;
+    }
+    if (*token == '\0')
+        return false;
+    int result = 0;
+    for (; *token != '\0'; ++token) {
+        int digit = std::isdigit(static_cast<unsigned char>(*token)) ? *token - '0'
+                    : base == 16 && std::isxdigit(static_cast<unsigned char>(*token))
+                        ? std::toupper(static_cast<unsigned char>(*token)) - 'A' + 10
+                        : -1;
+        if (digit < 0)
+            return false;
+        result = result * base + digit;
+        if (result > limit)
+            return false;
+    }
+    *value = result;
+    return true;
+}
+
+bool parse_range(char* token, int* first, int* last)
+{
+    char* dash = std::strchr(token, '-');
+    if (dash != nullptr)
+        *dash = '\0';
+    if (!parse_number(token, plan_table_bytes - 1, first))
+        return false;
+    if (dash == nullptr) {
+        *last = *first;
+        return true;
+    }
+    return parse_number(dash + 1, plan_table_bytes - 1, last) && *first <= *last;
+}
+
+bool parse_label(const char* token, char* label)
+{
+    std::size_t length = std::strlen(token);
+    if (length == 0 || length > plan_label_length)
+        return false;
+    if (std::strchr(token, plan_label_room) != std::strrchr(token, plan_label_room))
+        return false;
+    for (std::size_t i = 0; i <= length; ++i) {
+        char character = static_cast<char>(std::toupper(static_cast<unsigned char>(token[i])));
+        if (character != '\0' && character != plan_label_room && !font_has_glyph(character))
+            return false;
+        label[i] = character;
+    }
+    return true;
+}
+
+// Splits the line at blanks into up to four tokens, the comment cut off.
+int split_line(char* line, char* tokens[4])
+{
+    char* comment = std::strchr(line, '#');
+    if (comment != nullptr)
+        *comment = '\0';
+    int count = 0;
+    for (char* token = std::strtok(line, " \t\r\n"); token != nullptr && count < 4;
+         token = std::strtok(nullptr, " \t\r\n"))
+        tokens[count++] = token;
+    return count;
+}
+
+// Null when the line is good (and applied to the table), else what is wrong.
+const char* apply_line(char* line, PlanTable* table, bool* covered)
+{
+    char* tokens[4] = {};
+    int count = split_line(line, tokens);
+    if (count == 0)
+        return nullptr;
+    int first = 0;
+    int last = 0;
+    int tile = 0;
+    PlanCell cell{};
+    if (count > 3)
+        return "more than three fields";
+    if (!parse_range(tokens[0], &first, &last))
+        return "bytes are not FIRST or FIRST-LAST from 0 to 255";
+    if (count < 2 || !parse_number(tokens[1], game_tile_count - 1, &tile))
+        return "tile is not a number from 0 to 511";
+    if (count == 3 && !parse_label(tokens[2], cell.label))
+        return "label is not 1 to 3 of 0-9 A-Z ? - + and one *";
+    cell.tile = tile;
+    for (int byte = first; byte <= last; ++byte) {
+        table->cells[byte] = cell;
+        covered[byte] = true;
+    }
+    return nullptr;
+}
+
+// 0, or the number of the first bad line after its message.
+int read_lines(std::FILE* file, const char* path, PlanTable* table, bool* covered)
+{
+    char line[line_bytes];
+    for (int number = 1; std::fgets(line, sizeof line, file) != nullptr; ++number) {
+        const char* problem = nullptr;
+        if (std::strchr(line, '\n') == nullptr && !std::feof(file))
+            problem = "longer than 254 characters";
+        else
+            problem = apply_line(line, table, covered);
+        if (problem != nullptr) {
+            print_message("error: table '%s' line %d: %s\n", path, number, problem);
+            return number;
+        }
+    }
+    return 0;
+}
+
+bool same_cell(const PlanCell& a, const PlanCell& b)
+{
+    return a.tile == b.tile && std::strcmp(a.label, b.label) == 0;
+}
+
+void print_line(const PlanTable* table, int first, int last)
+{
+    const PlanCell& cell = table->cells[first];
+    char range[16];
+    if (first == last)
+        std::snprintf(range, sizeof range, "0x%02X", first);
+    else
+        std::snprintf(range, sizeof range, "0x%02X-0x%02X", first, last);
+    const char* kind = kind_names[first >> 4];
+    if (first >> 4 == field_kind)
+        kind = first == last && (first & 0x0F) < 4 ? field_names[first & 0x0F] : "unknown";
+    print_message("%-10s %3d %-3s  # %s\n", range, cell.tile, cell.label, kind);
+}
+
+}  // namespace
+
+void load_built_in_table(PlanTable* table)
+{
+    for (const TableLine& line : built_in_lines) {
+        for (int byte = line.first; byte <= line.last; ++byte) {
+            PlanCell& cell = table->cells[byte];
+            cell.tile = line.tile;
+            std::snprintf(cell.label, sizeof cell.label, "%s", line.label);
+        }
+    }
+}
+
+int read_plan_table(const char* path, PlanTable* table)
+{
+    std::FILE* file = std::fopen(path, "r");
+    if (file == nullptr) {
+        print_message("error: open '%s'\n", path);
+        return -1;
+    }
+    bool covered[plan_table_bytes] = {};
+    *table = PlanTable{};
+    int bad_line = read_lines(file, path, table, covered);
+    std::fclose(file);
+    int missing = -1;
+    for (int byte = plan_table_bytes - 1; byte >= 0; --byte)
+        if (!covered[byte])
+            missing = byte;
+    if (bad_line == 0 && missing >= 0)
+        print_message("error: table '%s' gives no tile for byte 0x%02X\n", path, missing);
+    return bad_line == 0 && missing < 0 ? 0 : -1;
+}
+
+void print_plan_table(const PlanTable* table)
+{
+    print_message("# vaulttiles level map table: FIRST[-LAST] TILE [LABEL]\n"
+                  "# bytes and tiles in decimal or 0x hexadecimal; a label of up to 3 of\n"
+                  "# 0-9 A-Z ? - + is printed over the tile, * is the room an entrance\n"
+                  "# leads to; later lines override earlier ones.\n");
+    int first = 0;
+    for (int byte = 1; byte <= plan_table_bytes; ++byte) {
+        bool run_ends = byte == plan_table_bytes || (byte & 0x0F) == 0 ||
+                        !same_cell(table->cells[byte], table->cells[first]);
+        if (!run_ends)
+            continue;
+        print_line(table, first, byte - 1);
+        first = byte;
+    }
+}
+
+void plan_label_text(const PlanTable* table, int byte, char* text)
+{
+    const char* label = table->cells[byte].label;
+    int length = 0;
+    for (; *label != '\0'; ++label) {
+        if (*label == plan_label_room)
+            length += std::snprintf(text + length, plan_label_text_bytes - length, "%d",
+                                    (byte & 0x0F) + 1);
+        else
+            text[length++] = *label;
+    }
+    text[length] = '\0';
+}
