@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "support/bmp_fixture.h"
-#include "support/fat12_writer.h"
-#include "support/process.h"
-#include "support/room_builder.h"
-#include "support/room_sample.h"
+#include "fixtures/bmp_fixture.h"
+#include "fixtures/fat12_writer.h"
+#include "fixtures/file_bytes.h"
+#include "fixtures/room_builder.h"
+#include "fixtures/room_sample.h"
 
 namespace {
 
