@@ -19,7 +19,7 @@ demo: all
 # Static 64-bit Windows programs, cross-compiled with MinGW-w64; the programs
 # and documents to zip land in $(WINDOWS)/dist.
 windows:
-	cmake -S . -B $(WINDOWS) --toolchain cmake/mingw-w64-x86_64.cmake \
+	cmake --no-warn-unused-cli -S . -B $(WINDOWS) --toolchain cmake/mingw-w64-x86_64.cmake \
 	  -DCMAKE_BUILD_TYPE=Release -DVAULT_TESTS=OFF -DVAULT_WERROR=ON
 	cmake --build $(WINDOWS) --target dist -j$$(nproc)
 
