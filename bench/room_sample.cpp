@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "support/room_sample.h"
+#include "fixtures/room_sample.h"
 
 int main(int argc, char** argv)
 {

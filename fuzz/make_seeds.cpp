@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/bmp_fixture.h"
+#include "fixtures/fat12_writer.h"
+#include "fixtures/file_bytes.h"
+#include "fixtures/lzw_encoder.h"
+#include "fixtures/room_builder.h"
+#include "fixtures/room_sample.h"
 #include "gamedata/tiles_file.h"
-#include "support/bmp_fixture.h"
-#include "support/fat12_writer.h"
-#include "support/lzw_encoder.h"
-#include "support/process.h"
-#include "support/room_builder.h"
-#include "support/room_sample.h"
 
 namespace {
 

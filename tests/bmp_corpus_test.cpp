@@ -1,6 +1,7 @@
 #include "bitmap/bitmap.h"
 #include "bitmap/buffer.h"
-#include "support/process.h"
+#include "fixtures/file_bytes.h"
+#include "tests/support/process.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "bitmap/bitmap.h"
 #include "bitmap/buffer.h"
-#include "support/bmp_fixture.h"
+#include "fixtures/bmp_fixture.h"
 
 #include <gtest/gtest.h>
 

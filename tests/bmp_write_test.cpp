@@ -1,5 +1,5 @@
 #include "bitmap/bitmap.h"
-#include "support/bmp_fixture.h"
+#include "fixtures/bmp_fixture.h"
 
 #include <gtest/gtest.h>
 

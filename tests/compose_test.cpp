@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "support/room_builder.h"
+#include "fixtures/room_builder.h"
 #include "vaultcell/colour_tables.h"
 #include "vaultcell/combat_room.h"
 #include "vaultcell/compose.h"

@@ -14,9 +14,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "fixtures/fat12_writer.h"
+#include "fixtures/file_bytes.h"
 #include "gamedata/gamedata.h"
-#include "support/fat12_writer.h"
-#include "support/process.h"
+#include "tests/support/process.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "bitmap/bitmap.h"
 #include "bitmap/buffer.h"
-#include "support/bmp_fixture.h"
+#include "fixtures/bmp_fixture.h"
 
 namespace {
 

@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/fat12_writer.h"
+#include "fixtures/file_bytes.h"
 #include "gamedata/gamedata.h"
-#include "support/fat12_writer.h"
-#include "support/process.h"
+#include "tests/support/process.h"
 
 namespace {
 

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "bitmap/message.h"
-#include "support/process.h"
+#include "fixtures/file_bytes.h"
+#include "tests/support/process.h"
 #include "vaulttiles/plan_table.h"
 
 namespace {

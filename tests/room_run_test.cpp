@@ -14,11 +14,12 @@
 
 #include "bitmap/bitmap.h"
 #include "bitmap/buffer.h"
-#include "support/fat12_writer.h"
-#include "support/process.h"
-#include "support/room_builder.h"
-#include "support/room_sample.h"
-#include "tests/picture_file.h"
+#include "fixtures/fat12_writer.h"
+#include "fixtures/file_bytes.h"
+#include "fixtures/room_builder.h"
+#include "fixtures/room_sample.h"
+#include "tests/support/picture_file.h"
+#include "tests/support/process.h"
 #include "vaultcell/colour_tables.h"
 #include "vaultcell/settings.h"
 

@@ -15,10 +15,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "support/bmp_fixture.h"
-#include "support/failure_runs.h"
-#include "support/process.h"
-#include "support/room_sample.h"
+#include "fixtures/bmp_fixture.h"
+#include "fixtures/file_bytes.h"
+#include "fixtures/room_sample.h"
+#include "tests/support/failure_runs.h"
+#include "tests/support/process.h"
 
 namespace fs = std::filesystem;
 

@@ -13,10 +13,11 @@
 
 #include "bitmap/bitmap.h"
 #include "bitmap/buffer.h"
+#include "fixtures/file_bytes.h"
 #include "gamedata/gamedata.h"
 #include "gamedata/tiles_file.h"
-#include "support/process.h"
-#include "tests/picture_file.h"
+#include "tests/support/picture_file.h"
+#include "tests/support/process.h"
 #include "tools/sample_levels.h"
 #include "tools/sample_rooms.h"
 #include "tools/template_sheets.h"

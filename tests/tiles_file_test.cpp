@@ -10,9 +10,10 @@
 #include <vector>
 
 #include "bitmap/message.h"
+#include "fixtures/file_bytes.h"
+#include "fixtures/lzw_encoder.h"
 #include "gamedata/tiles_file.h"
-#include "support/lzw_encoder.h"
-#include "support/process.h"
+#include "tests/support/process.h"
 
 namespace {
 

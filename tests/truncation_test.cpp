@@ -14,12 +14,13 @@
 
 #include "bitmap/bitmap.h"
 #include "bitmap/buffer.h"
+#include "fixtures/bmp_fixture.h"
+#include "fixtures/fat12_writer.h"
+#include "fixtures/file_bytes.h"
+#include "fixtures/room_sample.h"
 #include "gamedata/gamedata.h"
-#include "support/bmp_fixture.h"
-#include "support/failure_runs.h"
-#include "support/fat12_writer.h"
-#include "support/process.h"
-#include "support/room_sample.h"
+#include "tests/support/failure_runs.h"
+#include "tests/support/process.h"
 
 namespace {
 

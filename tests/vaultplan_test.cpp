@@ -9,9 +9,10 @@
 
 #include "bitmap/bitmap.h"
 #include "bitmap/buffer.h"
-#include "support/fat12_writer.h"
-#include "support/process.h"
-#include "tests/picture_file.h"
+#include "fixtures/fat12_writer.h"
+#include "fixtures/file_bytes.h"
+#include "tests/support/picture_file.h"
+#include "tests/support/process.h"
 
 namespace {
 

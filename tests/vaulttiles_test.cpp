@@ -12,12 +12,13 @@
 #include <vector>
 
 #include "bitmap/bitmap.h"
+#include "fixtures/file_bytes.h"
+#include "fixtures/lzw_encoder.h"
+#include "fixtures/room_sample.h"
 #include "gamedata/tiles_file.h"
-#include "support/failure_runs.h"
-#include "support/lzw_encoder.h"
-#include "support/process.h"
-#include "support/room_sample.h"
-#include "tests/picture_file.h"
+#include "tests/support/failure_runs.h"
+#include "tests/support/picture_file.h"
+#include "tests/support/process.h"
 #include "vaulttiles/pixel_font.h"
 #include "vaulttiles/plan_table.h"
 

@@ -2,12 +2,11 @@
 // folder (made if missing): the game files as plain files and on both disk
 // images, a tile file, and numbered template tile sheets. The same bytes on
 // every run.
-#include <cerrno>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <system_error>
 #include <vector>
-
-#include <sys/stat.h>
 
 #include "tools/sample_disks.h"
 #include "tools/sample_files.h"
@@ -18,9 +17,12 @@
 
 namespace {
 
+// A folder that is there already is used as it is.
 int make_folder(const char* folder)
 {
-    if (mkdir(folder, 0777) == 0 || errno == EEXIST)
+    std::error_code error;
+    std::filesystem::create_directory(folder, error);
+    if (!error)
         return 0;
     std::printf("error: make folder '%s'\n", folder);
     return -1;

@@ -1,6 +1,6 @@
 #include "tools/sample_disks.h"
 
-#include "support/fat12_writer.h"
+#include "fixtures/fat12_writer.h"
 
 std::vector<std::uint8_t> make_pc98_image(const std::vector<std::uint8_t>& levels,
                                           const std::vector<std::uint8_t>& rooms)

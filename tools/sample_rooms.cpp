@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "support/room_builder.h"
+#include "fixtures/room_builder.h"
 #include "tools/sample_random.h"
 #include "vaultcell/catalogue.h"
 

@@ -1,7 +1,7 @@
 #include "tools/sample_tiles.h"
 
 #include "gamedata/tiles_file.h"
-#include "support/lzw_encoder.h"
+#include "fixtures/lzw_encoder.h"
 #include "vaulttiles/pixel_font.h"
 
 namespace {

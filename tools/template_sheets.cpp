@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "bitmap/bitmap.h"
-#include "support/room_builder.h"
+#include "fixtures/room_builder.h"
 #include "vaulttiles/pixel_font.h"
 #include "tools/sample_files.h"
 

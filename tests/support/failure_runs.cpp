@@ -1,11 +1,12 @@
-#include "support/failure_runs.h"
+#include "tests/support/failure_runs.h"
 
 #include <algorithm>
 #include <filesystem>
 
-#include "support/bmp_fixture.h"
-#include "support/fat12_writer.h"
-#include "support/room_builder.h"
+#include "fixtures/bmp_fixture.h"
+#include "fixtures/fat12_writer.h"
+#include "fixtures/file_bytes.h"
+#include "fixtures/room_builder.h"
 
 namespace fs = std::filesystem;
 

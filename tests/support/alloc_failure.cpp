@@ -1,4 +1,4 @@
-#include "support/alloc_failure.h"
+#include "tests/support/alloc_failure.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "support/process.h"
+#include "tests/support/process.h"
 
 using FileBytes = std::vector<std::uint8_t>;
 // File name to contents.

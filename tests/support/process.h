@@ -48,8 +48,5 @@ private:
     std::string path_;
 };
 
-std::vector<unsigned char> read_file(const std::string& path);
-void write_file(const std::string& path, const std::vector<unsigned char>& bytes);
-bool file_exists(const std::string& path);
 // Names of the pictures ("u5.*") in the folder, regular files only.
 std::set<std::string> pictures_in(const std::string& folder);
