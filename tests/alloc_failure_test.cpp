@@ -17,6 +17,7 @@
 #include "support/failure_runs.h"
 #include "support/process.h"
 #include "support/room_sample.h"
+#include "tests/case_name.h"
 
 namespace {
 
@@ -44,6 +45,11 @@ struct ReadCase {
     bool pixels_given;
     std::vector<ReadPoint> points;
 };
+
+void PrintTo(const ReadCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
 
 class ReadBitmapAllocation : public testing::TestWithParam<ReadCase> {};
 
@@ -108,13 +114,18 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"bits8_everything_given", 8, palette_given, true, {row_point}},
         ReadCase{"bits24", 24, palette_allocated, false, {pixels_point, row_point}},
         ReadCase{"bits32_pixels_given", 32, palette_skipped, true, {row_point}}),
-    [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.label); });
+    CaseName());
 
 struct ConvertCase {
     const char* label;
     int source_bits;
     int target_bits;
 };
+
+void PrintTo(const ConvertCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
 
 class ConvertAllocation : public testing::TestWithParam<ConvertCase> {};
 
@@ -158,9 +169,7 @@ INSTANTIATE_TEST_SUITE_P(AllocationFailure, ConvertAllocation,
                                          ConvertCase{"direct_to_indexed", 24, 8},
                                          ConvertCase{"indexed_to_1bit", 4, 1},
                                          ConvertCase{"direct_to_direct", 16, 24}),
-                         [](const testing::TestParamInfo<ConvertCase>& info) {
-                             return std::string(info.param.label);
-                         });
+                         CaseName());
 
 // The disk image reader allocates the image, then the decoded FAT; a failed
 // open clears the record whichever failed.
@@ -170,6 +179,11 @@ struct ImageCase {
     bool through_read_image_file;
     std::vector<std::string> outputs;  // per failing allocation; %s is the image path
 };
+
+void PrintTo(const ImageCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
 
 std::string with_path(std::string text, const std::string& path)
 {
@@ -238,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "error: read disk image '%s'\n",
                    "memory exhaust!can't get fat '%s' offset=00001000\n"
                    "error: read disk image '%s'\n"}}),
-    [](const testing::TestParamInfo<ImageCase>& info) { return std::string(info.param.label); });
+    CaseName());
 
 // Whole runs: each allocation point of a small run fails in turn. Every
 // failure gives the lines of the step that failed and of its callers, the
@@ -252,6 +266,11 @@ struct ProgramCase {
     int failure_status;
     std::vector<std::string> outputs;  // per allocation point, in the order of the run
 };
+
+void PrintTo(const ProgramCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
 
 FileSet plan_8bit_pc()
 {
@@ -349,6 +368,6 @@ INSTANTIATE_TEST_SUITE_P(
                      "error: memory exhaust!\nerror: convert bit count 'vaultcell.bmp'\n",
                      memory_line, image_lines("u5-program.xdf", "DUNGEON.CBT", false, ""),
                      image_lines("u5-program.xdf", "DUNGEON.CBT", true, "00000000")}}),
-    [](const testing::TestParamInfo<ProgramCase>& info) { return std::string(info.param.label); });
+    CaseName());
 
 }  // namespace

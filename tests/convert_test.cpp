@@ -6,6 +6,7 @@
 
 #include "bitmap/bitmap.h"
 #include "bitmap/buffer.h"
+#include "tests/case_name.h"
 
 namespace {
 
@@ -165,12 +166,26 @@ std::vector<Colour> decode(const std::uint8_t* pixels, std::size_t count, const 
     return colours;
 }
 
-void PrintTo(const Format& f, std::ostream* out)
+struct FormatPair {
+    Format source;
+    Format target;
+};
+
+void PrintTo(const FormatPair& c, std::ostream* out)
 {
-    *out << f.name;
+    *out << "From" << c.source.name << "To" << c.target.name;
 }
 
-class ConvertPair : public testing::TestWithParam<std::tuple<Format, Format>> {};
+std::vector<FormatPair> every_format_pair()
+{
+    std::vector<FormatPair> pairs;
+    for (const Format& source : formats)
+        for (const Format& target : formats)
+            pairs.push_back({source, target});
+    return pairs;
+}
+
+class ConvertPair : public testing::TestWithParam<FormatPair> {};
 
 TEST_P(ConvertPair, KeepsEveryColourOfThePicture)
 {
@@ -196,13 +211,8 @@ TEST_P(ConvertPair, KeepsEveryColourOfThePicture)
     EXPECT_EQ(decode(out, picture.size(), target), picture);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EverySourceAndTarget, ConvertPair,
-    testing::Combine(testing::ValuesIn(formats), testing::ValuesIn(formats)),
-    [](const testing::TestParamInfo<ConvertPair::ParamType>& info) {
-        return std::string("From") + std::get<0>(info.param).name + "To" +
-               std::get<1>(info.param).name;
-    });
+INSTANTIATE_TEST_SUITE_P(EverySourceAndTarget, ConvertPair, testing::ValuesIn(every_format_pair()),
+                         CaseName());
 
 struct NearestCase {
     const char* name;

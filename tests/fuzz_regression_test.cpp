@@ -13,6 +13,7 @@
 #include "bitmap/bitmap.h"
 #include "bitmap/buffer.h"
 #include "support/bmp_fixture.h"
+#include "tests/case_name.h"
 
 namespace {
 
@@ -56,6 +57,11 @@ struct SkippedPaletteCase {
     Source source;
 };
 
+void PrintTo(const SkippedPaletteCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
 class SkippedPalette : public testing::TestWithParam<SkippedPaletteCase> {};
 
 TEST_P(SkippedPalette, ReadsTheRowsBehindThePalette)
@@ -98,8 +104,6 @@ INSTANTIATE_TEST_SUITE_P(
         SkippedPaletteCase{"bits4_whole_from_pipe", 4, 5, 3, 0, Source::pipe},
         SkippedPaletteCase{"bits8_whole_from_pipe", 8, 7, 5, 0, Source::pipe},
         SkippedPaletteCase{"bits8_whole_in_memory", 8, 7, 5, 0, Source::memory}),
-    [](const testing::TestParamInfo<SkippedPaletteCase>& info) {
-        return std::string(info.param.label);
-    });
+    CaseName());
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "bitmap/buffer.h"
 #include "gamedata/gamedata.h"
 #include "support/process.h"
+#include "tests/case_name.h"
 #include "tests/picture_file.h"
 #include "tools/sample_levels.h"
 #include "tools/sample_rooms.h"
@@ -110,6 +111,11 @@ struct RefusalCase {
     std::string message;
 };
 
+void PrintTo(const RefusalCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
 class SampleDataRefusals : public testing::TestWithParam<RefusalCase> {};
 
 TEST_P(SampleDataRefusals, PrintsOneLineAndWritesNothing)
@@ -137,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusalCase{"TwoFolders", {"a", "b"}, "usage: sample_data FOLDER\n"},
                     RefusalCase{"AnOption", {"--help"}, "usage: sample_data FOLDER\n"},
                     RefusalCase{"FolderUnderAFile", {"@"}, "error: make folder '@'\n"}),
-    [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.label); });
+    CaseName());
 
 TEST(SampleDataFiles, HaveTheSizesTheProgramsRead)
 {
@@ -153,6 +159,11 @@ struct ImageCase {
     const char* image;
     int disk_offset;
 };
+
+void PrintTo(const ImageCase& c, std::ostream* out)
+{
+    *out << (c.disk_offset == 0 ? "Xdf" : "Fdi");
+}
 
 class SampleDiskImages : public testing::TestWithParam<ImageCase> {};
 
@@ -173,9 +184,7 @@ TEST_P(SampleDiskImages, HoldBothGameFilesExactly)
 INSTANTIATE_TEST_SUITE_P(Ports, SampleDiskImages,
                          testing::Values(ImageCase{"U5_Program.fdi", fdi_header_bytes},
                                          ImageCase{"u5-program.xdf", 0}),
-                         [](const testing::TestParamInfo<ImageCase>& info) {
-                             return std::string(info.param.disk_offset == 0 ? "Xdf" : "Fdi");
-                         });
+                         CaseName());
 
 int level_cell(const Bytes& map, int dungeon, int level, int x, int y)
 {
@@ -412,6 +421,11 @@ struct SheetCase {
     int bit_count;
 };
 
+void PrintTo(const SheetCase& c, std::ostream* out)
+{
+    *out << c.tile_rows << "Rows" << c.bit_count << "Bits";
+}
+
 class TemplateSheets : public testing::TestWithParam<SheetCase> {};
 
 TEST_P(TemplateSheets, HaveTheProgramsGeometryAndNoTwoTilesAlike)
@@ -432,15 +446,17 @@ INSTANTIATE_TEST_SUITE_P(Sheets, TemplateSheets,
                          testing::Values(SheetCase{"vaultplan.bmp", 17, 8},
                                          SheetCase{"vaultcell.bmp", 32, 24},
                                          SheetCase{"vaultcell-mask.bmp", 32, 1}),
-                         [](const testing::TestParamInfo<SheetCase>& info) {
-                             return std::to_string(info.param.tile_rows) + "Rows" +
-                                    std::to_string(info.param.bit_count) + "Bits";
-                         });
+                         CaseName());
 
 struct ClassCase {
     int tile;
     Rgb colour;
 };
+
+void PrintTo(const ClassCase& c, std::ostream* out)
+{
+    *out << "Tile" << c.tile;
+}
 
 constexpr Rgb terrain_colour{204, 204, 204};
 constexpr Rgb item_colour{255, 204, 51};
@@ -466,9 +482,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TemplateClassColours,
                                          ClassCase{320, party_colour}, ClassCase{332, party_colour},
                                          ClassCase{352, party_colour}, ClassCase{336, enemy_colour},
                                          ClassCase{424, enemy_colour}, ClassCase{511, enemy_colour}),
-                         [](const testing::TestParamInfo<ClassCase>& info) {
-                             return "Tile" + std::to_string(info.param.tile);
-                         });
+                         CaseName());
 
 TEST(TemplateSheets, LevelMapSheetGivesEachTileRowItsOwnColour)
 {
@@ -597,6 +611,11 @@ struct RoomRunCase {
     std::size_t pictures;   // 0: some
 };
 
+void PrintTo(const RoomRunCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
 class SampleRoomRuns : public testing::TestWithParam<RoomRunCase> {};
 
 TEST_P(SampleRoomRuns, VaultcellDrawsTheSameRoomsFromEveryPort)
@@ -627,6 +646,6 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"--trick", "--switch-tile-border", "--change-tile-mesh", "--half-tone"},
                                 ".Trick",
                                 0}),
-    [](const testing::TestParamInfo<RoomRunCase>& info) { return std::string(info.param.label); });
+    CaseName());
 
 }  // namespace

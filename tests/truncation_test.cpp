@@ -20,6 +20,7 @@
 #include "support/fat12_writer.h"
 #include "support/process.h"
 #include "support/room_sample.h"
+#include "tests/case_name.h"
 
 namespace {
 
@@ -100,6 +101,11 @@ struct BmpFormat {
     int bit_count;
 };
 
+void PrintTo(const BmpFormat& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
 class TruncatedBmp : public testing::TestWithParam<BmpFormat> {};
 
 // Every cut fails with the line of the part it falls in; the rows that were
@@ -147,9 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Truncation, TruncatedBmp,
                          testing::Values(BmpFormat{"bits1", 10, 3, 1}, BmpFormat{"bits4", 3, 4, 4},
                                          BmpFormat{"bits8", 5, 3, 8}, BmpFormat{"bits16", 3, 3, 16},
                                          BmpFormat{"bits24", 1, 4, 24}, BmpFormat{"bits32", 2, 3, 32}),
-                         [](const testing::TestParamInfo<BmpFormat>& info) {
-                             return std::string(info.param.label);
-                         });
+                         CaseName());
 
 // A disk of 15 sectors whose one file fills clusters 2 to 5.
 constexpr std::size_t disk_file_bytes = 4 * sector;
@@ -190,6 +194,11 @@ struct ImageForm {
     bool fdi_header;
 };
 
+void PrintTo(const ImageForm& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
 class TruncatedDiskImage : public testing::TestWithParam<ImageForm> {};
 
 TEST_P(TruncatedDiskImage, EveryCutFailsWithThePartItFallsIn)
@@ -221,9 +230,7 @@ TEST_P(TruncatedDiskImage, EveryCutFailsWithThePartItFallsIn)
 
 INSTANTIATE_TEST_SUITE_P(Truncation, TruncatedDiskImage,
                          testing::Values(ImageForm{"fdi", true}, ImageForm{"xdf", false}),
-                         [](const testing::TestParamInfo<ImageForm>& info) {
-                             return std::string(info.param.label);
-                         });
+                         CaseName());
 
 TEST(Truncation, PlainGameFileShorterThanItsLengthAtEveryByte)
 {
@@ -288,6 +295,11 @@ struct SheetRun {
     BmpLayout layout;
 };
 
+void PrintTo(const SheetRun& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
 FileSet plan_inputs_8bit()
 {
     return {{"vaultplan.bmp", level_sheet_file(8, 1)}, {"DUNGEON.DAT", level_map_file()}};
@@ -340,7 +352,7 @@ INSTANTIATE_TEST_SUITE_P(
         SheetRun{"vaultcell_24bit_shape_sheet", ProgramCut{&vaultcell, {"shapes.bmp"}, 2},
                  cell_inputs_24bit, "shapes.bmp", layout_of(16, 32, 24)},
         SheetRun{"vaultcell_mask_sheet", cell_run, cell_inputs, "mask.bmp", layout_of(16, 32, 1)}),
-    [](const testing::TestParamInfo<SheetRun>& info) { return std::string(info.param.label); });
+    CaseName());
 
 struct ImageRun {
     const char* label;
@@ -351,6 +363,11 @@ struct ImageRun {
     FileBytes contents;
     bool fdi_header;
 };
+
+void PrintTo(const ImageRun& c, std::ostream* out)
+{
+    *out << c.label;
+}
 
 class TruncatedImageRun : public testing::TestWithParam<ImageRun> {};
 
@@ -386,7 +403,7 @@ INSTANTIATE_TEST_SUITE_P(
         ImageRun{"vaultcell_fdi", ProgramCut{&vaultcell, {"--pc98", "--item"}, 2},
                  {{"vaultcell.bmp", room_sheet_file(8, 1)}}, "U5_Program.fdi", "DUNGEON.CBT",
                  make_sample_room_file(), true}),
-    [](const testing::TestParamInfo<ImageRun>& info) { return std::string(info.param.label); });
+    CaseName());
 
 struct PlainFileRun {
     const char* label;
@@ -395,6 +412,11 @@ struct PlainFileRun {
     const char* file_name;
     FileBytes contents;
 };
+
+void PrintTo(const PlainFileRun& c, std::ostream* out)
+{
+    *out << c.label;
+}
 
 class TruncatedPlainFileRun : public testing::TestWithParam<PlainFileRun> {};
 
@@ -418,7 +440,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PlainFileRun{"vaultcell", ProgramCut{&vaultcell, {}, 2},
                                  {{"vaultcell.bmp", room_sheet_file(8, 1)}}, "DUNGEON.CBT",
                                  make_sample_room_file()}),
-    [](const testing::TestParamInfo<PlainFileRun>& info) { return std::string(info.param.label); });
+    CaseName());
 
 // The uncut inputs of every run above succeed, so each cut is what fails.
 TEST(Truncation, UncutInputsRunThrough)

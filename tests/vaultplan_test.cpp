@@ -11,6 +11,7 @@
 #include "bitmap/buffer.h"
 #include "support/fat12_writer.h"
 #include "support/process.h"
+#include "tests/case_name.h"
 #include "tests/picture_file.h"
 
 namespace {
@@ -170,6 +171,11 @@ struct BitCountCase {
     int height;
 };
 
+void PrintTo(const BitCountCase& c, std::ostream* out)
+{
+    *out << "bits" << c.bit_count;
+}
+
 class VaultplanBitCounts : public testing::TestWithParam<BitCountCase> {};
 
 TEST_P(VaultplanBitCounts, DrawsEveryLevelFromThePlainMapFile)
@@ -199,9 +205,7 @@ INSTANTIATE_TEST_SUITE_P(Sheets, VaultplanBitCounts,
                                          BitCountCase{16, 16 * 3, 17 * 3},
                                          BitCountCase{24, 16 * 5, 17 * 2},
                                          BitCountCase{32, 16 * 2, 17 * 3 + 16}),
-                         [](const testing::TestParamInfo<BitCountCase>& info) {
-                             return "bits" + std::to_string(info.param.bit_count);
-                         });
+                         CaseName());
 
 TEST(Vaultplan, LevelPicturesHaveTheSizeOfEightTiles)
 {
@@ -224,6 +228,11 @@ struct RefusalCase {
     std::vector<std::string> args;
     const char* output;
 };
+
+void PrintTo(const RefusalCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
 
 class VaultplanCommandLine : public testing::TestWithParam<RefusalCase> {};
 
@@ -266,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"second_file_name", {"a.bmp", "b.bmp"}, "unneeded parameter 'b.bmp'\n"},
         RefusalCase{"disk_takes_a_dash_value", {"--disk", "--help", "x", "y"},
                     "unneeded parameter 'y'\n"}),
-    [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.label; });
+    CaseName());
 
 struct SheetFailureCase {
     const char* label;
@@ -275,6 +284,11 @@ struct SheetFailureCase {
     int height;
     const char* output;
 };
+
+void PrintTo(const SheetFailureCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
 
 class VaultplanSheetGeometry : public testing::TestWithParam<SheetFailureCase> {};
 
@@ -299,7 +313,7 @@ INSTANTIATE_TEST_SUITE_P(
         SheetFailureCase{"empty", 8, 0, 0,
                          "warning: check_bitmap_header() - data length is 0 ... corrected: 0x0\n"
                          "error: illegal shape bitmap is too small\n"}),
-    [](const testing::TestParamInfo<SheetFailureCase>& info) { return info.param.label; });
+    CaseName());
 
 struct RunFailureCase {
     const char* label;
@@ -308,6 +322,11 @@ struct RunFailureCase {
     int map_bytes;  // -1: no map file
     const char* output;
 };
+
+void PrintTo(const RunFailureCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
 
 class VaultplanRunFailures : public testing::TestWithParam<RunFailureCase> {};
 
@@ -357,7 +376,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "open error 'u5-program.xdf'\n"
                        "error: read disk image 'u5-program.xdf'\n"
                        "error: read map data 'u5-program.xdf/DUNGEON.DAT'\n"}),
-    [](const testing::TestParamInfo<RunFailureCase>& info) { return info.param.label; });
+    CaseName());
 
 // Each case puts a different map into each place it could be read from, so
 // that reading the wrong one shows.
@@ -366,6 +385,11 @@ struct PortCase {
     std::vector<std::string> args;
     const char* source;  // the file whose map must be drawn
 };
+
+void PrintTo(const PortCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
 
 class VaultplanPorts : public testing::TestWithParam<PortCase> {};
 
@@ -413,7 +437,7 @@ INSTANTIATE_TEST_SUITE_P(
                              "U5_Program.fdi"},
                     PortCase{"later_port_wins", {"--x68k", "--pc98"}, "U5_Program.fdi"},
                     PortCase{"image_ignored_for_pc", {"--disk", "my.fdi"}, "DUNGEON.DAT"}),
-    [](const testing::TestParamInfo<PortCase>& info) { return info.param.label; });
+    CaseName());
 
 // A failure in the middle of the walk leaves the pictures before it as a
 // good run wrote them.
