@@ -18,6 +18,7 @@
 #include "support/process.h"
 #include "support/room_sample.h"
 #include "tests/case_name.h"
+#include "tests/message_catcher.h"
 
 namespace {
 
@@ -72,13 +73,13 @@ TEST_P(ReadBitmapAllocation, EveryAllocationFailsCleanly)
         BitmapHeader header{};
         Palette* palette = c.palette_mode == palette_given ? given_palette : nullptr;
         PixelBuffer* pixels = c.pixels_given ? given_pixels.data() : nullptr;
-        testing::internal::CaptureStdout();
+        MessageCatcher messages;
         fail_allocation(static_cast<long>(n));
         int result = read_bitmap(stream.get(), &header,
                                  c.palette_mode == palette_skipped ? nullptr : &palette, &pixels, 0);
         const long made = allocation_count();
         fail_allocation(0);
-        const std::string output = testing::internal::GetCapturedStdout();
+        const std::string output = messages.take();
         OwnedBuffer owned_palette(palette == given_palette ? nullptr : palette);
         OwnedBuffer owned_pixels(c.pixels_given ? nullptr : pixels);
 
@@ -141,7 +142,7 @@ TEST_P(ConvertAllocation, TargetAllocationFailsCleanly)
     for (long n = 0; n <= 1; ++n) {
         SCOPED_TRACE("failing allocation " + std::to_string(n));
         PixelBuffer* target = nullptr;
-        testing::internal::CaptureStdout();
+        MessageCatcher messages;
         fail_allocation(n);
         int result = convert_to_indexed(width, height, c.source_bits,
                                         source_palette.empty() ? nullptr : source_palette.data(),
@@ -150,7 +151,7 @@ TEST_P(ConvertAllocation, TargetAllocationFailsCleanly)
                                         &target);
         const long made = allocation_count();
         fail_allocation(0);
-        const std::string output = testing::internal::GetCapturedStdout();
+        const std::string output = messages.take();
         OwnedBuffer owned(target);
         if (n == 0) {
             EXPECT_EQ(result, 0);
@@ -208,7 +209,7 @@ TEST_P(DiskImageAllocation, EveryAllocationFailsCleanly)
         SCOPED_TRACE("failing allocation " + std::to_string(n));
         FileBytes buffer(contents.size());
         DiskImage image{};
-        testing::internal::CaptureStdout();
+        MessageCatcher messages;
         fail_allocation(static_cast<long>(n));
         int result = 0;
         if (c.through_read_image_file) {
@@ -219,7 +220,7 @@ TEST_P(DiskImageAllocation, EveryAllocationFailsCleanly)
         }
         const long made = allocation_count();
         fail_allocation(0);
-        const std::string output = testing::internal::GetCapturedStdout();
+        const std::string output = messages.take();
 
         if (n == 0) {
             EXPECT_EQ(result, 0);
@@ -231,12 +232,11 @@ TEST_P(DiskImageAllocation, EveryAllocationFailsCleanly)
         } else {
             EXPECT_EQ(result, -1);
             EXPECT_EQ(output, with_path(c.outputs[n - 1], path));
-            EXPECT_EQ(image.image_bytes, nullptr);
-            EXPECT_EQ(image.fat, nullptr);
+            EXPECT_EQ(image.image_bytes.get(), nullptr);
+            EXPECT_EQ(image.fat.get(), nullptr);
             EXPECT_EQ(image.image_size, 0);
             EXPECT_EQ(image.disk_offset, 0);
         }
-        free_disk_image(&image, 0);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "bitmap/bitmap.h"
 #include "bitmap/buffer.h"
 #include "support/process.h"
+#include "tests/message_catcher.h"
 
 #include <gtest/gtest.h>
 
@@ -270,9 +271,9 @@ ReadOutcome read_corpus_file(const std::string& path)
     BitmapHeader header;
     Palette* palette = nullptr;
     PixelBuffer* pixels = nullptr;
-    testing::internal::CaptureStdout();
+    MessageCatcher messages;
     outcome.status = read_bitmap(stream, &header, &palette, &pixels, 0);
-    outcome.lines = split_lines(testing::internal::GetCapturedStdout());
+    outcome.lines = split_lines(messages.take());
     std::fclose(stream);
     outcome.palette.reset(palette);
     outcome.pixels.reset(pixels);

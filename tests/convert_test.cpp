@@ -7,6 +7,7 @@
 #include "bitmap/bitmap.h"
 #include "bitmap/buffer.h"
 #include "tests/case_name.h"
+#include "tests/message_catcher.h"
 
 namespace {
 
@@ -195,11 +196,11 @@ TEST_P(ConvertPair, KeepsEveryColourOfThePicture)
     const Bytes pixels = encode(picture, source);
 
     PixelBuffer* out = nullptr;
-    testing::internal::CaptureStdout();
+    MessageCatcher messages;
     const int result = convert_to_indexed(picture_width, picture_height, source.bits,
                                           palette_of(source), pixels.data(), target.bits,
                                           palette_of(target), &out);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(messages.take(), "");
     OwnedBuffer owned(out);
     ASSERT_EQ(result, 0);
     ASSERT_NE(out, nullptr);
@@ -375,13 +376,13 @@ TEST(ConvertToIndexed, RefusesBadArgumentsWithMinusOne)
     const Bytes source(64, 1);
     for (const FailureCase& c : cases) {
         PixelBuffer* out = nullptr;
-        testing::internal::CaptureStdout();
+        MessageCatcher messages;
         const int result = convert_to_indexed(
             picture_width, picture_height, c.source_bits,
             c.source_palette ? c.source_palette->data() : nullptr,
             c.source_given ? source.data() : nullptr, c.target_bits,
             c.target_palette ? c.target_palette->data() : nullptr, c.target_given ? &out : nullptr);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << c.name;
+        EXPECT_EQ(messages.take(), "") << c.name;
         OwnedBuffer owned(out);
         EXPECT_EQ(result, -1) << c.name;
         if (c.zeroed_bytes == 0) {
@@ -413,10 +414,10 @@ TEST(ConvertToIndexed, ReportsMemoryExhaustion)
     } cases[] = {{"size beyond memory", 32}, {"size beyond a size_t", 1000}};
     for (const auto& c : cases) {
         PixelBuffer* out = nullptr;
-        testing::internal::CaptureStdout();
+        MessageCatcher messages;
         const int result = convert_to_indexed(huge, huge, 24, nullptr, source.data(),
                                               c.target_bits, nullptr, &out);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), "error: memory exhaust!\n") << c.name;
+        EXPECT_EQ(messages.take(), "error: memory exhaust!\n") << c.name;
         EXPECT_EQ(result, -2) << c.name;
         EXPECT_EQ(out, nullptr) << c.name;
     }

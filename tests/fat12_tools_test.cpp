@@ -9,12 +9,11 @@
 #include "gamedata/gamedata.h"
 #include "support/fat12_writer.h"
 #include "support/process.h"
+#include "tests/message_catcher.h"
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-using testing::internal::CaptureStdout;
-using testing::internal::GetCapturedStdout;
 
 const char* const needed_tools[] = {"mkfs.fat", "fsck.fat", "mcopy", "mdir", "mdel"};
 
@@ -108,17 +107,17 @@ TEST_F(Fat12Tools, ReadsAFragmentedFileFromAToolMadeDisk)
     write_file(folder.file("disk.fdi"), fdi);
 
     std::int32_t count = 0;
-    std::int32_t* fat = decode_fat12(disk.data(), static_cast<std::int32_t>(disk.size()), 0, &count);
+    OwnedBuffer fat = decode_fat12(disk.data(), static_cast<std::int32_t>(disk.size()), 0, &count);
     ASSERT_NE(fat, nullptr);
     int gaps = 0;
     int cluster = first_cluster(disk, "DUNGEON CBT");
     for (int step = 1; step < 39; ++step) {
         ASSERT_GE(cluster, 2);
         ASSERT_LT(cluster, count);
-        gaps += fat[cluster] != cluster + 1;
-        cluster = fat[cluster];
+        const int next = fat_entry(fat.get(), cluster);
+        gaps += next != cluster + 1;
+        cluster = next;
     }
-    delete[] fat;
     ASSERT_GT(gaps, 0) << "the tools stored the file in one piece";
 
     struct Case {
@@ -136,9 +135,9 @@ TEST_F(Fat12Tools, ReadsAFragmentedFileFromAToolMadeDisk)
         std::string path = folder.file(c.image);
         int length = static_cast<int>(c.contents.size());
         Bytes buffer(c.contents.size());
-        CaptureStdout();
+        MessageCatcher messages;
         int status = read_image_file(path.c_str(), c.name, buffer.data(), length, c.disk_offset);
-        EXPECT_EQ(GetCapturedStdout(), "");
+        EXPECT_EQ(messages.take(), "");
         EXPECT_EQ(status, 0);
         EXPECT_EQ(buffer, c.contents);
     }

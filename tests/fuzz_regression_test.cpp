@@ -14,6 +14,7 @@
 #include "bitmap/buffer.h"
 #include "support/bmp_fixture.h"
 #include "tests/case_name.h"
+#include "tests/message_catcher.h"
 
 namespace {
 
@@ -77,9 +78,9 @@ TEST_P(SkippedPalette, ReadsTheRowsBehindThePalette)
 
     BitmapHeader header{};
     PixelBuffer* read_pixels = nullptr;
-    testing::internal::CaptureStdout();
+    MessageCatcher messages;
     const int result = read_bitmap(stream.get(), &header, nullptr, &read_pixels, 0);
-    const std::string output = testing::internal::GetCapturedStdout();
+    const std::string output = messages.take();
     OwnedBuffer owned(read_pixels);
 
     if (whole) {

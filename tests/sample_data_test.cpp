@@ -16,6 +16,7 @@
 #include "gamedata/gamedata.h"
 #include "support/process.h"
 #include "tests/case_name.h"
+#include "tests/message_catcher.h"
 #include "tests/picture_file.h"
 #include "tools/sample_levels.h"
 #include "tools/sample_rooms.h"
@@ -172,10 +173,10 @@ TEST_P(SampleDiskImages, HoldBothGameFilesExactly)
     for (const char* name : {"DUNGEON.DAT", "DUNGEON.CBT"}) {
         Bytes plain = sample_file(name);
         Bytes read(plain.size(), 0xAA);
-        testing::internal::CaptureStdout();
+        MessageCatcher messages;
         int result = read_image_file(sample_folder().file(GetParam().image).c_str(), name, read.data(),
                                      static_cast<int>(read.size()), GetParam().disk_offset);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << name;
+        EXPECT_EQ(messages.take(), "") << name;
         EXPECT_EQ(result, 0) << name;
         EXPECT_TRUE(read == plain) << name;
     }

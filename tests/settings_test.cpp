@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/message_catcher.h"
 #include "vaultcell/number_arguments.h"
 #include "vaultcell/settings.h"
 
@@ -20,10 +21,10 @@ public:
     {
         for (std::string& word : words_)
             args_.push_back(word.data());
-        testing::internal::CaptureStdout();
+        MessageCatcher messages;
         status = parse_room_arguments(static_cast<int>(args_.size()), args_.data(), &settings,
                                       random);
-        output = testing::internal::GetCapturedStdout();
+        output = messages.take();
     }
     ParsedLine(const ParsedLine&) = delete;
     ParsedLine& operator=(const ParsedLine&) = delete;

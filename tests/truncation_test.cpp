@@ -21,6 +21,7 @@
 #include "support/process.h"
 #include "support/room_sample.h"
 #include "tests/case_name.h"
+#include "tests/message_catcher.h"
 
 namespace {
 
@@ -127,10 +128,10 @@ TEST_P(TruncatedBmp, EveryCutFailsWithThePartItFallsIn)
             BitmapHeader header{};
             Palette* palette = nullptr;
             PixelBuffer* read_pixels = nullptr;
-            testing::internal::CaptureStdout();
+            MessageCatcher messages;
             int result = read_bitmap(stream.get(), &header, palette_read ? &palette : nullptr,
                                      &read_pixels, 0);
-            const std::string output = testing::internal::GetCapturedStdout();
+            const std::string output = messages.take();
             OwnedBuffer owned_palette(palette);
             OwnedBuffer owned_pixels(read_pixels);
 
@@ -214,10 +215,10 @@ TEST_P(TruncatedDiskImage, EveryCutFailsWithThePartItFallsIn)
     for_each_cut(path, image, [&](std::size_t length) {
         SCOPED_TRACE("cut at " + std::to_string(length));
         FileBytes buffer(disk_file_bytes);
-        testing::internal::CaptureStdout();
+        MessageCatcher messages;
         int result = read_image_file(path.c_str(), "DUNGEON.DAT", buffer.data(),
                                      static_cast<int>(buffer.size()), static_cast<int>(disk_offset));
-        const std::string output = testing::internal::GetCapturedStdout();
+        const std::string output = messages.take();
 
         const ImageCutOutcome expected = image_cut_outcome(length, disk_offset, image.size(), "DUNGEON.DAT");
         EXPECT_EQ(output, with_image(expected.lines, path));
@@ -240,9 +241,9 @@ TEST(Truncation, PlainGameFileShorterThanItsLengthAtEveryByte)
     for_each_cut(path, contents, [&](std::size_t length) {
         SCOPED_TRACE("cut at " + std::to_string(length));
         FileBytes buffer(contents.size());
-        testing::internal::CaptureStdout();
+        MessageCatcher messages;
         int result = read_game_file(path.c_str(), buffer.data(), static_cast<int>(buffer.size()));
-        const std::string output = testing::internal::GetCapturedStdout();
+        const std::string output = messages.take();
         const bool whole = length == contents.size();
         EXPECT_EQ(output, whole ? "" : "error: read MAP '" + path + "'\n");
         EXPECT_EQ(result, whole ? 0 : -1);
