@@ -71,7 +71,7 @@ OwnedBuffer decode_fat12(const std::uint8_t* image_bytes, std::int32_t image_siz
 
 std::int32_t fat_entry(const std::uint8_t* fat, std::int32_t cluster)
 {
-    return static_cast<std::int32_t>(get_le32(fat + cluster * fat_entry_bytes, nullptr));
+    return static_cast<std::int32_t>(get_le32(fat + cluster * fat_entry_bytes));
 }
 
 // Steps 2 to 7 of opening: the whole file in one block. Gives 0 or -1 after
@@ -181,8 +181,8 @@ int copy_image_file(const DiskImage* image, const char* file_name, std::uint8_t*
         print_message("can't find '%s'\n", file_name);
         return -1;
     }
-    std::int32_t cluster = get_le16(entry + entry_first_cluster, nullptr);
-    std::int32_t size = static_cast<std::int32_t>(get_le32(entry + entry_size, nullptr));
+    std::int32_t cluster = get_le16(entry + entry_first_cluster);
+    std::int32_t size = static_cast<std::int32_t>(get_le32(entry + entry_size));
     if (size < length) {
         print_message("file size error '%s' %d < %d\n", file_name, size, length);
         return -1;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "bitmap/bitmap.h"
+
 namespace {
 
 constexpr std::size_t header_bytes = 54;
@@ -117,29 +119,39 @@ std::vector<std::uint8_t> test_pixels(std::int32_t width, std::int32_t height, i
     return pixels;
 }
 
+namespace {
+
+// A field that does not lie wholly inside the bytes is a broken fixture.
+void check_field(const std::vector<std::uint8_t>& bytes, std::size_t offset, std::size_t size)
+{
+    if (offset > bytes.size() || size > bytes.size() - offset)
+        throw std::out_of_range("field past the end of the bytes");
+}
+
+}  // namespace
+
 void patch_le32(std::vector<std::uint8_t>& bytes, std::size_t offset, std::uint32_t value)
 {
-    for (int i = 0; i < 4; ++i)
-        bytes.at(offset + i) = static_cast<std::uint8_t>(value >> (8 * i));
+    check_field(bytes, offset, 4);
+    put_le32(bytes.data() + offset, value);
 }
 
 void patch_le16(std::vector<std::uint8_t>& bytes, std::size_t offset, std::uint16_t value)
 {
-    bytes.at(offset) = static_cast<std::uint8_t>(value);
-    bytes.at(offset + 1) = static_cast<std::uint8_t>(value >> 8);
+    check_field(bytes, offset, 2);
+    put_le16(bytes.data() + offset, value);
 }
 
 std::uint32_t peek_le32(const std::vector<std::uint8_t>& bytes, std::size_t offset)
 {
-    std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i)
-        value = value << 8 | bytes.at(offset + i);
-    return value;
+    check_field(bytes, offset, 4);
+    return get_le32(bytes.data() + offset);
 }
 
 std::uint16_t peek_le16(const std::vector<std::uint8_t>& bytes, std::size_t offset)
 {
-    return static_cast<std::uint16_t>(bytes.at(offset) | bytes.at(offset + 1) << 8);
+    check_field(bytes, offset, 2);
+    return get_le16(bytes.data() + offset);
 }
 
 StreamHandle open_bytes(const std::vector<std::uint8_t>& bytes)

@@ -59,6 +59,7 @@ std::vector<std::uint8_t> full_test_palette(int bit_count);
 std::vector<std::uint8_t> test_pixels(std::int32_t width, std::int32_t height, int bit_count,
                                       std::uint32_t seed);
 
+// The library's get_le / put_le pair on a vector; a field past its end throws.
 void patch_le32(std::vector<std::uint8_t>& bytes, std::size_t offset, std::uint32_t value);
 void patch_le16(std::vector<std::uint8_t>& bytes, std::size_t offset, std::uint16_t value);
 std::uint32_t peek_le32(const std::vector<std::uint8_t>& bytes, std::size_t offset);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "bitmap/bitmap.h"
+
 namespace {
 
 constexpr int reserved_sectors = 1;
@@ -19,18 +21,6 @@ constexpr std::uint8_t media_byte = 0xFE;
 constexpr int archive_attribute = 0x20;
 constexpr int date_2000_01_01 = (2000 - 1980) << 9 | 1 << 5 | 1;
 
-void put16(std::vector<std::uint8_t>& bytes, std::size_t at, unsigned value)
-{
-    bytes[at] = static_cast<std::uint8_t>(value);
-    bytes[at + 1] = static_cast<std::uint8_t>(value >> 8);
-}
-
-void put32(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value)
-{
-    put16(bytes, at, value & 0xFFFF);
-    put16(bytes, at + 2, value >> 16);
-}
-
 void put_text(std::vector<std::uint8_t>& bytes, std::size_t at, const char* text)
 {
     for (std::size_t i = 0; text[i] != '\0'; ++i)
@@ -40,18 +30,18 @@ void put_text(std::vector<std::uint8_t>& bytes, std::size_t at, const char* text
 void write_boot_sector(std::vector<std::uint8_t>& disk, int sector_count)
 {
     put_text(disk, 0, "\xEB\x3C\x90" "VAULTFAT");
-    put16(disk, 11, Fat12Disk::sector_bytes);
+    put_le16(&disk[11], Fat12Disk::sector_bytes);
     disk[13] = 1;  // sectors per cluster
-    put16(disk, 14, reserved_sectors);
+    put_le16(&disk[14], reserved_sectors);
     disk[16] = fat_count;
-    put16(disk, 17, root_entries);
-    put16(disk, 19, static_cast<unsigned>(sector_count));
+    put_le16(&disk[17], root_entries);
+    put_le16(&disk[19], static_cast<unsigned>(sector_count));
     disk[21] = media_byte;
-    put16(disk, 22, fat_sectors);
-    put16(disk, 24, 8);  // sectors per track
-    put16(disk, 26, 2);  // heads
+    put_le16(&disk[22], fat_sectors);
+    put_le16(&disk[24], 8);  // sectors per track
+    put_le16(&disk[26], 2);  // heads
     disk[38] = 0x29;     // the extended fields below are present
-    put32(disk, 39, 0x5A17C0DE);
+    put_le32(&disk[39], 0x5A17C0DE);
     put_text(disk, 43, "NO NAME    FAT12   ");
     disk[510] = 0x55;
     disk[511] = 0xAA;
@@ -91,7 +81,7 @@ int Fat12Disk::fat_entry(int cluster) const
     if (cluster < 0 || cluster >= fat_entries)
         throw std::out_of_range("FAT entry outside the FAT");
     std::size_t at = reserved_sectors * sector_bytes + static_cast<std::size_t>(cluster) * 3 / 2;
-    unsigned pair = disk_.at(at) | disk_.at(at + 1) << 8;
+    unsigned pair = get_le16(&disk_.at(at));
     return static_cast<int>(cluster % 2 == 0 ? pair & 0xFFF : pair >> 4);
 }
 
@@ -102,10 +92,10 @@ void Fat12Disk::set_fat_entry(int cluster, int value)
     for (int copy = 0; copy < fat_count; ++copy) {
         std::size_t at = static_cast<std::size_t>((reserved_sectors + copy * fat_sectors) * sector_bytes) +
                          static_cast<std::size_t>(cluster) * 3 / 2;
-        unsigned pair = disk_.at(at) | disk_.at(at + 1) << 8;
+        unsigned pair = get_le16(&disk_.at(at));
         unsigned v = static_cast<unsigned>(value);
         pair = cluster % 2 == 0 ? (pair & 0xF000) | v : (pair & 0x000F) | v << 4;
-        put16(disk_, at, pair);
+        put_le16(&disk_[at], pair);
     }
 }
 
@@ -159,9 +149,9 @@ int Fat12Disk::add_file(const std::string& name, const std::vector<std::uint8_t>
                          std::string(3 - extension.size(), ' ');
     put_text(disk_, at, padded.c_str());
     disk_[at + 11] = archive_attribute;
-    put16(disk_, at + 16, date_2000_01_01);  // created
-    put16(disk_, at + 18, date_2000_01_01);  // last access
-    put16(disk_, at + 24, date_2000_01_01);  // last written
+    put_le16(&disk_[at + 16], date_2000_01_01);  // created
+    put_le16(&disk_[at + 18], date_2000_01_01);  // last access
+    put_le16(&disk_[at + 24], date_2000_01_01);  // last written
     set_first_cluster(entry, clusters.empty() ? 0 : clusters.front());
     set_size(entry, static_cast<std::int64_t>(contents.size()));
     return entry;
@@ -169,12 +159,12 @@ int Fat12Disk::add_file(const std::string& name, const std::vector<std::uint8_t>
 
 void Fat12Disk::set_first_cluster(int entry, int cluster)
 {
-    put16(disk_, entry_offset(entry) + 26, static_cast<unsigned>(cluster) & 0xFFFF);
+    put_le16(&disk_[entry_offset(entry) + 26], static_cast<unsigned>(cluster) & 0xFFFF);
 }
 
 void Fat12Disk::set_size(int entry, std::int64_t size)
 {
-    put32(disk_, entry_offset(entry) + 28, static_cast<std::uint32_t>(size));
+    put_le32(&disk_[entry_offset(entry) + 28], static_cast<std::uint32_t>(size));
 }
 
 std::vector<std::uint8_t> Fat12Disk::fdi() const

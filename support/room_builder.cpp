@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "bitmap/bitmap.h"
 #include "vaultcell/combat_room.h"
 
 namespace {
@@ -9,18 +10,6 @@ namespace {
 constexpr int sheet_tile_columns = 16;
 constexpr int mask_tile_rows = 32;
 constexpr int tile_shift = 37;  // coprime to sheet_pixel_modulus
-
-void put16(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t value)
-{
-    out[at] = static_cast<std::uint8_t>(value);
-    out[at + 1] = static_cast<std::uint8_t>(value >> 8);
-}
-
-void put32(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t value)
-{
-    put16(out, at, value & 0xFFFF);
-    put16(out, at + 2, value >> 16);
-}
 
 int bytes_per_pixel(int bit_count) { return bit_count == 24 ? 3 : 1; }
 
@@ -143,15 +132,15 @@ std::vector<std::uint8_t> sheet_bmp_bytes(const SheetPicture& sheet)
     std::vector<std::uint8_t> out(data_offset + data_size, 0);
     out[0] = 'B';
     out[1] = 'M';
-    put32(out, 2, static_cast<std::uint32_t>(out.size()));
-    put32(out, 10, static_cast<std::uint32_t>(data_offset));
-    put32(out, 14, 40);
-    put32(out, 18, static_cast<std::uint32_t>(sheet.width));
-    put32(out, 22, static_cast<std::uint32_t>(sheet.height));
-    put16(out, 26, 1);
-    put16(out, 28, static_cast<std::uint32_t>(sheet.bit_count));
-    put32(out, 34, static_cast<std::uint32_t>(data_size));
-    put32(out, 46, static_cast<std::uint32_t>(palette_size / 4));
+    put_le32(&out[2], static_cast<std::uint32_t>(out.size()));
+    put_le32(&out[10], static_cast<std::uint32_t>(data_offset));
+    put_le32(&out[14], 40);
+    put_le32(&out[18], static_cast<std::uint32_t>(sheet.width));
+    put_le32(&out[22], static_cast<std::uint32_t>(sheet.height));
+    put_le16(&out[26], 1);
+    put_le16(&out[28], static_cast<std::uint16_t>(sheet.bit_count));
+    put_le32(&out[34], static_cast<std::uint32_t>(data_size));
+    put_le32(&out[46], static_cast<std::uint32_t>(palette_size / 4));
     for (std::size_t i = 0; i < palette_size; ++i)
         out[54 + i] = sheet.palette[i];
 

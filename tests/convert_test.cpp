@@ -127,8 +127,8 @@ Bytes encode(const std::vector<Colour>& picture, const Format& f)
             out.push_back(static_cast<std::uint8_t>(found));
         } else if (f.bits == 16) {
             const int word = 0x8000 | (c.red >> 3) << 10 | (c.green >> 3) << 5 | c.blue >> 3;
-            out.push_back(static_cast<std::uint8_t>(word & 0xFF));
-            out.push_back(static_cast<std::uint8_t>(word >> 8));
+            out.resize(out.size() + 2);
+            put_le16(&out[out.size() - 2], static_cast<std::uint16_t>(word));
         } else {
             out.push_back(static_cast<std::uint8_t>(c.blue));
             out.push_back(static_cast<std::uint8_t>(c.green));
@@ -152,7 +152,7 @@ std::vector<Colour> decode(const std::uint8_t* pixels, std::size_t count, const 
                                   ? entry_colour(effective_palette(f).data(), index)
                                   : Colour{-1, -1, -1});
         } else if (f.bits == 16) {
-            const int word = pixels[2 * i] | pixels[2 * i + 1] << 8;
+            const int word = get_le16(pixels + 2 * i);
             EXPECT_EQ(word & 0x8000, 0) << "pixel " << i;
             colours.push_back({widen(word >> 10 & 31), widen(word >> 5 & 31), widen(word & 31)});
         } else {
@@ -265,8 +265,8 @@ TEST(ConvertTo24Bits, WidensEachFiveBitComponent)
         {1 << 10 | 31 << 5, {8, 255, 0}},
     };
     for (const WordCase& c : cases) {
-        const Bytes source = {static_cast<std::uint8_t>(c.word & 0xFF),
-                              static_cast<std::uint8_t>(c.word >> 8)};
+        Bytes source(2);
+        put_le16(source.data(), static_cast<std::uint16_t>(c.word));
         PixelBuffer* out = nullptr;
         ASSERT_EQ(convert_to_indexed(1, 1, 16, nullptr, source.data(), 24, nullptr, &out), 0);
         OwnedBuffer owned(out);
@@ -290,7 +290,7 @@ TEST(ConvertTo16Bits, KeepsTheTopFiveBitsOfEachComponent)
             PixelBuffer* out = nullptr;
             ASSERT_EQ(convert_to_indexed(1, 1, bits, nullptr, source.data(), 16, nullptr, &out), 0);
             OwnedBuffer owned(out);
-            EXPECT_EQ(out[0] | out[1] << 8, c.word) << c.colour << " from " << bits << " bits";
+            EXPECT_EQ(get_le16(out), c.word) << c.colour << " from " << bits << " bits";
         }
     }
 }
@@ -467,7 +467,7 @@ TEST(ConvertToIndexed, DirectSourcesChooseWhatNearestColourChooses)
                 const std::uint8_t* p = &pixels[static_cast<std::size_t>(i) * bytes];
                 int red, green, blue;
                 if (source_bits == 16) {
-                    const unsigned word = p[0] | p[1] << 8;
+                    const unsigned word = get_le16(p);
                     auto widen = [](unsigned x) { return static_cast<int>(x << 3 | x >> 2); };
                     red = widen(word >> 10 & 31), green = widen(word >> 5 & 31),
                     blue = widen(word & 31);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bitmap/bitmap.h"
 #include "gamedata/gamedata.h"
 #include "support/fat12_writer.h"
 #include "support/process.h"
@@ -39,18 +40,13 @@ ProgramResult run_tool(const TempFolder& folder, const std::string& command)
                        folder.path());
 }
 
-unsigned le16(const Bytes& bytes, std::size_t at)
-{
-    return bytes.at(at) | bytes.at(at + 1) << 8;
-}
-
 // The first cluster of a root directory entry, or -1.
 int first_cluster(const Bytes& disk, const std::string& directory_name)
 {
     for (std::size_t at = 5120; at < 11264; at += 32)
         if (std::string(disk.begin() + static_cast<std::ptrdiff_t>(at),
                         disk.begin() + static_cast<std::ptrdiff_t>(at) + 11) == directory_name)
-            return static_cast<int>(le16(disk, at + 26));
+            return static_cast<int>(get_le16(&disk.at(at + 26)));
     return -1;
 }
 
@@ -86,7 +82,7 @@ TEST_F(Fat12Tools, ReadsAFragmentedFileFromAToolMadeDisk)
         {"total sectors", 19, 1232},    {"sectors per FAT", 22, 2},
     };
     for (const Field& field : layout)
-        EXPECT_EQ(le16(disk, field.at), field.value) << field.name;
+        EXPECT_EQ(get_le16(&disk.at(field.at)), field.value) << field.name;
     EXPECT_EQ(disk[13], 1) << "sectors per cluster";
     EXPECT_EQ(disk[16], 2) << "FAT count";
 

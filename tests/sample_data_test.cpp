@@ -570,15 +570,9 @@ struct Geometry {
 void expect_geometry(const Bytes& picture, Geometry expected, const std::string& name)
 {
     ASSERT_GE(picture.size(), 54u) << name;
-    auto le = [&picture](std::size_t at, int bytes) {
-        std::uint32_t value = 0;
-        for (int b = bytes - 1; b >= 0; --b)
-            value = value << 8 | picture[at + static_cast<std::size_t>(b)];
-        return value;
-    };
-    EXPECT_EQ(le(18, 4), expected.width) << name;
-    EXPECT_EQ(le(22, 4), expected.height) << name;
-    EXPECT_EQ(le(28, 2), expected.bit_count) << name;
+    EXPECT_EQ(get_le32(&picture[18]), expected.width) << name;
+    EXPECT_EQ(get_le32(&picture[22]), expected.height) << name;
+    EXPECT_EQ(get_le16(&picture[28]), expected.bit_count) << name;
 }
 
 void expect_same_pictures_on_every_port(const std::vector<std::vector<Bytes>>& pictures,
