@@ -520,8 +520,8 @@ struct RefuseCase {
 };
 
 const RefuseCase refuse_cases[] = {
-    {{"--version"}, "vaultcell version 2.0.0\n"},
-    {{"--item", "--version", "--help"}, "vaultcell version 2.0.0\n"},
+    {{"--version"}, "vaultcell version " VAULT_VERSION "\n"},
+    {{"--item", "--version", "--help"}, "vaultcell version " VAULT_VERSION "\n"},
     {{"--bogus"}, "unknown option '--bogus'\n"},
     {{"-"}, "unknown option '-'\n"},
     {{"--Help"}, "unknown option '--Help'\n"},

@@ -266,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"help", {"--help"}, usage_text},
         RefusalCase{"help_ends_the_walk", {"--help", "--bogus"}, usage_text},
         RefusalCase{"version", {"--version"},
-                    "vaultplan - Ultima V dungeon map bitmap creator version 2.0.0\n"},
+                    "vaultplan - Ultima V dungeon map bitmap creator version " VAULT_VERSION "\n"},
         RefusalCase{"unknown_before_help", {"--bogus", "--help"}, "unknown option '--bogus'\n"},
         RefusalCase{"lone_dash", {"-"}, "unknown option '-'\n"},
         RefusalCase{"one_dash_form", {"-pc98"}, "unknown option '-pc98'\n"},
