@@ -3,7 +3,7 @@ BUILD ?= build/release
 DEMO ?= build/demo
 WINDOWS ?= build/windows
 
-.PHONY: all check clean demo windows
+.PHONY: all check clean demo fuzz windows
 
 all:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DVAULT_TESTS=OFF
@@ -11,6 +11,10 @@ all:
 
 check:
 	scripts/check
+
+# Long: replays the saved fuzzing inputs, then fuzzes every target for a while.
+fuzz:
+	scripts/fuzz
 
 # The programs run on a made-up sample set; the pictures land in $(DEMO).
 demo: all

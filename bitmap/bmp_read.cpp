@@ -41,8 +41,8 @@ int allocate_pixels(const BitmapHeader* header, PixelBuffer** pixels_out)
     if (*pixels_out)
         return 0;
     std::size_t size = 0;
-    if (checked_size(&size, header->width, header->height, bitmap_bytes_per_pixel(header->bit_count)))
-        *pixels_out = allocate_buffer(size);
+    *pixels_out = allocate_checked(&size, header->width, header->height,
+                                   bitmap_bytes_per_pixel(header->bit_count));
     if (!*pixels_out) {
         print_message("error: memory exhaust!\n");
         return -2;
@@ -66,7 +66,8 @@ int read_palette_part(std::FILE* stream, int bit_count, Palette** palette_out)
         return 0;
     }
     if (!*palette_out) {
-        *palette_out = allocate_buffer(4 * static_cast<std::size_t>(entries));
+        std::size_t size = 0;
+        *palette_out = allocate_checked(&size, 4, entries);
         if (!*palette_out) {
             print_message("error: memory exhaust!\n");
             return -2;
@@ -92,9 +93,7 @@ int read_rows(std::FILE* stream, const BitmapHeader* header, PixelBuffer* pixels
     if (header->height <= 0 || padded_row == 0)
         return 0;
     std::size_t row_bytes = 0;
-    OwnedBuffer file_row;
-    if (checked_size(&row_bytes, padded_row, 1))
-        file_row.reset(allocate_buffer(row_bytes));
+    OwnedBuffer file_row(allocate_checked(&row_bytes, padded_row, 1));
     if (!file_row) {
         print_message("error: memory exhaust!\n");
         return -2;

@@ -23,6 +23,14 @@ std::uint8_t* allocate_buffer(std::size_t size)
     return new (std::nothrow) std::uint8_t[size];
 }
 
+std::uint8_t* allocate_checked(std::size_t* size, std::int64_t a, std::int64_t b, std::int64_t c,
+                               std::int64_t d)
+{
+    if (!checked_size(size, a, b, c, d))
+        return nullptr;
+    return allocate_buffer(*size);
+}
+
 void release_buffer(void* buffer)
 {
     delete[] static_cast<std::uint8_t*>(buffer);

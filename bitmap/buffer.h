@@ -14,6 +14,12 @@ bool checked_size(std::size_t* size, std::int64_t a, std::int64_t b, std::int64_
 // A buffer of size bytes, or null when memory is exhausted. A size of 0 gives
 // a valid (empty) buffer, never null.
 std::uint8_t* allocate_buffer(std::size_t size);
+
+// The checked allocation: a buffer of a * b * c * d bytes with that size in
+// *size, or null when the product does not fit (nothing is allocated then) or
+// memory is exhausted. The caller prints the failure.
+std::uint8_t* allocate_checked(std::size_t* size, std::int64_t a, std::int64_t b,
+                               std::int64_t c = 1, std::int64_t d = 1);
 void release_buffer(void* buffer);
 
 struct BufferRelease {

@@ -88,8 +88,6 @@ void open_and_copy(const char* name, std::uint8_t* buffer, int length, int disk_
     FUZZ_CHECK(std::int64_t{image.image_size} >= disk_offset + root_directory_end);
     const int result = copy_image_file(&image, name, buffer, length, ignore_case);
     FUZZ_CHECK(result == 0 || result == -1);
-    free_disk_image(&image, 0);
-    FUZZ_CHECK(record_is_clear(image));
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <new>
 
-#include "bitmap/message.h"
+#include "bitmap/bitmap.h"
 #include "bitmap/buffer.h"
+#include "bitmap/message.h"
 #include "gamedata/gamedata.h"
 
 // The fixed FAT12 layout of both ports' disks, in bytes from sector 0.
@@ -20,6 +20,8 @@ constexpr int entry_size = 28;
 // Cluster n lies in sector n + 9: cluster 2 begins right after the root directory.
 constexpr std::int64_t cluster_zero = root_end - 2 * sector_bytes;
 constexpr int first_data_cluster = 2;
+// The decoded FAT holds each 12-bit entry in 32 bits.
+constexpr std::int64_t fat_entry_bytes = 4;
 // The game's files are matched whatever the letter case of the directory entry.
 constexpr int match_any_case = 1;
 
@@ -42,46 +44,34 @@ static bool disk_span_inside(const DiskImage* image, std::int64_t at, std::int64
 
 static const std::uint8_t* disk_at(const DiskImage* image, std::int64_t at)
 {
-    return image->image_bytes + (image->disk_offset + at);
+    return image->image_bytes.get() + (image->disk_offset + at);
 }
 
-std::int32_t* decode_fat12(const std::uint8_t* image_bytes, std::int32_t image_size,
-                           std::int32_t disk_offset, std::int32_t* cluster_count)
+OwnedBuffer decode_fat12(const std::uint8_t* image_bytes, std::int32_t image_size,
+                         std::int32_t disk_offset, std::int32_t* cluster_count)
 {
     std::int64_t count = (static_cast<std::int64_t>(image_size) - disk_offset) / sector_bytes;
     *cluster_count = static_cast<std::int32_t>(count);
 
     std::size_t table_bytes = 0;
-    std::int32_t* fat = nullptr;
-    if (checked_size(&table_bytes, count, sizeof *fat))
-        fat = new (std::nothrow) std::int32_t[static_cast<std::size_t>(count)];
-    if (fat == nullptr) {
-        // The caller completes this line with the image it was reading.
-        print_message("memory exhaust!");
-        return nullptr;
-    }
+    OwnedBuffer fat(allocate_checked(&table_bytes, count, fat_entry_bytes));
+    if (fat == nullptr)
+        return fat;
     for (std::int64_t k = 0; 2 * k < count; ++k) {
         std::int64_t group = fat_start + 3 * k;
-        std::int32_t v = disk_byte(image_bytes, image_size, disk_offset, group) |
-                         disk_byte(image_bytes, image_size, disk_offset, group + 1) << 8 |
-                         disk_byte(image_bytes, image_size, disk_offset, group + 2) << 16;
-        fat[2 * k] = v & 0xFFF;
+        std::uint32_t v = disk_byte(image_bytes, image_size, disk_offset, group) |
+                          disk_byte(image_bytes, image_size, disk_offset, group + 1) << 8 |
+                          disk_byte(image_bytes, image_size, disk_offset, group + 2) << 16;
+        put_le32(fat.get() + 2 * k * fat_entry_bytes, v & 0xFFF);
         if (2 * k + 1 < count)
-            fat[2 * k + 1] = v >> 12;
+            put_le32(fat.get() + (2 * k + 1) * fat_entry_bytes, v >> 12);
     }
     return fat;
 }
 
-void free_disk_image(DiskImage* image, int release_record)
+std::int32_t fat_entry(const std::uint8_t* fat, std::int32_t cluster)
 {
-    if (image == nullptr)
-        return;
-    release_buffer(image->image_bytes);
-    delete[] image->fat;
-    if (release_record)
-        delete image;
-    else
-        *image = DiskImage{};
+    return static_cast<std::int32_t>(get_le32(fat + cluster * fat_entry_bytes));
 }
 
 // Steps 2 to 7 of opening: the whole file in one block. Gives 0 or -1 after
@@ -103,13 +93,12 @@ static int load_image_bytes(DiskImage* image, const char* image_path)
         print_message("read error '%s'\n", image_path);
     } else if (std::fseek(file, 0, SEEK_SET) != 0) {
         print_message("seek error '%s' (SEEK_SET)\n", image_path);
-    } else if (!checked_size(&size, end, 1) ||
-               (image->image_bytes = allocate_buffer(size)) == nullptr) {
+    } else if ((image->image_bytes = OwnedBuffer(allocate_checked(&size, end, 1))) == nullptr) {
         print_message("memory exhaust!\n");
     } else {
         image->image_size = static_cast<std::int32_t>(end);
         // One block: an empty file reads no block and is refused here.
-        if (std::fread(image->image_bytes, size, 1, file) != 1)
+        if (std::fread(image->image_bytes.get(), size, 1, file) != 1)
             print_message("read error '%s'\n", image_path);
         else
             status = 0;
@@ -125,11 +114,11 @@ int open_disk_image(DiskImage* image, const char* image_path, int disk_offset)
 
     int status = load_image_bytes(image, image_path);
     if (status == 0) {
-        image->fat = decode_fat12(image->image_bytes, image->image_size, image->disk_offset,
+        image->fat = decode_fat12(image->image_bytes.get(), image->image_size, image->disk_offset,
                                   &image->cluster_count);
         if (image->fat == nullptr) {
-            print_message("can't get fat '%s' offset=%08X\n", image_path,
-                        static_cast<unsigned>(disk_offset));
+            print_message("memory exhaust!can't get fat '%s' offset=%08X\n", image_path,
+                          static_cast<unsigned>(disk_offset));
             status = -1;
         } else if (!disk_span_inside(image, 0, root_end)) {
             // The directory search reads up to the end of the root directory.
@@ -138,21 +127,8 @@ int open_disk_image(DiskImage* image, const char* image_path, int disk_offset)
         }
     }
     if (status != 0)
-        free_disk_image(image, 0);
+        *image = DiskImage{};
     return status;
-}
-
-static std::int32_t read_le16(const std::uint8_t* bytes)
-{
-    return bytes[0] | bytes[1] << 8;
-}
-
-static std::int32_t read_le32(const std::uint8_t* bytes)
-{
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(bytes[0]) |
-                                     static_cast<std::uint32_t>(bytes[1]) << 8 |
-                                     static_cast<std::uint32_t>(bytes[2]) << 16 |
-                                     static_cast<std::uint32_t>(bytes[3]) << 24);
 }
 
 static std::uint8_t ascii_upper(std::uint8_t c)
@@ -205,8 +181,8 @@ int copy_image_file(const DiskImage* image, const char* file_name, std::uint8_t*
         print_message("can't find '%s'\n", file_name);
         return -1;
     }
-    std::int32_t cluster = read_le16(entry + entry_first_cluster);
-    std::int32_t size = read_le32(entry + entry_size);
+    std::int32_t cluster = get_le16(entry + entry_first_cluster);
+    std::int32_t size = static_cast<std::int32_t>(get_le32(entry + entry_size));
     if (size < length) {
         print_message("file size error '%s' %d < %d\n", file_name, size, length);
         return -1;
@@ -227,7 +203,7 @@ int copy_image_file(const DiskImage* image, const char* file_name, std::uint8_t*
         }
         std::memcpy(destination, disk_at(image, at), static_cast<std::size_t>(count));
         destination += count;
-        cluster = image->fat[cluster];
+        cluster = fat_entry(image->fat.get(), cluster);
     }
     return 0;
 }
@@ -244,6 +220,5 @@ int read_image_file(const char* image_path, const char* file_name, std::uint8_t*
         if (status != 0)
             print_message("error: read disk image '%s/%s'\n", image_path, file_name);
     }
-    free_disk_image(&image, 0);
     return status;
 }

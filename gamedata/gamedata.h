@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "bitmap/buffer.h"
+
 enum class Port { pc = 0, pc98 = 2, x68k = 3 };
 
 // The images read when the command line names none: PC-9801 first, then X68000.
@@ -14,13 +16,14 @@ int port_disk_offset(Port port);
 // The image a port reads: the one named, else the port's default; none for pc.
 const char* port_disk_image(Port port, const char* named_image);
 
-// One disk image in memory for the length of one read_image_file call.
+// One disk image in memory for the length of one read_image_file call. The
+// record owns its buffers; a failed open leaves it cleared.
 struct DiskImage {
     std::int32_t disk_offset;
     std::int32_t image_size;
-    std::uint8_t* image_bytes;
+    OwnedBuffer image_bytes;
     std::int32_t cluster_count;
-    std::int32_t* fat;
+    OwnedBuffer fat;  // cluster_count entries, read with fat_entry
 };
 
 int read_game_file(const char* path, std::uint8_t* buffer, int length);
@@ -30,12 +33,12 @@ int read_image_file(const char* image_path, const char* file_name, std::uint8_t*
 int open_disk_image(DiskImage* image, const char* image_path, int disk_offset);
 int copy_image_file(const DiskImage* image, const char* file_name, std::uint8_t* buffer,
                     int length, int ignore_case);
-// Releases the buffers, then the record itself (allocated with new) when
-// release_record is set, else clears it.
-void free_disk_image(DiskImage* image, int release_record);
-// The decoded FAT (release with delete[]), or null.
-std::int32_t* decode_fat12(const std::uint8_t* image_bytes, std::int32_t image_size,
-                           std::int32_t disk_offset, std::int32_t* cluster_count);
+// The decoded FAT, or null when its size does not fit or memory is
+// exhausted; prints nothing, the caller names the image that failed.
+OwnedBuffer decode_fat12(const std::uint8_t* image_bytes, std::int32_t image_size,
+                         std::int32_t disk_offset, std::int32_t* cluster_count);
+// The entry of a cluster in a decoded FAT: the next cluster of its chain.
+std::int32_t fat_entry(const std::uint8_t* fat, std::int32_t cluster);
 // 0, or -1 when the name does not fit the 8 + 3 form. out gets 11 bytes and a zero.
 int make_directory_name(char out[12], const char* file_name);
 

@@ -15,8 +15,12 @@
 #include "fixtures/file_bytes.h"
 #include "fixtures/room_sample.h"
 #include "gamedata/gamedata.h"
+#include "fixtures/bmp_fixture.h"
+#include "fixtures/room_sample.h"
 #include "tests/support/alloc_failure.h"
+#include "tests/support/case_name.h"
 #include "tests/support/failure_runs.h"
+#include "tests/support/message_catcher.h"
 #include "tests/support/process.h"
 
 namespace {
@@ -46,6 +50,11 @@ struct ReadCase {
     std::vector<ReadPoint> points;
 };
 
+void PrintTo(const ReadCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
 class ReadBitmapAllocation : public testing::TestWithParam<ReadCase> {};
 
 // What read_bitmap stored before the failing allocation belongs to the
@@ -67,13 +76,13 @@ TEST_P(ReadBitmapAllocation, EveryAllocationFailsCleanly)
         BitmapHeader header{};
         Palette* palette = c.palette_mode == palette_given ? given_palette : nullptr;
         PixelBuffer* pixels = c.pixels_given ? given_pixels.data() : nullptr;
-        testing::internal::CaptureStdout();
+        MessageCatcher messages;
         fail_allocation(static_cast<long>(n));
         int result = read_bitmap(stream.get(), &header,
                                  c.palette_mode == palette_skipped ? nullptr : &palette, &pixels, 0);
         const long made = allocation_count();
         fail_allocation(0);
-        const std::string output = testing::internal::GetCapturedStdout();
+        const std::string output = messages.take();
         OwnedBuffer owned_palette(palette == given_palette ? nullptr : palette);
         OwnedBuffer owned_pixels(c.pixels_given ? nullptr : pixels);
 
@@ -109,13 +118,18 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"bits8_everything_given", 8, palette_given, true, {row_point}},
         ReadCase{"bits24", 24, palette_allocated, false, {pixels_point, row_point}},
         ReadCase{"bits32_pixels_given", 32, palette_skipped, true, {row_point}}),
-    [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.label); });
+    CaseName());
 
 struct ConvertCase {
     const char* label;
     int source_bits;
     int target_bits;
 };
+
+void PrintTo(const ConvertCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
 
 class ConvertAllocation : public testing::TestWithParam<ConvertCase> {};
 
@@ -131,7 +145,7 @@ TEST_P(ConvertAllocation, TargetAllocationFailsCleanly)
     for (long n = 0; n <= 1; ++n) {
         SCOPED_TRACE("failing allocation " + std::to_string(n));
         PixelBuffer* target = nullptr;
-        testing::internal::CaptureStdout();
+        MessageCatcher messages;
         fail_allocation(n);
         int result = convert_to_indexed(width, height, c.source_bits,
                                         source_palette.empty() ? nullptr : source_palette.data(),
@@ -140,7 +154,7 @@ TEST_P(ConvertAllocation, TargetAllocationFailsCleanly)
                                         &target);
         const long made = allocation_count();
         fail_allocation(0);
-        const std::string output = testing::internal::GetCapturedStdout();
+        const std::string output = messages.take();
         OwnedBuffer owned(target);
         if (n == 0) {
             EXPECT_EQ(result, 0);
@@ -159,9 +173,7 @@ INSTANTIATE_TEST_SUITE_P(AllocationFailure, ConvertAllocation,
                                          ConvertCase{"direct_to_indexed", 24, 8},
                                          ConvertCase{"indexed_to_1bit", 4, 1},
                                          ConvertCase{"direct_to_direct", 16, 24}),
-                         [](const testing::TestParamInfo<ConvertCase>& info) {
-                             return std::string(info.param.label);
-                         });
+                         CaseName());
 
 // The disk image reader allocates the image, then the decoded FAT; a failed
 // open clears the record whichever failed.
@@ -171,6 +183,11 @@ struct ImageCase {
     bool through_read_image_file;
     std::vector<std::string> outputs;  // per failing allocation; %s is the image path
 };
+
+void PrintTo(const ImageCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
 
 std::string with_path(std::string text, const std::string& path)
 {
@@ -195,7 +212,7 @@ TEST_P(DiskImageAllocation, EveryAllocationFailsCleanly)
         SCOPED_TRACE("failing allocation " + std::to_string(n));
         FileBytes buffer(contents.size());
         DiskImage image{};
-        testing::internal::CaptureStdout();
+        MessageCatcher messages;
         fail_allocation(static_cast<long>(n));
         int result = 0;
         if (c.through_read_image_file) {
@@ -206,7 +223,7 @@ TEST_P(DiskImageAllocation, EveryAllocationFailsCleanly)
         }
         const long made = allocation_count();
         fail_allocation(0);
-        const std::string output = testing::internal::GetCapturedStdout();
+        const std::string output = messages.take();
 
         if (n == 0) {
             EXPECT_EQ(result, 0);
@@ -218,12 +235,11 @@ TEST_P(DiskImageAllocation, EveryAllocationFailsCleanly)
         } else {
             EXPECT_EQ(result, -1);
             EXPECT_EQ(output, with_path(c.outputs[n - 1], path));
-            EXPECT_EQ(image.image_bytes, nullptr);
-            EXPECT_EQ(image.fat, nullptr);
+            EXPECT_EQ(image.image_bytes.get(), nullptr);
+            EXPECT_EQ(image.fat.get(), nullptr);
             EXPECT_EQ(image.image_size, 0);
             EXPECT_EQ(image.disk_offset, 0);
         }
-        free_disk_image(&image, 0);
     }
 }
 
@@ -239,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "error: read disk image '%s'\n",
                    "memory exhaust!can't get fat '%s' offset=00001000\n"
                    "error: read disk image '%s'\n"}}),
-    [](const testing::TestParamInfo<ImageCase>& info) { return std::string(info.param.label); });
+    CaseName());
 
 // Whole runs: each allocation point of a small run fails in turn. Every
 // failure gives the lines of the step that failed and of its callers, the
@@ -253,6 +269,11 @@ struct ProgramCase {
     int failure_status;
     std::vector<std::string> outputs;  // per allocation point, in the order of the run
 };
+
+void PrintTo(const ProgramCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
 
 FileSet plan_8bit_pc()
 {
@@ -350,6 +371,6 @@ INSTANTIATE_TEST_SUITE_P(
                      "error: memory exhaust!\nerror: convert bit count 'vaultcell.bmp'\n",
                      memory_line, image_lines("u5-program.xdf", "DUNGEON.CBT", false, ""),
                      image_lines("u5-program.xdf", "DUNGEON.CBT", true, "00000000")}}),
-    [](const testing::TestParamInfo<ProgramCase>& info) { return std::string(info.param.label); });
+    CaseName());
 
 }  // namespace

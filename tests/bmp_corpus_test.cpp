@@ -1,6 +1,7 @@
 #include "bitmap/bitmap.h"
 #include "bitmap/buffer.h"
 #include "fixtures/file_bytes.h"
+#include "tests/support/message_catcher.h"
 #include "tests/support/process.h"
 
 #include <gtest/gtest.h>
@@ -21,18 +22,6 @@ using Bytes = std::vector<unsigned char>;
 const std::string corpus_dir = BMPSUITE_DIR;
 
 const std::string reader_header_line = "error: read_bitmap() - can't read bitmap header";
-
-std::uint32_t le32(const Bytes& bytes, std::size_t offset)
-{
-    return static_cast<std::uint32_t>(bytes[offset]) | static_cast<std::uint32_t>(bytes[offset + 1]) << 8 |
-           static_cast<std::uint32_t>(bytes[offset + 2]) << 16 |
-           static_cast<std::uint32_t>(bytes[offset + 3]) << 24;
-}
-
-std::uint16_t le16(const Bytes& bytes, std::size_t offset)
-{
-    return static_cast<std::uint16_t>(bytes[offset] | bytes[offset + 1] << 8);
-}
 
 std::string hex(std::uint32_t value)
 {
@@ -95,15 +84,15 @@ Prediction predict(const Bytes& file)
 {
     if (file.size() < 54 || file[0] != 'B' || file[1] != 'M')
         return refused({});
-    const std::uint32_t file_size = le32(file, 2);
-    const std::uint32_t data_offset = le32(file, 10);
-    const std::uint32_t header_size = le32(file, 14);
-    const std::int32_t width = static_cast<std::int32_t>(le32(file, 18));
-    const std::int32_t height = static_cast<std::int32_t>(le32(file, 22));
-    const std::uint16_t planes = le16(file, 26);
-    const std::uint16_t bit_count = le16(file, 28);
-    const std::uint32_t compression = le32(file, 30);
-    std::uint32_t data_size = le32(file, 34);
+    const std::uint32_t file_size = get_le32(&file[2]);
+    const std::uint32_t data_offset = get_le32(&file[10]);
+    const std::uint32_t header_size = get_le32(&file[14]);
+    const std::int32_t width = static_cast<std::int32_t>(get_le32(&file[18]));
+    const std::int32_t height = static_cast<std::int32_t>(get_le32(&file[22]));
+    const std::uint16_t planes = get_le16(&file[26]);
+    const std::uint16_t bit_count = get_le16(&file[28]);
+    const std::uint32_t compression = get_le32(&file[30]);
+    std::uint32_t data_size = get_le32(&file[34]);
 
     if (header_size != 40)
         return refused({"error: check_bitmap_header() - not supported header type - support only Windows V3"});
@@ -271,9 +260,9 @@ ReadOutcome read_corpus_file(const std::string& path)
     BitmapHeader header;
     Palette* palette = nullptr;
     PixelBuffer* pixels = nullptr;
-    testing::internal::CaptureStdout();
+    MessageCatcher messages;
     outcome.status = read_bitmap(stream, &header, &palette, &pixels, 0);
-    outcome.lines = split_lines(testing::internal::GetCapturedStdout());
+    outcome.lines = split_lines(messages.take());
     std::fclose(stream);
     outcome.palette.reset(palette);
     outcome.pixels.reset(pixels);

@@ -1,5 +1,6 @@
 #include "bitmap/bitmap.h"
 #include "fixtures/bmp_fixture.h"
+#include "tests/support/message_catcher.h"
 
 #include <gtest/gtest.h>
 
@@ -187,9 +188,9 @@ TEST(CheckBitmapHeader, TestsInOrderWithExactMessages)
     for (const CheckCase& c : check_cases) {
         SCOPED_TRACE(c.name);
         BitmapHeader header = c.make();
-        testing::internal::CaptureStdout();
+        MessageCatcher messages;
         int result = check_bitmap_header(&header);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.output);
+        EXPECT_EQ(messages.take(), c.output);
         EXPECT_EQ(result, c.result);
         EXPECT_EQ(header.data_size, c.data_size_after);
     }
@@ -200,9 +201,8 @@ TEST(CheckBitmapHeader, LongerFileLeavesTheRecordAlone)
     BitmapHeader header = valid_header();
     header.file_size = 0x2000;
     BitmapHeader before = header;
-    testing::internal::CaptureStdout();
+    MessageCatcher messages;
     EXPECT_EQ(check_bitmap_header(&header), 1);
-    testing::internal::GetCapturedStdout();
     EXPECT_EQ(std::memcmp(&header, &before, sizeof header), 0);
 }
 
@@ -219,9 +219,9 @@ TEST(ReadBitmapHeader, ParsesEveryFieldAndReturnsTheCheck)
     patch_le32(bytes, bmp_field::colours_important, 0x05060708);
     StreamHandle stream = open_bytes(bytes);
     BitmapHeader header;
-    testing::internal::CaptureStdout();
+    MessageCatcher messages;
     EXPECT_EQ(read_bitmap_header(stream.get(), &header), 2);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+    EXPECT_EQ(messages.take(),
               "warning: check_bitmap_header() - data length is 0 ... corrected: 0x18\n"
               "warning: check_bitmap_header() - file length 0x58 > 0x4E\n");
     EXPECT_EQ(std::ftell(stream.get()), 54);
@@ -263,9 +263,9 @@ TEST(ReadBitmapHeader, RefusesShortOrUnsignedHeadersSilently)
         SCOPED_TRACE(c.name);
         StreamHandle stream = open_bytes(c.bytes);
         BitmapHeader header{};
-        testing::internal::CaptureStdout();
+        MessageCatcher messages;
         EXPECT_EQ(read_bitmap_header(stream.get(), &header), -1);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        EXPECT_EQ(messages.take(), "");
     }
 }
 
@@ -275,9 +275,9 @@ TEST(ReadBitmapHeader, KeepsTheRecordFilledWhenTheCheckFails)
     patch_le32(bytes, bmp_field::compression, 2);
     StreamHandle stream = open_bytes(bytes);
     BitmapHeader header{};
-    testing::internal::CaptureStdout();
+    MessageCatcher messages;
     EXPECT_EQ(read_bitmap_header(stream.get(), &header), -1);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), compression_line);
+    EXPECT_EQ(messages.take(), compression_line);
     EXPECT_EQ(header.compression, 2u);
     EXPECT_EQ(header.bit_count, 4);
     EXPECT_EQ(header.data_offset, 118u);

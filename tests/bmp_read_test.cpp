@@ -1,6 +1,7 @@
 #include "bitmap/bitmap.h"
 #include "bitmap/buffer.h"
 #include "fixtures/bmp_fixture.h"
+#include "tests/support/message_catcher.h"
 
 #include <gtest/gtest.h>
 
@@ -34,9 +35,9 @@ ReadResult read_bytes(const Bytes& bytes, bool want_palette = true)
     ReadResult result{};
     Palette* palette = nullptr;
     PixelBuffer* pixels = nullptr;
-    testing::internal::CaptureStdout();
+    MessageCatcher messages;
     result.status = read_bitmap(stream.get(), &result.header, want_palette ? &palette : nullptr, &pixels, 0);
-    result.output = testing::internal::GetCapturedStdout();
+    result.output = messages.take();
     result.palette.reset(palette);
     result.pixels.reset(pixels);
     return result;
@@ -229,9 +230,9 @@ TEST(ReadBitmap, NoPixelPointerReadsAndPrintsNothing)
     StreamHandle stream = open_bytes(build_bmp(2, 2, 8, full_test_palette(8), Bytes(4, 1)));
     BitmapHeader header{};
     Palette* palette = nullptr;
-    testing::internal::CaptureStdout();
+    MessageCatcher messages;
     EXPECT_EQ(read_bitmap(stream.get(), &header, &palette, nullptr, 0), -3);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(messages.take(), "");
     EXPECT_EQ(std::ftell(stream.get()), 0);
     EXPECT_EQ(palette, nullptr);
     EXPECT_EQ(header.header_size, 0u);
@@ -353,9 +354,9 @@ TEST(ReadBitmap, WrappingSizesAreRefusedBeforeAnyAllocation)
     BitmapHeader header;
     Palette* palette = nullptr;
     PixelBuffer* pixels = nullptr;
-    testing::internal::CaptureStdout();
+    MessageCatcher messages;
     EXPECT_EQ(read_bitmap(stream.get(), &header, &palette, &pixels, 0), -1);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+    EXPECT_EQ(messages.take(),
               std::string("warning: check_bitmap_header() - data length is 0 ... corrected: 0x0\n"
                           "error: check_bitmap_header() - image too large\n") +
                   header_line);
@@ -383,9 +384,9 @@ TEST(ReadBitmap, EmptyPicturesOfAnyOtherSizeAreReadAtOnce)
         BitmapHeader header;
         Palette* palette = nullptr;
         PixelBuffer* pixels = nullptr;
-        testing::internal::CaptureStdout();
+        MessageCatcher messages;
         EXPECT_EQ(read_bitmap(stream.get(), &header, &palette, &pixels, 0), 0);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(),
+        EXPECT_EQ(messages.take(),
                   "warning: check_bitmap_header() - data length is 0 ... corrected: 0x0\n");
         EXPECT_NE(pixels, nullptr);
         EXPECT_EQ(header.width, c.width);
@@ -417,9 +418,9 @@ TEST(ReadBitmap, ExhaustedMemoryIsReported)
     init_bitmap_header(&header, 2147483647, 2147483647, 32);
     StreamHandle stream = open_bytes({});
     PixelBuffer* pixels = nullptr;
-    testing::internal::CaptureStdout();
+    MessageCatcher messages;
     EXPECT_EQ(read_bitmap(stream.get(), &header, nullptr, &pixels, 1), -2);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "error: memory exhaust!\n");
+    EXPECT_EQ(messages.take(), "error: memory exhaust!\n");
     EXPECT_EQ(pixels, nullptr);
 }
 

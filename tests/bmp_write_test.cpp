@@ -1,5 +1,6 @@
 #include "bitmap/bitmap.h"
 #include "fixtures/bmp_fixture.h"
+#include "tests/support/message_catcher.h"
 
 #include <gtest/gtest.h>
 
@@ -24,9 +25,9 @@ struct WriteResult {
 WriteResult write_to_bytes(const BitmapHeader& header, const Palette* palette, const PixelBuffer* pixels)
 {
     StreamHandle stream = open_scratch();
-    testing::internal::CaptureStdout();
+    MessageCatcher messages;
     int status = write_bitmap(stream.get(), &header, palette, pixels);
-    std::string output = testing::internal::GetCapturedStdout();
+    std::string output = messages.take();
     return {status, output, stream_bytes(stream.get())};
 }
 
@@ -366,9 +367,9 @@ TEST(WriteBitmap, FullDeviceFailsAtTheStepThatCannotWrite)
         Bytes pixels = test_pixels(c.width, c.height, c.bit_count, 1);
         Bytes palette = full_test_palette(c.bit_count);
 
-        testing::internal::CaptureStdout();
+        MessageCatcher messages;
         int status = write_bitmap(stream, &header, c.with_palette ? palette.data() : nullptr, pixels.data());
-        std::string output = testing::internal::GetCapturedStdout();
+        std::string output = messages.take();
         std::fclose(stream);
         EXPECT_EQ(status, -1);
         EXPECT_EQ(output, c.message);
@@ -384,20 +385,19 @@ TEST(WriteBitmap, FullDeviceWithNormalBuffering)
     ASSERT_EQ(init_bitmap_header(&header, 1, 1, 8), 0);
     std::FILE* stream = std::fopen("/dev/full", "wb");
     ASSERT_NE(stream, nullptr);
-    // Collecting the captured output flushes every stream, so close first.
-    testing::internal::CaptureStdout();
+    MessageCatcher small_messages;
     EXPECT_EQ(write_bitmap(stream, &header, nullptr, &pixel), 0);
     EXPECT_NE(std::fclose(stream), 0);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(small_messages.take(), "");
 
     const std::int32_t side = 300;
     ASSERT_EQ(init_bitmap_header(&header, side, side, 8), 0);
     Bytes pixels = test_pixels(side, side, 8, 2);
     stream = std::fopen("/dev/full", "wb");
     ASSERT_NE(stream, nullptr);
-    testing::internal::CaptureStdout();
+    MessageCatcher large_messages;
     EXPECT_EQ(write_bitmap(stream, &header, nullptr, pixels.data()), -1);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "error: write_bitmap() - can't write bitmap data\n");
+    EXPECT_EQ(large_messages.take(), "error: write_bitmap() - can't write bitmap data\n");
     std::fclose(stream);
 }
 

@@ -6,6 +6,8 @@
 
 #include "bitmap/bitmap.h"
 #include "bitmap/buffer.h"
+#include "tests/support/case_name.h"
+#include "tests/support/message_catcher.h"
 
 namespace {
 
@@ -125,8 +127,8 @@ Bytes encode(const std::vector<Colour>& picture, const Format& f)
             out.push_back(static_cast<std::uint8_t>(found));
         } else if (f.bits == 16) {
             const int word = 0x8000 | (c.red >> 3) << 10 | (c.green >> 3) << 5 | c.blue >> 3;
-            out.push_back(static_cast<std::uint8_t>(word & 0xFF));
-            out.push_back(static_cast<std::uint8_t>(word >> 8));
+            out.resize(out.size() + 2);
+            put_le16(&out[out.size() - 2], static_cast<std::uint16_t>(word));
         } else {
             out.push_back(static_cast<std::uint8_t>(c.blue));
             out.push_back(static_cast<std::uint8_t>(c.green));
@@ -150,7 +152,7 @@ std::vector<Colour> decode(const std::uint8_t* pixels, std::size_t count, const 
                                   ? entry_colour(effective_palette(f).data(), index)
                                   : Colour{-1, -1, -1});
         } else if (f.bits == 16) {
-            const int word = pixels[2 * i] | pixels[2 * i + 1] << 8;
+            const int word = get_le16(pixels + 2 * i);
             EXPECT_EQ(word & 0x8000, 0) << "pixel " << i;
             colours.push_back({widen(word >> 10 & 31), widen(word >> 5 & 31), widen(word & 31)});
         } else {
@@ -165,12 +167,26 @@ std::vector<Colour> decode(const std::uint8_t* pixels, std::size_t count, const 
     return colours;
 }
 
-void PrintTo(const Format& f, std::ostream* out)
+struct FormatPair {
+    Format source;
+    Format target;
+};
+
+void PrintTo(const FormatPair& c, std::ostream* out)
 {
-    *out << f.name;
+    *out << "From" << c.source.name << "To" << c.target.name;
 }
 
-class ConvertPair : public testing::TestWithParam<std::tuple<Format, Format>> {};
+std::vector<FormatPair> every_format_pair()
+{
+    std::vector<FormatPair> pairs;
+    for (const Format& source : formats)
+        for (const Format& target : formats)
+            pairs.push_back({source, target});
+    return pairs;
+}
+
+class ConvertPair : public testing::TestWithParam<FormatPair> {};
 
 TEST_P(ConvertPair, KeepsEveryColourOfThePicture)
 {
@@ -180,11 +196,11 @@ TEST_P(ConvertPair, KeepsEveryColourOfThePicture)
     const Bytes pixels = encode(picture, source);
 
     PixelBuffer* out = nullptr;
-    testing::internal::CaptureStdout();
+    MessageCatcher messages;
     const int result = convert_to_indexed(picture_width, picture_height, source.bits,
                                           palette_of(source), pixels.data(), target.bits,
                                           palette_of(target), &out);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(messages.take(), "");
     OwnedBuffer owned(out);
     ASSERT_EQ(result, 0);
     ASSERT_NE(out, nullptr);
@@ -196,13 +212,8 @@ TEST_P(ConvertPair, KeepsEveryColourOfThePicture)
     EXPECT_EQ(decode(out, picture.size(), target), picture);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EverySourceAndTarget, ConvertPair,
-    testing::Combine(testing::ValuesIn(formats), testing::ValuesIn(formats)),
-    [](const testing::TestParamInfo<ConvertPair::ParamType>& info) {
-        return std::string("From") + std::get<0>(info.param).name + "To" +
-               std::get<1>(info.param).name;
-    });
+INSTANTIATE_TEST_SUITE_P(EverySourceAndTarget, ConvertPair, testing::ValuesIn(every_format_pair()),
+                         CaseName());
 
 struct NearestCase {
     const char* name;
@@ -254,8 +265,8 @@ TEST(ConvertTo24Bits, WidensEachFiveBitComponent)
         {1 << 10 | 31 << 5, {8, 255, 0}},
     };
     for (const WordCase& c : cases) {
-        const Bytes source = {static_cast<std::uint8_t>(c.word & 0xFF),
-                              static_cast<std::uint8_t>(c.word >> 8)};
+        Bytes source(2);
+        put_le16(source.data(), static_cast<std::uint16_t>(c.word));
         PixelBuffer* out = nullptr;
         ASSERT_EQ(convert_to_indexed(1, 1, 16, nullptr, source.data(), 24, nullptr, &out), 0);
         OwnedBuffer owned(out);
@@ -279,7 +290,7 @@ TEST(ConvertTo16Bits, KeepsTheTopFiveBitsOfEachComponent)
             PixelBuffer* out = nullptr;
             ASSERT_EQ(convert_to_indexed(1, 1, bits, nullptr, source.data(), 16, nullptr, &out), 0);
             OwnedBuffer owned(out);
-            EXPECT_EQ(out[0] | out[1] << 8, c.word) << c.colour << " from " << bits << " bits";
+            EXPECT_EQ(get_le16(out), c.word) << c.colour << " from " << bits << " bits";
         }
     }
 }
@@ -365,13 +376,13 @@ TEST(ConvertToIndexed, RefusesBadArgumentsWithMinusOne)
     const Bytes source(64, 1);
     for (const FailureCase& c : cases) {
         PixelBuffer* out = nullptr;
-        testing::internal::CaptureStdout();
+        MessageCatcher messages;
         const int result = convert_to_indexed(
             picture_width, picture_height, c.source_bits,
             c.source_palette ? c.source_palette->data() : nullptr,
             c.source_given ? source.data() : nullptr, c.target_bits,
             c.target_palette ? c.target_palette->data() : nullptr, c.target_given ? &out : nullptr);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << c.name;
+        EXPECT_EQ(messages.take(), "") << c.name;
         OwnedBuffer owned(out);
         EXPECT_EQ(result, -1) << c.name;
         if (c.zeroed_bytes == 0) {
@@ -403,10 +414,10 @@ TEST(ConvertToIndexed, ReportsMemoryExhaustion)
     } cases[] = {{"size beyond memory", 32}, {"size beyond a size_t", 1000}};
     for (const auto& c : cases) {
         PixelBuffer* out = nullptr;
-        testing::internal::CaptureStdout();
+        MessageCatcher messages;
         const int result = convert_to_indexed(huge, huge, 24, nullptr, source.data(),
                                               c.target_bits, nullptr, &out);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), "error: memory exhaust!\n") << c.name;
+        EXPECT_EQ(messages.take(), "error: memory exhaust!\n") << c.name;
         EXPECT_EQ(result, -2) << c.name;
         EXPECT_EQ(out, nullptr) << c.name;
     }
@@ -456,7 +467,7 @@ TEST(ConvertToIndexed, DirectSourcesChooseWhatNearestColourChooses)
                 const std::uint8_t* p = &pixels[static_cast<std::size_t>(i) * bytes];
                 int red, green, blue;
                 if (source_bits == 16) {
-                    const unsigned word = p[0] | p[1] << 8;
+                    const unsigned word = get_le16(p);
                     auto widen = [](unsigned x) { return static_cast<int>(x << 3 | x >> 2); };
                     red = widen(word >> 10 & 31), green = widen(word >> 5 & 31),
                     blue = widen(word & 31);

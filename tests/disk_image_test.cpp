@@ -17,13 +17,13 @@
 #include "fixtures/fat12_writer.h"
 #include "fixtures/file_bytes.h"
 #include "gamedata/gamedata.h"
+#include "fixtures/fat12_writer.h"
+#include "tests/support/message_catcher.h"
 #include "tests/support/process.h"
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-using testing::internal::CaptureStdout;
-using testing::internal::GetCapturedStdout;
 
 constexpr int fdi_offset = 4096;
 constexpr std::uint8_t untouched = 0xA5;
@@ -35,9 +35,9 @@ struct Printed {
 
 Printed capture(const std::function<int()>& call)
 {
-    CaptureStdout();
+    MessageCatcher messages;
     int status = call();
-    return {status, GetCapturedStdout()};
+    return {status, messages.take()};
 }
 
 // Messages name the image by its path, which only exists at run time: '@'
@@ -78,11 +78,14 @@ std::vector<int> cluster_range(int first, int last)
     return clusters;
 }
 
-// An image opened from a file, freed when the test ends.
-struct OpenImage {
-    DiskImage record{};
-    ~OpenImage() { free_disk_image(&record, 0); }
-};
+// The entries of a decoded FAT.
+std::vector<std::int32_t> fat_entries(const std::uint8_t* fat, std::int32_t count)
+{
+    std::vector<std::int32_t> entries;
+    for (std::int32_t cluster = 0; cluster < count; ++cluster)
+        entries.push_back(fat_entry(fat, cluster));
+    return entries;
+}
 
 }  // namespace
 
@@ -149,13 +152,12 @@ TEST(DecodeFat12, UnpacksTwelveBitPairs)
                 image[at] = c.fat_bytes[i];
         }
         std::int32_t count = -99;
-        CaptureStdout();
-        std::int32_t* fat = decode_fat12(image.data(), c.image_size, c.disk_offset, &count);
-        EXPECT_EQ(GetCapturedStdout(), "");
+        MessageCatcher messages;
+        OwnedBuffer fat = decode_fat12(image.data(), c.image_size, c.disk_offset, &count);
+        EXPECT_EQ(messages.take(), "");
         ASSERT_NE(fat, nullptr);
         EXPECT_EQ(count, c.cluster_count);
-        EXPECT_EQ(std::vector<std::int32_t>(fat, fat + count), c.entries);
-        delete[] fat;
+        EXPECT_EQ(fat_entries(fat.get(), count), c.entries);
     }
 }
 
@@ -166,22 +168,21 @@ TEST(DecodeFat12, MatchesTheWritersChainsOnAWholeDisk)
     disk.add_file("B.BIN", pattern_bytes(5000, 2));
     disk.set_fat_entry(disk.last_cluster(), 0xABC);
     std::int32_t count = 0;
-    std::int32_t* fat = decode_fat12(disk.disk().data(), static_cast<std::int32_t>(disk.disk().size()),
-                                     0, &count);
+    OwnedBuffer fat = decode_fat12(disk.disk().data(), static_cast<std::int32_t>(disk.disk().size()),
+                                   0, &count);
     ASSERT_NE(fat, nullptr);
     ASSERT_EQ(count, Fat12Disk::default_sectors);
     for (int cluster = 0; cluster <= disk.last_cluster(); ++cluster)
-        ASSERT_EQ(fat[cluster], disk.fat_entry(cluster)) << "cluster " << cluster;
-    delete[] fat;
+        ASSERT_EQ(fat_entry(fat.get(), cluster), disk.fat_entry(cluster)) << "cluster " << cluster;
 }
 
-TEST(DecodeFat12, ANegativeCountGivesNoTableAndAnOpenLine)
+TEST(DecodeFat12, ANegativeCountGivesNoTableAndNoLine)
 {
     Bytes image(3072, 0);
     std::int32_t count = 0;
-    CaptureStdout();
-    std::int32_t* fat = decode_fat12(image.data(), 3072, fdi_offset, &count);
-    EXPECT_EQ(GetCapturedStdout(), "memory exhaust!");
+    MessageCatcher messages;
+    OwnedBuffer fat = decode_fat12(image.data(), 3072, fdi_offset, &count);
+    EXPECT_EQ(messages.take(), "");
     EXPECT_EQ(fat, nullptr);
     EXPECT_EQ(count, -1);
 }
@@ -206,18 +207,18 @@ TEST_F(DiskImageFiles, OpenFillsTheRecordFromEitherForm)
         SCOPED_TRACE(disk_offset);
         Bytes bytes = image_of(disk, disk_offset);
         std::string path = write_image(bytes);
-        OpenImage image;
-        Printed printed = capture([&] { return open_disk_image(&image.record, path.c_str(), disk_offset); });
+        DiskImage record{};
+        Printed printed = capture([&] { return open_disk_image(&record, path.c_str(), disk_offset); });
         ASSERT_EQ(printed.status, 0);
         EXPECT_EQ(printed.output, "");
-        EXPECT_EQ(image.record.disk_offset, disk_offset);
-        EXPECT_EQ(image.record.image_size, static_cast<std::int32_t>(bytes.size()));
-        EXPECT_EQ(image.record.cluster_count, Fat12Disk::default_sectors);
-        ASSERT_NE(image.record.image_bytes, nullptr);
-        EXPECT_EQ(Bytes(image.record.image_bytes, image.record.image_bytes + bytes.size()), bytes);
-        ASSERT_NE(image.record.fat, nullptr);
+        EXPECT_EQ(record.disk_offset, disk_offset);
+        EXPECT_EQ(record.image_size, static_cast<std::int32_t>(bytes.size()));
+        EXPECT_EQ(record.cluster_count, Fat12Disk::default_sectors);
+        ASSERT_NE(record.image_bytes, nullptr);
+        EXPECT_EQ(Bytes(record.image_bytes.get(), record.image_bytes.get() + bytes.size()), bytes);
+        ASSERT_NE(record.fat, nullptr);
         for (int cluster : {0, 1, 20, 2, 9, 4, 5})
-            EXPECT_EQ(image.record.fat[cluster], disk.fat_entry(cluster)) << "cluster " << cluster;
+            EXPECT_EQ(fat_entry(record.fat.get(), cluster), disk.fat_entry(cluster)) << "cluster " << cluster;
     }
 }
 
@@ -251,9 +252,9 @@ TEST_F(DiskImageFiles, FailedOpenLeavesTheRecordCleared)
         EXPECT_EQ(printed.output, with_path(c.output, path));
         EXPECT_EQ(record.disk_offset, 0);
         EXPECT_EQ(record.image_size, 0);
-        EXPECT_EQ(record.image_bytes, nullptr);
+        EXPECT_EQ(record.image_bytes.get(), nullptr);
         EXPECT_EQ(record.cluster_count, 0);
-        EXPECT_EQ(record.fat, nullptr);
+        EXPECT_EQ(record.fat.get(), nullptr);
     }
 }
 
@@ -262,32 +263,35 @@ TEST_F(DiskImageFiles, ARootDirectoryEndingAtTheImageEndIsEnough)
     Fat12Disk disk(12);
     disk.disk().resize(11264);
     std::string path = write_image(disk.disk());
-    OpenImage image;
-    Printed printed = capture([&] { return open_disk_image(&image.record, path.c_str(), 0); });
+    DiskImage record{};
+    Printed printed = capture([&] { return open_disk_image(&record, path.c_str(), 0); });
     EXPECT_EQ(printed.status, 0);
     EXPECT_EQ(printed.output, "");
-    EXPECT_EQ(image.record.cluster_count, 11);
+    EXPECT_EQ(record.cluster_count, 11);
 }
 
-TEST_F(DiskImageFiles, FreeReleasesOnceAndCanReleaseTheRecord)
+// Opening into a record that holds an image lets go of the former one, after
+// a failed open too (the leak check of the sanitizer build sees any loss).
+TEST_F(DiskImageFiles, OpeningAgainReplacesTheFormerImage)
 {
-    Fat12Disk disk;
-    std::string path = write_image(disk.disk());
+    Fat12Disk first;
+    first.add_file("A.BIN", pattern_bytes(100, 1));
+    Fat12Disk second(12);
+    std::string first_path = write_image(first.disk(), "first.img");
+    std::string second_path = write_image(second.disk(), "second.img");
 
     DiskImage record{};
-    ASSERT_EQ(open_disk_image(&record, path.c_str(), 0), 0);
-    free_disk_image(&record, 0);
-    EXPECT_EQ(record.image_bytes, nullptr);
-    EXPECT_EQ(record.fat, nullptr);
-    EXPECT_EQ(record.image_size, 0);
-    EXPECT_EQ(record.cluster_count, 0);
-    free_disk_image(&record, 0);
+    ASSERT_EQ(open_disk_image(&record, first_path.c_str(), 0), 0);
+    ASSERT_EQ(open_disk_image(&record, second_path.c_str(), 0), 0);
+    EXPECT_EQ(record.image_size, static_cast<std::int32_t>(second.disk().size()));
+    EXPECT_EQ(record.cluster_count, 12);
+    EXPECT_EQ(Bytes(record.image_bytes.get(), record.image_bytes.get() + record.image_size),
+              second.disk());
 
-    DiskImage* owned = new (std::nothrow) DiskImage{};
-    ASSERT_NE(owned, nullptr);
-    ASSERT_EQ(open_disk_image(owned, path.c_str(), 0), 0);
-    free_disk_image(owned, 1);
-    free_disk_image(nullptr, 1);
+    Printed printed = capture([&] { return open_disk_image(&record, folder.file("gone").c_str(), 0); });
+    EXPECT_EQ(printed.status, -1);
+    EXPECT_EQ(record.image_bytes.get(), nullptr);
+    EXPECT_EQ(record.fat.get(), nullptr);
 }
 
 TEST_F(DiskImageFiles, LookupComparesElevenBytesInDirectoryOrder)
@@ -324,12 +328,12 @@ TEST_F(DiskImageFiles, LookupComparesElevenBytesInDirectoryOrder)
         for (std::size_t i = 0; i < c.entries.size(); ++i)
             disk.add_file(c.entries[i], pattern_bytes(100, static_cast<std::uint32_t>(i)));
         std::string path = write_image(disk.disk());
-        OpenImage image;
-        ASSERT_EQ(open_disk_image(&image.record, path.c_str(), 0), 0);
+        DiskImage record{};
+        ASSERT_EQ(open_disk_image(&record, path.c_str(), 0), 0);
 
         Bytes buffer(100, untouched);
         Printed printed = capture(
-            [&] { return copy_image_file(&image.record, c.asked, buffer.data(), 100, c.ignore_case); });
+            [&] { return copy_image_file(&record, c.asked, buffer.data(), 100, c.ignore_case); });
         if (c.found < 0) {
             EXPECT_EQ(printed.status, -1);
             EXPECT_EQ(printed.output, "can't find '" + std::string(c.asked) + "'\n");
@@ -434,12 +438,12 @@ TEST_F(DiskImageFiles, CopyFollowsTheChainForLengthBytes)
             if (c.cut_disk_to != 0)
                 disk.disk().resize(c.cut_disk_to);
             std::string path = write_image(image_of(disk, disk_offset));
-            OpenImage image;
-            ASSERT_EQ(open_disk_image(&image.record, path.c_str(), disk_offset), 0);
+            DiskImage record{};
+            ASSERT_EQ(open_disk_image(&record, path.c_str(), disk_offset), 0);
 
             Bytes buffer(static_cast<std::size_t>(c.length) + 2048, untouched);
             Printed printed = capture([&] {
-                return copy_image_file(&image.record, "DUNGEON.CBT", buffer.data(), c.length, 1);
+                return copy_image_file(&record, "DUNGEON.CBT", buffer.data(), c.length, 1);
             });
             EXPECT_EQ(printed.status, c.status);
             EXPECT_EQ(printed.output, c.output);
@@ -534,7 +538,7 @@ TEST_F(DiskImageFiles, AnImageThatCannotSeekIsRefused)
     close(held);
     EXPECT_EQ(printed.status, -1);
     EXPECT_EQ(printed.output, with_path("seek error '@' (SEEK_END)\n", path));
-    EXPECT_EQ(record.image_bytes, nullptr);
+    EXPECT_EQ(record.image_bytes.get(), nullptr);
 }
 
 TEST_F(DiskImageFiles, NoMemoryForTheImage)

@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "bitmap/bitmap.h"
 #include "fixtures/fat12_writer.h"
 #include "fixtures/file_bytes.h"
 #include "gamedata/gamedata.h"
+#include "tests/support/message_catcher.h"
 #include "tests/support/process.h"
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-using testing::internal::CaptureStdout;
-using testing::internal::GetCapturedStdout;
 
 const char* const needed_tools[] = {"mkfs.fat", "fsck.fat", "mcopy", "mdir", "mdel"};
 
@@ -41,18 +41,13 @@ ProgramResult run_tool(const TempFolder& folder, const std::string& command)
                        folder.path());
 }
 
-unsigned le16(const Bytes& bytes, std::size_t at)
-{
-    return bytes.at(at) | bytes.at(at + 1) << 8;
-}
-
 // The first cluster of a root directory entry, or -1.
 int first_cluster(const Bytes& disk, const std::string& directory_name)
 {
     for (std::size_t at = 5120; at < 11264; at += 32)
         if (std::string(disk.begin() + static_cast<std::ptrdiff_t>(at),
                         disk.begin() + static_cast<std::ptrdiff_t>(at) + 11) == directory_name)
-            return static_cast<int>(le16(disk, at + 26));
+            return static_cast<int>(get_le16(&disk.at(at + 26)));
     return -1;
 }
 
@@ -88,7 +83,7 @@ TEST_F(Fat12Tools, ReadsAFragmentedFileFromAToolMadeDisk)
         {"total sectors", 19, 1232},    {"sectors per FAT", 22, 2},
     };
     for (const Field& field : layout)
-        EXPECT_EQ(le16(disk, field.at), field.value) << field.name;
+        EXPECT_EQ(get_le16(&disk.at(field.at)), field.value) << field.name;
     EXPECT_EQ(disk[13], 1) << "sectors per cluster";
     EXPECT_EQ(disk[16], 2) << "FAT count";
 
@@ -109,17 +104,17 @@ TEST_F(Fat12Tools, ReadsAFragmentedFileFromAToolMadeDisk)
     write_file(folder.file("disk.fdi"), fdi);
 
     std::int32_t count = 0;
-    std::int32_t* fat = decode_fat12(disk.data(), static_cast<std::int32_t>(disk.size()), 0, &count);
+    OwnedBuffer fat = decode_fat12(disk.data(), static_cast<std::int32_t>(disk.size()), 0, &count);
     ASSERT_NE(fat, nullptr);
     int gaps = 0;
     int cluster = first_cluster(disk, "DUNGEON CBT");
     for (int step = 1; step < 39; ++step) {
         ASSERT_GE(cluster, 2);
         ASSERT_LT(cluster, count);
-        gaps += fat[cluster] != cluster + 1;
-        cluster = fat[cluster];
+        const int next = fat_entry(fat.get(), cluster);
+        gaps += next != cluster + 1;
+        cluster = next;
     }
-    delete[] fat;
     ASSERT_GT(gaps, 0) << "the tools stored the file in one piece";
 
     struct Case {
@@ -137,9 +132,9 @@ TEST_F(Fat12Tools, ReadsAFragmentedFileFromAToolMadeDisk)
         std::string path = folder.file(c.image);
         int length = static_cast<int>(c.contents.size());
         Bytes buffer(c.contents.size());
-        CaptureStdout();
+        MessageCatcher messages;
         int status = read_image_file(path.c_str(), c.name, buffer.data(), length, c.disk_offset);
-        EXPECT_EQ(GetCapturedStdout(), "");
+        EXPECT_EQ(messages.take(), "");
         EXPECT_EQ(status, 0);
         EXPECT_EQ(buffer, c.contents);
     }

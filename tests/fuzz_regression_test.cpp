@@ -13,6 +13,8 @@
 #include "bitmap/bitmap.h"
 #include "bitmap/buffer.h"
 #include "fixtures/bmp_fixture.h"
+#include "tests/support/case_name.h"
+#include "tests/support/message_catcher.h"
 
 namespace {
 
@@ -56,6 +58,11 @@ struct SkippedPaletteCase {
     Source source;
 };
 
+void PrintTo(const SkippedPaletteCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
 class SkippedPalette : public testing::TestWithParam<SkippedPaletteCase> {};
 
 TEST_P(SkippedPalette, ReadsTheRowsBehindThePalette)
@@ -71,9 +78,9 @@ TEST_P(SkippedPalette, ReadsTheRowsBehindThePalette)
 
     BitmapHeader header{};
     PixelBuffer* read_pixels = nullptr;
-    testing::internal::CaptureStdout();
+    MessageCatcher messages;
     const int result = read_bitmap(stream.get(), &header, nullptr, &read_pixels, 0);
-    const std::string output = testing::internal::GetCapturedStdout();
+    const std::string output = messages.take();
     OwnedBuffer owned(read_pixels);
 
     if (whole) {
@@ -98,8 +105,6 @@ INSTANTIATE_TEST_SUITE_P(
         SkippedPaletteCase{"bits4_whole_from_pipe", 4, 5, 3, 0, Source::pipe},
         SkippedPaletteCase{"bits8_whole_from_pipe", 8, 7, 5, 0, Source::pipe},
         SkippedPaletteCase{"bits8_whole_in_memory", 8, 7, 5, 0, Source::memory}),
-    [](const testing::TestParamInfo<SkippedPaletteCase>& info) {
-        return std::string(info.param.label);
-    });
+    CaseName());
 
 }  // namespace

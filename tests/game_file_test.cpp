@@ -7,13 +7,13 @@
 #include "fixtures/fat12_writer.h"
 #include "fixtures/file_bytes.h"
 #include "gamedata/gamedata.h"
+#include "fixtures/fat12_writer.h"
+#include "tests/support/message_catcher.h"
 #include "tests/support/process.h"
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-using testing::internal::CaptureStdout;
-using testing::internal::GetCapturedStdout;
 
 constexpr std::uint8_t untouched = 0xA5;
 
@@ -67,9 +67,9 @@ TEST(ReadGameFile, FillsTheBufferWithTheFirstLengthBytes)
         if (c.file_bytes >= 0)
             write_file(path, contents);
         Bytes buffer(static_cast<std::size_t>(c.length) + 100, untouched);
-        CaptureStdout();
+        MessageCatcher messages;
         int status = read_game_file(path.c_str(), buffer.data(), c.length);
-        EXPECT_EQ(GetCapturedStdout(), with_path(c.output, path));
+        EXPECT_EQ(messages.take(), with_path(c.output, path));
         EXPECT_EQ(status, c.status);
         if (c.status == 0) {
             auto end = buffer.begin() + c.length;
@@ -124,9 +124,9 @@ TEST(ReadPortFile, ReadsByPortAndAddsItsOwnLine)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Bytes buffer(4096, untouched);
-        CaptureStdout();
+        MessageCatcher messages;
         int status = read_port_file(c.port, c.image, c.file, buffer.data(), 4096);
-        EXPECT_EQ(GetCapturedStdout(), c.output);
+        EXPECT_EQ(messages.take(), c.output);
         EXPECT_EQ(status, c.status);
         if (c.status == 0) {
             EXPECT_EQ(buffer, contents);
@@ -139,10 +139,10 @@ TEST(ReadPortFile, MissingDefaultImagesAreNamedInEveryLine)
     TempFolder folder;
     InFolder here(folder.path());
     Bytes buffer(16);
-    CaptureStdout();
+    MessageCatcher messages;
     EXPECT_EQ(read_port_file(Port::pc98, nullptr, "DUNGEON.CBT", buffer.data(), 16), -1);
     EXPECT_EQ(read_port_file(Port::x68k, nullptr, "DUNGEON.DAT", buffer.data(), 16), -1);
-    EXPECT_EQ(GetCapturedStdout(),
+    EXPECT_EQ(messages.take(),
               "open error 'U5_Program.fdi'\n"
               "error: read disk image 'U5_Program.fdi'\n"
               "error: read map data 'U5_Program.fdi/DUNGEON.CBT'\n"
@@ -180,9 +180,9 @@ TEST(TakePortOption, SetsThePortAndTheImage)
             args.push_back(const_cast<char*>(arg.c_str()));
         Port port = c.port_before;
         const char* image = c.image_before;
-        CaptureStdout();
+        MessageCatcher messages;
         int used = take_port_option(static_cast<int>(args.size()), args.data(), &port, &image);
-        EXPECT_EQ(GetCapturedStdout(), c.output);
+        EXPECT_EQ(messages.take(), c.output);
         EXPECT_EQ(used, c.used);
         EXPECT_EQ(port, c.port);
         EXPECT_EQ(image == nullptr ? std::string("(none)") : std::string(image),

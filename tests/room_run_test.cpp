@@ -18,6 +18,7 @@
 #include "fixtures/file_bytes.h"
 #include "fixtures/room_builder.h"
 #include "fixtures/room_sample.h"
+#include "tests/support/case_name.h"
 #include "tests/support/picture_file.h"
 #include "tests/support/process.h"
 #include "vaultcell/colour_tables.h"
@@ -175,6 +176,11 @@ struct TileSizeCase {
     int tile_height;
 };
 
+void PrintTo(const TileSizeCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
 class TileSize : public testing::TestWithParam<TileSizeCase> {};
 
 TEST_P(TileSize, PicturesFollowTheTileSize)
@@ -209,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
         TileSizeCase{"derived_narrow", 6, 11, 352, {}, 6, 11},
         TileSizeCase{"given_smaller_than_the_sheet", 8, 8, 256, {"--shape-size", "8", "4"}, 8, 4},
         TileSizeCase{"one_pixel", 1, 1, 32, {}, 1, 1}),
-    [](const testing::TestParamInfo<TileSizeCase>& info) { return std::string(info.param.label); });
+    CaseName());
 
 // Triggers only in some rooms, so that trick mode skips the others.
 Bytes trick_rooms()
@@ -254,6 +260,11 @@ struct TrickCase {
     Names pictures;
 };
 
+void PrintTo(const TrickCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
 class TrickRun : public testing::TestWithParam<TrickCase> {};
 
 TEST_P(TrickRun, WritesTheTriggeredRoomsAndStages)
@@ -289,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(
                   joined({{picture_name(0, 1, ".North.Trick"), picture_name(0, 4, ".North.Trick-4")},
                           stage_names(0, 16, ".North.Trick",
                                       {"-01", "-02", "-03", "-04", "-05", "-06"})})}),
-    [](const testing::TestParamInfo<TrickCase>& info) { return std::string(info.param.label); });
+    CaseName());
 
 TEST(RoomRun, EachStageShowsItsOwnActiveTriggers)
 {
@@ -321,6 +332,11 @@ struct MarkCase {
     int switch_index;   // of the picture palette
     int change_index;
 };
+
+void PrintTo(const MarkCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
 
 class MarkColour : public testing::TestWithParam<MarkCase> {};
 
@@ -364,7 +380,7 @@ INSTANTIATE_TEST_SUITE_P(
                              {"--switch-tile-color", "250", "250", "250",
                               "--change-tile-border-color", "90", "90", "90"},
                              215, 223}),
-    [](const testing::TestParamInfo<MarkCase>& info) { return std::string(info.param.label); });
+    CaseName());
 
 struct DirectionCase {
     const char* option;
@@ -377,6 +393,11 @@ struct DirectionCase {
     int other_block;    // has the bit, party set only for another entrance
     int other_direction;
 };
+
+void PrintTo(const DirectionCase& c, std::ostream* out)
+{
+    *out << c.option + 2;
+}
 
 class EntryDirection : public testing::TestWithParam<DirectionCase> {};
 
@@ -418,15 +439,18 @@ INSTANTIATE_TEST_SUITE_P(
                     DirectionCase{"--east", 2, ".East", 2, 8, 1, 12, 9, 1},
                     DirectionCase{"--south", 3, ".South", 3, 6, 1, 7, 11, 4},
                     DirectionCase{"--west", 4, ".West", 5, 10, 1, 9, 13, 2}),
-    [](const testing::TestParamInfo<DirectionCase>& info) {
-        return std::string(info.param.option + 2);
-    });
+    CaseName());
 
 struct DungeonCase {
     const char* label;
     std::vector<std::string> args;
     Names pictures;
 };
+
+void PrintTo(const DungeonCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
 
 class DungeonChoice : public testing::TestWithParam<DungeonCase> {};
 
@@ -449,7 +473,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DungeonCase{"both_destard_names", {"--destard", "--dastard"}, plain_names({1})},
                     DungeonCase{"three", {"--wrong", "--covetous", "--hythloth"},
                                 plain_names({2, 3, 5})}),
-    [](const testing::TestParamInfo<DungeonCase>& info) { return std::string(info.param.label); });
+    CaseName());
 
 // A mask sheet at the given bit count: white (transparent) where c + r is even.
 SheetPicture checker_mask(int tile_width, int tile_height, int bit_count)
@@ -473,6 +497,11 @@ struct MaskCase {
     int shape_bits;
     int mask_bits;
 };
+
+void PrintTo(const MaskCase& c, std::ostream* out)
+{
+    *out << "shape" << c.shape_bits << "_mask" << c.mask_bits;
+}
 
 class MaskSheet : public testing::TestWithParam<MaskCase> {};
 
@@ -510,10 +539,7 @@ TEST_P(MaskSheet, WhiteMaskPixelsShowTheTerrain)
 INSTANTIATE_TEST_SUITE_P(RoomRun, MaskSheet,
                          testing::Values(MaskCase{8, 1}, MaskCase{24, 1}, MaskCase{8, 24},
                                          MaskCase{24, 8}),
-                         [](const testing::TestParamInfo<MaskCase>& info) {
-                             return "shape" + std::to_string(info.param.shape_bits) + "_mask" +
-                                    std::to_string(info.param.mask_bits);
-                         });
+                         CaseName());
 
 // The tiles the random picks choose from, as the run's draws index them.
 constexpr int random_enemy_choices[6] = {400, 404, 408, 416, 444, 452};
@@ -627,6 +653,11 @@ struct ImageCase {
     bool fdi;
 };
 
+void PrintTo(const ImageCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
 class DiskImageRun : public testing::TestWithParam<ImageCase> {};
 
 TEST_P(DiskImageRun, ReadsTheRoomsOutOfTheImage)
@@ -665,7 +696,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ImageCase{"x68k_default", {"--x68k"}, "u5-program.xdf", false},
                     ImageCase{"pc98_named", {"--disk", "mine.img", "--pc98"}, "mine.img", true},
                     ImageCase{"x68k_named", {"--x68k", "--disk", "mine.xdf"}, "mine.xdf", false}),
-    [](const testing::TestParamInfo<ImageCase>& info) { return std::string(info.param.label); });
+    CaseName());
 
 // What a failure case puts into the folder besides the arguments.
 struct Fixture {
@@ -698,6 +729,11 @@ struct FailureCase {
     std::vector<std::string> args;
     const char* output;
 };
+
+void PrintTo(const FailureCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
 
 class RunFailure : public testing::TestWithParam<FailureCase> {};
 
@@ -857,7 +893,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "file size error 'DUNGEON.CBT' 39423 < 39424\n"
                     "error: read disk image 'U5_Program.fdi/DUNGEON.CBT'\n"
                     "error: read map data 'U5_Program.fdi/DUNGEON.CBT'\n"}),
-    [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.label); });
+    CaseName());
 
 // Pictures written before a failure stay as a good run wrote them; the
 // failing one and every later one are not there.
@@ -868,6 +904,11 @@ struct PictureFailureCase {
     bool full_device;        // else a folder stands in the picture's way
     const char* output;
 };
+
+void PrintTo(const PictureFailureCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
 
 class PictureFailure : public testing::TestWithParam<PictureFailureCase> {};
 
@@ -911,8 +952,6 @@ INSTANTIATE_TEST_SUITE_P(
         PictureFailureCase{"fails_at_close", 16, 1, true, "error: write 'u5.Deceit.R01.bmp'\n"},
         PictureFailureCase{"fourth_on_a_full_device", 1, 4, true,
                            "error: write 'u5.Deceit.R04.bmp'\n"}),
-    [](const testing::TestParamInfo<PictureFailureCase>& info) {
-        return std::string(info.param.label);
-    });
+    CaseName());
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "fixtures/bmp_fixture.h"
 #include "fixtures/file_bytes.h"
 #include "fixtures/room_sample.h"
+#include "tests/support/case_name.h"
 #include "tests/support/failure_runs.h"
 #include "tests/support/process.h"
 
@@ -101,6 +102,11 @@ struct OutputCase {
     const char* output;
 };
 
+void PrintTo(const OutputCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
 class OutputFailure : public testing::TestWithParam<OutputCase> {};
 
 TEST_P(OutputFailure, StopsAndKeepsEarlierPictures)
@@ -167,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "error: open 'u5.Deceit.R03.bmp'\n"},
         OutputCase{"vaultcell_small_picture_on_full_device", &cell, Obstacle::full_device, 3,
                    "error: write 'u5.Deceit.R04.bmp'\n"}),
-    [](const testing::TestParamInfo<OutputCase>& info) { return std::string(info.param.label); });
+    CaseName());
 
 // The unprivileged runs above only mean something if the user they run as
 // is stopped by permissions: a run in a read-only folder writes nothing even
@@ -209,6 +215,11 @@ struct InputCase {
     Replacement replacement;
     std::string output;             // "%image" stands for the disk image's line
 };
+
+void PrintTo(const InputCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
 
 class BadInput : public testing::TestWithParam<InputCase> {};
 
@@ -282,7 +293,7 @@ INSTANTIATE_TEST_SUITE_P(
                   Replacement::folder, "%image" + cell_image_lines},
         InputCase{"vaultcell_image_empty", &cell, {"--pc98"}, "U5_Program.fdi",
                   Replacement::empty_file, "read error 'U5_Program.fdi'\n" + cell_image_lines}),
-    [](const testing::TestParamInfo<InputCase>& info) { return std::string(info.param.label); });
+    CaseName());
 
 // A sheet whose header claims an enormous picture, followed by nothing or by
 // its palette only: refused by the header check when its sizes pass 32 bits,
@@ -295,6 +306,11 @@ struct EnormousCase {
     bool with_palette;
     const char* reader_lines;
 };
+
+void PrintTo(const EnormousCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
 
 class EnormousSheet : public testing::TestWithParam<EnormousCase> {};
 
@@ -338,7 +354,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "error: check_bitmap_header() - image too large\n"},
         EnormousCase{"negative_height", 16, -0x7FFFFFFF, 8, true,
                      "error: check_bitmap_header() - negative width or height\n"}),
-    [](const testing::TestParamInfo<EnormousCase>& info) { return std::string(info.param.label); });
+    CaseName());
 
 // Sizes that fit in 32 bits are taken at their word: the reader allocates
 // the picture, then finds its bytes missing.
@@ -349,6 +365,11 @@ struct LargeCase {
     int bit_count;
     const char* reader_line;
 };
+
+void PrintTo(const LargeCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
 
 class LargeSheet : public testing::TestWithParam<LargeCase> {};
 
@@ -375,6 +396,6 @@ INSTANTIATE_TEST_SUITE_P(
                               "error: read_bitmap() - can't read bitmap data\n"},
                     LargeCase{"widest_1bit_row", 0x7FFFFFFF, 1, 1,
                               "error: read_bitmap() - can't read bitmap data\n"}),
-    [](const testing::TestParamInfo<LargeCase>& info) { return std::string(info.param.label); });
+    CaseName());
 
 }  // namespace

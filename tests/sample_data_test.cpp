@@ -16,6 +16,8 @@
 #include "fixtures/file_bytes.h"
 #include "gamedata/gamedata.h"
 #include "gamedata/tiles_file.h"
+#include "tests/support/case_name.h"
+#include "tests/support/message_catcher.h"
 #include "tests/support/picture_file.h"
 #include "tests/support/process.h"
 #include "tools/sample_levels.h"
@@ -112,6 +114,11 @@ struct RefusalCase {
     std::string message;
 };
 
+void PrintTo(const RefusalCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
 class SampleDataRefusals : public testing::TestWithParam<RefusalCase> {};
 
 TEST_P(SampleDataRefusals, PrintsOneLineAndWritesNothing)
@@ -139,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusalCase{"TwoFolders", {"a", "b"}, "usage: sample_data FOLDER\n"},
                     RefusalCase{"AnOption", {"--help"}, "usage: sample_data FOLDER\n"},
                     RefusalCase{"FolderUnderAFile", {"@"}, "error: make folder '@'\n"}),
-    [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.label); });
+    CaseName());
 
 TEST(SampleDataFiles, HaveTheSizesTheProgramsRead)
 {
@@ -175,6 +182,11 @@ struct ImageCase {
     int disk_offset;
 };
 
+void PrintTo(const ImageCase& c, std::ostream* out)
+{
+    *out << (c.disk_offset == 0 ? "Xdf" : "Fdi");
+}
+
 class SampleDiskImages : public testing::TestWithParam<ImageCase> {};
 
 TEST_P(SampleDiskImages, HoldBothGameFilesExactly)
@@ -182,10 +194,10 @@ TEST_P(SampleDiskImages, HoldBothGameFilesExactly)
     for (const char* name : {"DUNGEON.DAT", "DUNGEON.CBT"}) {
         Bytes plain = sample_file(name);
         Bytes read(plain.size(), 0xAA);
-        testing::internal::CaptureStdout();
+        MessageCatcher messages;
         int result = read_image_file(sample_folder().file(GetParam().image).c_str(), name, read.data(),
                                      static_cast<int>(read.size()), GetParam().disk_offset);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << name;
+        EXPECT_EQ(messages.take(), "") << name;
         EXPECT_EQ(result, 0) << name;
         EXPECT_TRUE(read == plain) << name;
     }
@@ -194,9 +206,7 @@ TEST_P(SampleDiskImages, HoldBothGameFilesExactly)
 INSTANTIATE_TEST_SUITE_P(Ports, SampleDiskImages,
                          testing::Values(ImageCase{"U5_Program.fdi", fdi_header_bytes},
                                          ImageCase{"u5-program.xdf", 0}),
-                         [](const testing::TestParamInfo<ImageCase>& info) {
-                             return std::string(info.param.disk_offset == 0 ? "Xdf" : "Fdi");
-                         });
+                         CaseName());
 
 int level_cell(const Bytes& map, int dungeon, int level, int x, int y)
 {
@@ -433,6 +443,11 @@ struct SheetCase {
     int bit_count;
 };
 
+void PrintTo(const SheetCase& c, std::ostream* out)
+{
+    *out << c.tile_rows << "Rows" << c.bit_count << "Bits";
+}
+
 class TemplateSheets : public testing::TestWithParam<SheetCase> {};
 
 TEST_P(TemplateSheets, HaveTheProgramsGeometryAndNoTwoTilesAlike)
@@ -453,15 +468,17 @@ INSTANTIATE_TEST_SUITE_P(Sheets, TemplateSheets,
                          testing::Values(SheetCase{"vaultplan.bmp", 17, 8},
                                          SheetCase{"vaultcell.bmp", 32, 24},
                                          SheetCase{"vaultcell-mask.bmp", 32, 1}),
-                         [](const testing::TestParamInfo<SheetCase>& info) {
-                             return std::to_string(info.param.tile_rows) + "Rows" +
-                                    std::to_string(info.param.bit_count) + "Bits";
-                         });
+                         CaseName());
 
 struct ClassCase {
     int tile;
     Rgb colour;
 };
+
+void PrintTo(const ClassCase& c, std::ostream* out)
+{
+    *out << "Tile" << c.tile;
+}
 
 constexpr Rgb terrain_colour{204, 204, 204};
 constexpr Rgb item_colour{255, 204, 51};
@@ -487,9 +504,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TemplateClassColours,
                                          ClassCase{320, party_colour}, ClassCase{332, party_colour},
                                          ClassCase{352, party_colour}, ClassCase{336, enemy_colour},
                                          ClassCase{424, enemy_colour}, ClassCase{511, enemy_colour}),
-                         [](const testing::TestParamInfo<ClassCase>& info) {
-                             return "Tile" + std::to_string(info.param.tile);
-                         });
+                         CaseName());
 
 TEST(TemplateSheets, LevelMapSheetGivesEachTileRowItsOwnColour)
 {
@@ -576,15 +591,9 @@ struct Geometry {
 void expect_geometry(const Bytes& picture, Geometry expected, const std::string& name)
 {
     ASSERT_GE(picture.size(), 54u) << name;
-    auto le = [&picture](std::size_t at, int bytes) {
-        std::uint32_t value = 0;
-        for (int b = bytes - 1; b >= 0; --b)
-            value = value << 8 | picture[at + static_cast<std::size_t>(b)];
-        return value;
-    };
-    EXPECT_EQ(le(18, 4), expected.width) << name;
-    EXPECT_EQ(le(22, 4), expected.height) << name;
-    EXPECT_EQ(le(28, 2), expected.bit_count) << name;
+    EXPECT_EQ(get_le32(&picture[18]), expected.width) << name;
+    EXPECT_EQ(get_le32(&picture[22]), expected.height) << name;
+    EXPECT_EQ(get_le16(&picture[28]), expected.bit_count) << name;
 }
 
 void expect_same_pictures_on_every_port(const std::vector<std::vector<Bytes>>& pictures,
@@ -618,6 +627,11 @@ struct RoomRunCase {
     std::size_t pictures;   // 0: some
 };
 
+void PrintTo(const RoomRunCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
 class SampleRoomRuns : public testing::TestWithParam<RoomRunCase> {};
 
 TEST_P(SampleRoomRuns, VaultcellDrawsTheSameRoomsFromEveryPort)
@@ -648,6 +662,6 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"--trick", "--switch-tile-border", "--change-tile-mesh", "--half-tone"},
                                 ".Trick",
                                 0}),
-    [](const testing::TestParamInfo<RoomRunCase>& info) { return std::string(info.param.label); });
+    CaseName());
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/message_catcher.h"
 #include "vaultcell/number_arguments.h"
 #include "vaultcell/settings.h"
 
@@ -20,10 +21,10 @@ public:
     {
         for (std::string& word : words_)
             args_.push_back(word.data());
-        testing::internal::CaptureStdout();
+        MessageCatcher messages;
         status = parse_room_arguments(static_cast<int>(args_.size()), args_.data(), &settings,
                                       random);
-        output = testing::internal::GetCapturedStdout();
+        output = messages.take();
     }
     ParsedLine(const ParsedLine&) = delete;
     ParsedLine& operator=(const ParsedLine&) = delete;
@@ -519,8 +520,8 @@ struct RefuseCase {
 };
 
 const RefuseCase refuse_cases[] = {
-    {{"--version"}, "vaultcell version 2.0.0\n"},
-    {{"--item", "--version", "--help"}, "vaultcell version 2.0.0\n"},
+    {{"--version"}, "vaultcell version " VAULT_VERSION "\n"},
+    {{"--item", "--version", "--help"}, "vaultcell version " VAULT_VERSION "\n"},
     {{"--bogus"}, "unknown option '--bogus'\n"},
     {{"-"}, "unknown option '-'\n"},
     {{"--Help"}, "unknown option '--Help'\n"},

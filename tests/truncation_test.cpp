@@ -19,7 +19,12 @@
 #include "fixtures/file_bytes.h"
 #include "fixtures/room_sample.h"
 #include "gamedata/gamedata.h"
+#include "fixtures/bmp_fixture.h"
+#include "fixtures/fat12_writer.h"
+#include "fixtures/room_sample.h"
+#include "tests/support/case_name.h"
 #include "tests/support/failure_runs.h"
+#include "tests/support/message_catcher.h"
 #include "tests/support/process.h"
 
 namespace {
@@ -101,6 +106,11 @@ struct BmpFormat {
     int bit_count;
 };
 
+void PrintTo(const BmpFormat& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
 class TruncatedBmp : public testing::TestWithParam<BmpFormat> {};
 
 // Every cut fails with the line of the part it falls in; the rows that were
@@ -122,10 +132,10 @@ TEST_P(TruncatedBmp, EveryCutFailsWithThePartItFallsIn)
             BitmapHeader header{};
             Palette* palette = nullptr;
             PixelBuffer* read_pixels = nullptr;
-            testing::internal::CaptureStdout();
+            MessageCatcher messages;
             int result = read_bitmap(stream.get(), &header, palette_read ? &palette : nullptr,
                                      &read_pixels, 0);
-            const std::string output = testing::internal::GetCapturedStdout();
+            const std::string output = messages.take();
             OwnedBuffer owned_palette(palette);
             OwnedBuffer owned_pixels(read_pixels);
 
@@ -148,9 +158,7 @@ INSTANTIATE_TEST_SUITE_P(Truncation, TruncatedBmp,
                          testing::Values(BmpFormat{"bits1", 10, 3, 1}, BmpFormat{"bits4", 3, 4, 4},
                                          BmpFormat{"bits8", 5, 3, 8}, BmpFormat{"bits16", 3, 3, 16},
                                          BmpFormat{"bits24", 1, 4, 24}, BmpFormat{"bits32", 2, 3, 32}),
-                         [](const testing::TestParamInfo<BmpFormat>& info) {
-                             return std::string(info.param.label);
-                         });
+                         CaseName());
 
 // A disk of 15 sectors whose one file fills clusters 2 to 5.
 constexpr std::size_t disk_file_bytes = 4 * sector;
@@ -191,6 +199,11 @@ struct ImageForm {
     bool fdi_header;
 };
 
+void PrintTo(const ImageForm& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
 class TruncatedDiskImage : public testing::TestWithParam<ImageForm> {};
 
 TEST_P(TruncatedDiskImage, EveryCutFailsWithThePartItFallsIn)
@@ -206,10 +219,10 @@ TEST_P(TruncatedDiskImage, EveryCutFailsWithThePartItFallsIn)
     for_each_cut(path, image, [&](std::size_t length) {
         SCOPED_TRACE("cut at " + std::to_string(length));
         FileBytes buffer(disk_file_bytes);
-        testing::internal::CaptureStdout();
+        MessageCatcher messages;
         int result = read_image_file(path.c_str(), "DUNGEON.DAT", buffer.data(),
                                      static_cast<int>(buffer.size()), static_cast<int>(disk_offset));
-        const std::string output = testing::internal::GetCapturedStdout();
+        const std::string output = messages.take();
 
         const ImageCutOutcome expected = image_cut_outcome(length, disk_offset, image.size(), "DUNGEON.DAT");
         EXPECT_EQ(output, with_image(expected.lines, path));
@@ -222,9 +235,7 @@ TEST_P(TruncatedDiskImage, EveryCutFailsWithThePartItFallsIn)
 
 INSTANTIATE_TEST_SUITE_P(Truncation, TruncatedDiskImage,
                          testing::Values(ImageForm{"fdi", true}, ImageForm{"xdf", false}),
-                         [](const testing::TestParamInfo<ImageForm>& info) {
-                             return std::string(info.param.label);
-                         });
+                         CaseName());
 
 TEST(Truncation, PlainGameFileShorterThanItsLengthAtEveryByte)
 {
@@ -234,9 +245,9 @@ TEST(Truncation, PlainGameFileShorterThanItsLengthAtEveryByte)
     for_each_cut(path, contents, [&](std::size_t length) {
         SCOPED_TRACE("cut at " + std::to_string(length));
         FileBytes buffer(contents.size());
-        testing::internal::CaptureStdout();
+        MessageCatcher messages;
         int result = read_game_file(path.c_str(), buffer.data(), static_cast<int>(buffer.size()));
-        const std::string output = testing::internal::GetCapturedStdout();
+        const std::string output = messages.take();
         const bool whole = length == contents.size();
         EXPECT_EQ(output, whole ? "" : "error: read MAP '" + path + "'\n");
         EXPECT_EQ(result, whole ? 0 : -1);
@@ -288,6 +299,11 @@ struct SheetRun {
     std::string cut_file;
     BmpLayout layout;
 };
+
+void PrintTo(const SheetRun& c, std::ostream* out)
+{
+    *out << c.label;
+}
 
 FileSet plan_inputs_8bit()
 {
@@ -341,7 +357,7 @@ INSTANTIATE_TEST_SUITE_P(
         SheetRun{"vaultcell_24bit_shape_sheet", ProgramCut{&vaultcell, {"shapes.bmp"}, 2},
                  cell_inputs_24bit, "shapes.bmp", layout_of(16, 32, 24)},
         SheetRun{"vaultcell_mask_sheet", cell_run, cell_inputs, "mask.bmp", layout_of(16, 32, 1)}),
-    [](const testing::TestParamInfo<SheetRun>& info) { return std::string(info.param.label); });
+    CaseName());
 
 struct ImageRun {
     const char* label;
@@ -352,6 +368,11 @@ struct ImageRun {
     FileBytes contents;
     bool fdi_header;
 };
+
+void PrintTo(const ImageRun& c, std::ostream* out)
+{
+    *out << c.label;
+}
 
 class TruncatedImageRun : public testing::TestWithParam<ImageRun> {};
 
@@ -387,7 +408,7 @@ INSTANTIATE_TEST_SUITE_P(
         ImageRun{"vaultcell_fdi", ProgramCut{&vaultcell, {"--pc98", "--item"}, 2},
                  {{"vaultcell.bmp", room_sheet_file(8, 1)}}, "U5_Program.fdi", "DUNGEON.CBT",
                  make_sample_room_file(), true}),
-    [](const testing::TestParamInfo<ImageRun>& info) { return std::string(info.param.label); });
+    CaseName());
 
 struct PlainFileRun {
     const char* label;
@@ -396,6 +417,11 @@ struct PlainFileRun {
     const char* file_name;
     FileBytes contents;
 };
+
+void PrintTo(const PlainFileRun& c, std::ostream* out)
+{
+    *out << c.label;
+}
 
 class TruncatedPlainFileRun : public testing::TestWithParam<PlainFileRun> {};
 
@@ -419,7 +445,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PlainFileRun{"vaultcell", ProgramCut{&vaultcell, {}, 2},
                                  {{"vaultcell.bmp", room_sheet_file(8, 1)}}, "DUNGEON.CBT",
                                  make_sample_room_file()}),
-    [](const testing::TestParamInfo<PlainFileRun>& info) { return std::string(info.param.label); });
+    CaseName());
 
 // The uncut inputs of every run above succeed, so each cut is what fails.
 TEST(Truncation, UncutInputsRunThrough)

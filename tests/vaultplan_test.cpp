@@ -11,6 +11,7 @@
 #include "bitmap/buffer.h"
 #include "fixtures/fat12_writer.h"
 #include "fixtures/file_bytes.h"
+#include "tests/support/case_name.h"
 #include "tests/support/picture_file.h"
 #include "tests/support/process.h"
 
@@ -171,6 +172,11 @@ struct BitCountCase {
     int height;
 };
 
+void PrintTo(const BitCountCase& c, std::ostream* out)
+{
+    *out << "bits" << c.bit_count;
+}
+
 class VaultplanBitCounts : public testing::TestWithParam<BitCountCase> {};
 
 TEST_P(VaultplanBitCounts, DrawsEveryLevelFromThePlainMapFile)
@@ -200,9 +206,7 @@ INSTANTIATE_TEST_SUITE_P(Sheets, VaultplanBitCounts,
                                          BitCountCase{16, 16 * 3, 17 * 3},
                                          BitCountCase{24, 16 * 5, 17 * 2},
                                          BitCountCase{32, 16 * 2, 17 * 3 + 16}),
-                         [](const testing::TestParamInfo<BitCountCase>& info) {
-                             return "bits" + std::to_string(info.param.bit_count);
-                         });
+                         CaseName());
 
 TEST(Vaultplan, LevelPicturesHaveTheSizeOfEightTiles)
 {
@@ -225,6 +229,11 @@ struct RefusalCase {
     std::vector<std::string> args;
     const char* output;
 };
+
+void PrintTo(const RefusalCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
 
 class VaultplanCommandLine : public testing::TestWithParam<RefusalCase> {};
 
@@ -258,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"help", {"--help"}, usage_text},
         RefusalCase{"help_ends_the_walk", {"--help", "--bogus"}, usage_text},
         RefusalCase{"version", {"--version"},
-                    "vaultplan - Ultima V dungeon map bitmap creator version 2.0.0\n"},
+                    "vaultplan - Ultima V dungeon map bitmap creator version " VAULT_VERSION "\n"},
         RefusalCase{"unknown_before_help", {"--bogus", "--help"}, "unknown option '--bogus'\n"},
         RefusalCase{"lone_dash", {"-"}, "unknown option '-'\n"},
         RefusalCase{"one_dash_form", {"-pc98"}, "unknown option '-pc98'\n"},
@@ -267,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"second_file_name", {"a.bmp", "b.bmp"}, "unneeded parameter 'b.bmp'\n"},
         RefusalCase{"disk_takes_a_dash_value", {"--disk", "--help", "x", "y"},
                     "unneeded parameter 'y'\n"}),
-    [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.label; });
+    CaseName());
 
 struct SheetFailureCase {
     const char* label;
@@ -276,6 +285,11 @@ struct SheetFailureCase {
     int height;
     const char* output;
 };
+
+void PrintTo(const SheetFailureCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
 
 class VaultplanSheetGeometry : public testing::TestWithParam<SheetFailureCase> {};
 
@@ -300,7 +314,7 @@ INSTANTIATE_TEST_SUITE_P(
         SheetFailureCase{"empty", 8, 0, 0,
                          "warning: check_bitmap_header() - data length is 0 ... corrected: 0x0\n"
                          "error: illegal shape bitmap is too small\n"}),
-    [](const testing::TestParamInfo<SheetFailureCase>& info) { return info.param.label; });
+    CaseName());
 
 struct RunFailureCase {
     const char* label;
@@ -309,6 +323,11 @@ struct RunFailureCase {
     int map_bytes;  // -1: no map file
     const char* output;
 };
+
+void PrintTo(const RunFailureCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
 
 class VaultplanRunFailures : public testing::TestWithParam<RunFailureCase> {};
 
@@ -358,7 +377,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "open error 'u5-program.xdf'\n"
                        "error: read disk image 'u5-program.xdf'\n"
                        "error: read map data 'u5-program.xdf/DUNGEON.DAT'\n"}),
-    [](const testing::TestParamInfo<RunFailureCase>& info) { return info.param.label; });
+    CaseName());
 
 // Each case puts a different map into each place it could be read from, so
 // that reading the wrong one shows.
@@ -367,6 +386,11 @@ struct PortCase {
     std::vector<std::string> args;
     const char* source;  // the file whose map must be drawn
 };
+
+void PrintTo(const PortCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
 
 class VaultplanPorts : public testing::TestWithParam<PortCase> {};
 
@@ -414,7 +438,7 @@ INSTANTIATE_TEST_SUITE_P(
                              "U5_Program.fdi"},
                     PortCase{"later_port_wins", {"--x68k", "--pc98"}, "U5_Program.fdi"},
                     PortCase{"image_ignored_for_pc", {"--disk", "my.fdi"}, "DUNGEON.DAT"}),
-    [](const testing::TestParamInfo<PortCase>& info) { return info.param.label; });
+    CaseName());
 
 // A failure in the middle of the walk leaves the pictures before it as a
 // good run wrote them.

@@ -28,9 +28,8 @@ constexpr int random_draw_divisor = 43;
 
 int allocate_canvas(RoomRun* run, const RoomSettings* settings)
 {
-    if (checked_size(&run->canvas_size, room_cells * room_cells, settings->tile_width,
-                     settings->tile_height))
-        run->canvas = allocate_buffer(run->canvas_size);
+    run->canvas.reset(allocate_checked(&run->canvas_size, room_cells * room_cells,
+                                       settings->tile_width, settings->tile_height));
     if (run->canvas == nullptr) {
         print_message("error: memory exhaust!\n");
         return -1;
@@ -76,7 +75,7 @@ int write_picture(const RoomRun* run, const RoomSettings* settings)
     BitmapHeader header;
     init_bitmap_header(&header, room_cells * settings->tile_width,
                        room_cells * settings->tile_height, 8);
-    return save_bitmap_file(run->file_name, &header, output_palette, run->canvas);
+    return save_bitmap_file(run->file_name, &header, output_palette, run->canvas.get());
 }
 
 int write_pictures(RoomRun* run, const RoomSettings* settings)
@@ -86,8 +85,9 @@ int write_pictures(RoomRun* run, const RoomSettings* settings)
         const CombatRoom* room = run->rooms + record * combat_room_bytes;
         if (!entry_is_drawn(&entry, room, settings))
             continue;
-        std::memset(run->canvas, 0, run->canvas_size);
-        compose_room(room, &entry, settings, run->shape_sheet, run->mask_sheet, run->canvas);
+        std::memset(run->canvas.get(), 0, run->canvas_size);
+        compose_room(room, &entry, settings, run->shape_sheet.get(), run->mask_sheet.get(),
+                     run->canvas.get());
         make_picture_name(run, &entry, settings);
         if (write_picture(run, settings) < 0)
             return -1;
@@ -116,7 +116,5 @@ int run_rooms(RoomSettings* settings, RoomRandom* random)
     resolve_mark_colours(settings->switch_tile_colours, settings->change_tile_colours);
 
     RoomRun run = {};
-    int status = run_steps(&run, settings, random) < 0 ? status_failed : status_done;
-    release_room_run(&run);
-    return status;
+    return run_steps(&run, settings, random) < 0 ? status_failed : status_done;
 }

@@ -16,23 +16,29 @@ constexpr Palette mask_palette[2 * 4] = {
     255, 255, 255, 0,  // white
 };
 
-void release_sheet_as_read(RoomRun* run)
+// Reads a sheet into the record, as it stands in the file. 0 or -1.
+int read_sheet(RoomRun* run, const char* path)
 {
-    release_buffer(run->sheet_palette);
-    release_buffer(run->sheet_pixels);
-    run->sheet_palette = nullptr;
-    run->sheet_pixels = nullptr;
+    Palette* palette = nullptr;
+    PixelBuffer* pixels = nullptr;
+    int result = load_bitmap_file(path, &run->sheet_header, &palette, &pixels);
+    run->sheet_palette.reset(palette);
+    run->sheet_pixels.reset(pixels);
+    return result < 0 ? -1 : 0;
 }
 
 // Converts the sheet read last into *target and lets go of it as read.
 int convert_sheet(RoomRun* run, const char* path, int target_bits, const Palette* target_palette,
-                  ShapeSheet** target)
+                  OwnedBuffer* target)
 {
     const BitmapHeader* header = &run->sheet_header;
+    ShapeSheet* converted = nullptr;
     int result = convert_to_indexed(header->width, header->height, header->bit_count,
-                                    run->sheet_palette, run->sheet_pixels, target_bits,
-                                    target_palette, target);
-    release_sheet_as_read(run);
+                                    run->sheet_palette.get(), run->sheet_pixels.get(), target_bits,
+                                    target_palette, &converted);
+    target->reset(converted);
+    run->sheet_palette.reset();
+    run->sheet_pixels.reset();
     if (result < 0) {
         print_message("error: convert bit count '%s'\n", path);
         return -1;
@@ -51,21 +57,10 @@ bool shape_sheet_fits(std::int64_t width, std::int64_t height, std::int64_t tile
 
 }  // namespace
 
-void release_room_run(RoomRun* run)
-{
-    release_sheet_as_read(run);
-    release_buffer(run->shape_sheet);
-    release_buffer(run->mask_sheet);
-    release_buffer(run->canvas);
-    run->shape_sheet = nullptr;
-    run->mask_sheet = nullptr;
-    run->canvas = nullptr;
-}
-
 int load_shape_sheet(RoomRun* run, RoomSettings* settings)
 {
     const char* path = settings->shape_file;
-    if (load_bitmap_file(path, &run->sheet_header, &run->sheet_palette, &run->sheet_pixels) < 0)
+    if (read_sheet(run, path) < 0)
         return -1;
     if (convert_sheet(run, path, 8, output_palette, &run->shape_sheet) < 0)
         return -1;
@@ -87,7 +82,7 @@ int load_mask_sheet(RoomRun* run, const RoomSettings* settings)
     const char* path = settings->mask_file;
     if (path == nullptr)
         return 0;
-    if (load_bitmap_file(path, &run->sheet_header, &run->sheet_palette, &run->sheet_pixels) < 0)
+    if (read_sheet(run, path) < 0)
         return -1;
     const BitmapHeader* header = &run->sheet_header;
     if (header->width != std::int64_t{sheet_tile_columns} * settings->tile_width ||

@@ -6,27 +6,26 @@
 #include <cstdint>
 
 #include "bitmap/bitmap.h"
+#include "bitmap/buffer.h"
 #include "vaultcell/compose.h"
 #include "vaultcell/settings.h"
 
 constexpr int picture_name_bytes = 256;
 
-// Every pointer is null or owned by the record; release_room_run frees them
-// all on every way out of the run. Files are opened and closed by the
-// library's whole-file routines, so none stays open between steps.
+// The record owns every buffer it holds, so each one is freed on every way
+// out of the run. Files are opened and closed by the library's whole-file
+// routines, so none stays open between steps.
 struct RoomRun {
-    BitmapHeader sheet_header;   // the sheet read last
-    Palette* sheet_palette;      // a sheet as read, until its conversion
-    PixelBuffer* sheet_pixels;
-    ShapeSheet* shape_sheet;     // indices of output_palette
-    ShapeSheet* mask_sheet;      // 0 opaque, 1 transparent; null without a mask
-    PixelBuffer* canvas;         // 11 x 11 tiles, reused for every picture
+    BitmapHeader sheet_header;  // the sheet read last
+    OwnedBuffer sheet_palette;  // a sheet as read, until its conversion
+    OwnedBuffer sheet_pixels;
+    OwnedBuffer shape_sheet;    // indices of output_palette
+    OwnedBuffer mask_sheet;     // 0 opaque, 1 transparent; null without a mask
+    OwnedBuffer canvas;         // 11 x 11 tiles, reused for every picture
     std::size_t canvas_size;
     std::uint8_t rooms[room_file_bytes];
     char file_name[picture_name_bytes];
 };
-
-void release_room_run(RoomRun* run);
 
 // Reads and converts the shape sheet and fixes the tile size in *settings
 // (taken from the sheet when the command line gave none). 0 or -1.

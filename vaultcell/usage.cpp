@@ -4,7 +4,7 @@
 #include "gamedata/gamedata.h"
 #include "vaultcell/usage.h"
 
-const char* const vaultcell_version = "2.0.0";
+const char* const vaultcell_version = VAULT_VERSION;
 
 void print_room_usage()
 {

@@ -6,7 +6,7 @@
 
 namespace {
 
-const char* const program_version = "2.0.0";
+const char* const program_version = VAULT_VERSION;
 
 void print_usage()
 {

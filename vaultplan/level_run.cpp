@@ -121,10 +121,9 @@ int run_levels(const LevelSettings* settings)
         return 1;
 
     std::size_t picture_bytes = 0;
-    OwnedBuffer picture;
-    if (checked_size(&picture_bytes, level_cells * level_cells, sheet.tile_width,
-                     sheet.tile_height, sheet.bytes_per_pixel))
-        picture.reset(allocate_buffer(picture_bytes));
+    OwnedBuffer picture(allocate_checked(&picture_bytes, level_cells * level_cells,
+                                         sheet.tile_width, sheet.tile_height,
+                                         sheet.bytes_per_pixel));
     if (picture == nullptr) {
         print_message("error: memory exhaust!\n");
         return 1;

@@ -10,6 +10,7 @@
 
 #include "bitmap/bitmap.h"
 #include "bitmap/buffer.h"
+#include "tests/support/message_catcher.h"
 
 struct Picture {
     BitmapHeader header{};
@@ -29,9 +30,9 @@ inline Picture read_picture(const std::string& path)
         return picture;
     Palette* palette = nullptr;
     PixelBuffer* pixels = nullptr;
-    testing::internal::CaptureStdout();
+    MessageCatcher messages;
     int result = read_bitmap(file, &picture.header, &palette, &pixels, 0);
-    std::string printed = testing::internal::GetCapturedStdout();
+    std::string printed = messages.take();
     std::fclose(file);
     EXPECT_EQ(result, 0) << path;
     EXPECT_EQ(printed, "") << path;

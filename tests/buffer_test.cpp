@@ -1,0 +1,77 @@
+// The checked allocation: the size product is checked before anything is
+// allocated, and every refused product costs no allocation at all.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
+#include "bitmap/buffer.h"
+#include "tests/support/alloc_failure.h"
+
+namespace {
+
+constexpr std::int64_t int64_max = std::numeric_limits<std::int64_t>::max();
+
+struct ProductCase {
+    const char* label;
+    std::int64_t a, b, c, d;
+    bool fits;
+    std::size_t size;  // when it fits
+};
+
+const ProductCase product_cases[] = {
+    {"four factors", 3, 5, 7, 2, true, 210},
+    {"defaults of one", 12, 34, 1, 1, true, 408},
+    {"a zero factor", 0, int64_max, int64_max, 5, true, 0},
+    {"a negative factor", 4, -1, 1, 1, false, 0},
+    {"a negative factor after a zero", 0, 4, -3, 1, false, 0},
+    {"two halves of the address space", std::int64_t{1} << 32, std::int64_t{1} << 32, 1, 1, false,
+     0},
+    {"the last factor overflows", 1 << 16, 1 << 16, 1 << 16, 1 << 16, false, 0},
+};
+
+TEST(CheckedAllocation, RefusesEveryProductPastSizeT)
+{
+    for (const ProductCase& c : product_cases) {
+        SCOPED_TRACE(c.label);
+        std::size_t size = 77;
+        EXPECT_EQ(checked_size(&size, c.a, c.b, c.c, c.d), c.fits);
+        EXPECT_EQ(size, c.fits ? c.size : 77u);
+    }
+}
+
+TEST(CheckedAllocation, AllocatesOnlyWhatTheCheckPasses)
+{
+    for (const ProductCase& c : product_cases) {
+        if (c.fits && c.size > 4096)
+            continue;
+        SCOPED_TRACE(c.label);
+        std::size_t size = 77;
+        fail_allocation(0);
+        OwnedBuffer buffer(allocate_checked(&size, c.a, c.b, c.c, c.d));
+        const long made = allocation_count();
+        if (c.fits) {
+            ASSERT_NE(buffer.get(), nullptr);
+            EXPECT_EQ(size, c.size);
+            EXPECT_EQ(made, 1);
+            // The whole size is usable; the sanitizer build sees any shortfall.
+            std::memset(buffer.get(), 0x5A, size);
+        } else {
+            EXPECT_EQ(buffer.get(), nullptr);
+            EXPECT_EQ(made, 0);
+        }
+    }
+}
+
+TEST(CheckedAllocation, GivesNullWhenMemoryIsExhausted)
+{
+    std::size_t size = 0;
+    fail_allocation(1);
+    OwnedBuffer buffer(allocate_checked(&size, 16, 16));
+    fail_allocation(0);
+    EXPECT_EQ(buffer.get(), nullptr);
+    EXPECT_EQ(size, 256u);
+}
+
+}  // namespace
