@@ -26,6 +26,12 @@ constexpr int entrance_bits[5] = {0, entrance_north, entrance_east, entrance_sou
 // 43 of the 256 byte values give each of 0 to 4, 41 give 5.
 constexpr int random_draw_divisor = 43;
 
+void init_picture_header(BitmapHeader* header, const RoomSettings* settings)
+{
+    init_bitmap_header(header, room_cells * settings->tile_width,
+                       room_cells * settings->tile_height, 8);
+}
+
 int allocate_canvas(RoomRun* run, const RoomSettings* settings)
 {
     if (checked_size(&run->canvas_size, room_cells * room_cells, settings->tile_width,
@@ -35,7 +41,9 @@ int allocate_canvas(RoomRun* run, const RoomSettings* settings)
         print_message("error: memory exhaust!\n");
         return -1;
     }
-    return 0;
+    BitmapHeader header;
+    init_picture_header(&header, settings);
+    return make_picture_file(&run->picture_file, &header);
 }
 
 void draw_random_values(RoomRandom* random)
@@ -71,12 +79,12 @@ void make_picture_name(RoomRun* run, const RoomEntry* entry, const RoomSettings*
                   entry->suffix != nullptr ? entry->suffix : "");
 }
 
-int write_picture(const RoomRun* run, const RoomSettings* settings)
+int write_picture(RoomRun* run, const RoomSettings* settings)
 {
     BitmapHeader header;
-    init_bitmap_header(&header, room_cells * settings->tile_width,
-                       room_cells * settings->tile_height, 8);
-    return save_bitmap_file(run->file_name, &header, output_palette, run->canvas);
+    init_picture_header(&header, settings);
+    return save_picture_file(&run->picture_file, run->file_name, &header, output_palette,
+                             run->canvas);
 }
 
 int write_pictures(RoomRun* run, const RoomSettings* settings)
@@ -86,7 +94,6 @@ int write_pictures(RoomRun* run, const RoomSettings* settings)
         const CombatRoom* room = run->rooms + record * combat_room_bytes;
         if (!entry_is_drawn(&entry, room, settings))
             continue;
-        std::memset(run->canvas, 0, run->canvas_size);
         compose_room(room, &entry, settings, run->shape_sheet, run->mask_sheet, run->canvas);
         make_picture_name(run, &entry, settings);
         if (write_picture(run, settings) < 0)

@@ -57,6 +57,7 @@ void release_room_run(RoomRun* run)
     release_buffer(run->shape_sheet);
     release_buffer(run->mask_sheet);
     release_buffer(run->canvas);
+    run->picture_file.bytes.reset();
     run->shape_sheet = nullptr;
     run->mask_sheet = nullptr;
     run->canvas = nullptr;

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "bitmap/bitmap.h"
+#include "bitmap/bitmap_file.h"
 #include "vaultcell/compose.h"
 #include "vaultcell/settings.h"
 
@@ -22,6 +23,7 @@ struct RoomRun {
     ShapeSheet* mask_sheet;      // 0 opaque, 1 transparent; null without a mask
     PixelBuffer* canvas;         // 11 x 11 tiles, reused for every picture
     std::size_t canvas_size;
+    PictureFile picture_file;    // the canvas laid out as its file
     std::uint8_t rooms[room_file_bytes];
     char file_name[picture_name_bytes];
 };
