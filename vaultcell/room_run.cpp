@@ -94,7 +94,8 @@ int write_pictures(RoomRun* run, const RoomSettings* settings)
         const CombatRoom* room = run->rooms + record * combat_room_bytes;
         if (!entry_is_drawn(&entry, room, settings))
             continue;
-        compose_room(room, &entry, settings, run->shape_sheet, run->mask_sheet, run->canvas);
+        compose_room(room, &entry, settings, run->shape_sheet, run->toned_sheet, run->mask_sheet,
+                     run->canvas);
         make_picture_name(run, &entry, settings);
         if (write_picture(run, settings) < 0)
             return -1;

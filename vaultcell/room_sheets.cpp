@@ -49,16 +49,34 @@ bool shape_sheet_fits(std::int64_t width, std::int64_t height, std::int64_t tile
            height >= shape_sheet_tile_rows * tile_height;
 }
 
+// Made once per run from the converted sheet: half-toned cells are then
+// copied like any other.
+int make_toned_sheet(RoomRun* run)
+{
+    const BitmapHeader* header = &run->sheet_header;
+    std::size_t size = 0;
+    if (checked_size(&size, header->width, header->height))
+        run->toned_sheet = allocate_buffer(size);
+    if (run->toned_sheet == nullptr) {
+        print_message("error: memory exhaust!\n");
+        return -1;
+    }
+    tone_sheet(run->shape_sheet, size, run->toned_sheet);
+    return 0;
+}
+
 }  // namespace
 
 void release_room_run(RoomRun* run)
 {
     release_sheet_as_read(run);
     release_buffer(run->shape_sheet);
+    release_buffer(run->toned_sheet);
     release_buffer(run->mask_sheet);
     release_buffer(run->canvas);
     run->picture_file.bytes.reset();
     run->shape_sheet = nullptr;
+    run->toned_sheet = nullptr;
     run->mask_sheet = nullptr;
     run->canvas = nullptr;
 }
@@ -80,7 +98,7 @@ int load_shape_sheet(RoomRun* run, RoomSettings* settings)
         print_message("error: shape size\n");
         return -1;
     }
-    return 0;
+    return rooms_tone_cells(settings) ? make_toned_sheet(run) : 0;
 }
 
 int load_mask_sheet(RoomRun* run, const RoomSettings* settings)

@@ -20,6 +20,7 @@ struct RoomRun {
     Palette* sheet_palette;      // a sheet as read, until its conversion
     PixelBuffer* sheet_pixels;
     ShapeSheet* shape_sheet;     // indices of output_palette
+    ShapeSheet* toned_sheet;     // the shape sheet half-toned; null when no cell is
     ShapeSheet* mask_sheet;      // 0 opaque, 1 transparent; null without a mask
     PixelBuffer* canvas;         // 11 x 11 tiles, reused for every picture
     std::size_t canvas_size;
@@ -30,8 +31,9 @@ struct RoomRun {
 
 void release_room_run(RoomRun* run);
 
-// Reads and converts the shape sheet and fixes the tile size in *settings
-// (taken from the sheet when the command line gave none). 0 or -1.
+// Reads and converts the shape sheet, fixes the tile size in *settings
+// (taken from the sheet when the command line gave none) and makes the toned
+// sheet when the settings tone cells. 0 or -1.
 int load_shape_sheet(RoomRun* run, RoomSettings* settings);
 // Reads, checks and converts the mask sheet, when one is named. 0 or -1.
 int load_mask_sheet(RoomRun* run, const RoomSettings* settings);
