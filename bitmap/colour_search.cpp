@@ -43,8 +43,9 @@ void measure_axis(const Palette* palette, int count, int byte, AxisDistances* ax
 }
 
 // Lists the candidates of one cell into out (when given) and returns their
-// number. Ties are kept: an entry as near as the bound may still be the
-// lowest index among equally near ones.
+// number, padded to a whole group by repeats of the first, which cannot
+// change a least key. Ties are kept: an entry as near as the bound may still
+// be the lowest index among equally near ones.
 int list_cell(const GridAxes& axes, const Palette* palette, int red, int green, int blue,
               GridCandidate* out)
 {
@@ -69,6 +70,9 @@ int list_cell(const GridAxes& axes, const Palette* palette, int red, int green, 
         }
         ++listed;
     }
+    for (; listed % grid_candidate_group != 0; ++listed)
+        if (out != nullptr)
+            out[listed] = out[0];
     return listed;
 }
 

@@ -16,6 +16,8 @@ constexpr int grid_cell_bits = 4;
 constexpr int grid_cells_per_side = 1 << grid_cell_bits;
 constexpr int grid_cells = grid_cells_per_side * grid_cells_per_side * grid_cells_per_side;
 constexpr int recent_colour_slots = 4096;
+// Lists are searched this many candidates at a time.
+constexpr int grid_candidate_group = 4;
 
 // An entry of a cell's list: its colour and its index in the palette.
 struct GridCandidate {
@@ -55,20 +57,20 @@ inline int search_nearest(ColourSearch* search, int red, int green, int blue)
     const GridCandidate* candidate =
         reinterpret_cast<const GridCandidate*>(search->candidates.get()) + search->first[cell];
     const GridCandidate* end = candidate + (search->first[cell + 1] - search->first[cell]);
-    // Strictly less: among equally near entries the first listed, the lowest
-    // index, stays.
-    int best_index = 0;
-    std::int32_t best_distance = INT32_MAX;
-    for (; candidate != end; ++candidate) {
-        const std::int32_t db = candidate->blue - blue;
-        const std::int32_t dg = candidate->green - green;
-        const std::int32_t dr = candidate->red - red;
-        const std::int32_t distance = db * db + dg * dg + dr * dr;
-        if (distance < best_distance) {
-            best_distance = distance;
-            best_index = candidate->index;
+    // The least key distance * 256 + index is the nearest entry of lowest
+    // index; a minimum without branches costs less than the mispredicted
+    // jumps of a compare per entry.
+    std::int32_t least = INT32_MAX;
+    for (; candidate != end; candidate += grid_candidate_group) {
+        for (int k = 0; k < grid_candidate_group; ++k) {
+            const std::int32_t db = candidate[k].blue - blue;
+            const std::int32_t dg = candidate[k].green - green;
+            const std::int32_t dr = candidate[k].red - red;
+            const std::int32_t key = (db * db + dg * dg + dr * dr) << 8 | candidate[k].index;
+            least = key < least ? key : least;
         }
     }
+    const int best_index = least & 0xFF;
     search->recent_colour[slot] = colour;
     search->recent_index[slot] = static_cast<std::uint8_t>(best_index);
     return best_index;
