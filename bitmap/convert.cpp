@@ -136,9 +136,9 @@ void indexed_to_direct(std::size_t pixels, const Side& source, const std::uint8_
     }
 }
 
-// 0, or -2 when the search tables cannot be had. The tables (about 36 KiB in
-// the record and a few KiB of lists) cost less than one pass over the whole
-// palette for a few thousand pixels.
+// 0, or -2 when the search tables cannot be had: about 37 KiB in the record,
+// on the stack, and the candidate lists on the heap (90 KiB for 256 colours
+// spread over the cube).
 int direct_to_indexed(std::size_t pixels, const Side& source, const std::uint8_t* in,
                       const Side& target, std::uint8_t* out)
 {
