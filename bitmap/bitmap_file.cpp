@@ -5,9 +5,9 @@
 
 namespace {
 
-// The stream buffer of a picture written row by row. A picture that fits
-// it reaches the file only at the close, so a failed write of such a picture
-// shows at the close alone; a larger one fails at a row.
+// The stream buffer of a picture read or written row by row. A picture that
+// fits it reaches the file only at the close, so a failed write of such a
+// picture shows at the close alone; a larger one fails at a row.
 constexpr std::size_t write_buffer_bytes = 1 << 16;
 
 }  // namespace
@@ -20,6 +20,10 @@ int load_bitmap_file(const char* path, BitmapHeader* header, Palette** palette,
         print_message("error: open '%s'\n", path);
         return -1;
     }
+    // Sheets are read row by row; the default buffer of a few KiB would take
+    // a system call every row or two of a large sheet.
+    char buffer[write_buffer_bytes];
+    std::setvbuf(file, buffer, _IOFBF, sizeof buffer);
     int result = read_bitmap(file, header, palette, pixels, 0);
     std::fclose(file);
     if (result < 0) {
