@@ -1,5 +1,6 @@
 // Conversion of a full tile sheet onto the output palette, beside a plain
-// copy of the same sheet for scale.
+// copy of the same sheet for scale, and the grid search beside the plain
+// pass of nearest_colour over every entry for every pixel.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -39,6 +40,40 @@ std::vector<std::uint8_t> make_sheet_24()
             p[1] = static_cast<std::uint8_t>(mix(3 * tile + 1) + 3 * u + noise);
             p[2] = static_cast<std::uint8_t>(mix(3 * tile + 2) + u + v);
         }
+    }
+    return pixels;
+}
+
+// Successive pixels step through the cube by an odd stride: every pixel a
+// colour of its own.
+std::vector<std::uint8_t> make_distinct_sheet()
+{
+    std::vector<std::uint8_t> pixels(sheet_pixels * 3);
+    for (std::uint32_t i = 0; i < sheet_pixels; ++i) {
+        const std::uint32_t colour = i * 0x9E3779u & 0xFFFFFF;
+        pixels[3 * i + 0] = static_cast<std::uint8_t>(colour);
+        pixels[3 * i + 1] = static_cast<std::uint8_t>(colour >> 8);
+        pixels[3 * i + 2] = static_cast<std::uint8_t>(colour >> 16);
+    }
+    return pixels;
+}
+
+constexpr std::uint8_t ega_colours[16][3] = {
+    {0, 0, 0},      {0, 0, 170},    {0, 170, 0},    {0, 170, 170},
+    {170, 0, 0},    {170, 0, 170},  {170, 85, 0},   {170, 170, 170},
+    {85, 85, 85},   {85, 85, 255},  {85, 255, 85},  {85, 255, 255},
+    {255, 85, 85},  {255, 85, 255}, {255, 255, 85}, {255, 255, 255},
+};
+
+// Only the sixteen EGA colours, in short runs.
+std::vector<std::uint8_t> make_ega_sheet()
+{
+    std::vector<std::uint8_t> pixels(sheet_pixels * 3);
+    for (std::uint32_t i = 0; i < sheet_pixels; ++i) {
+        const std::uint8_t* colour = ega_colours[mix(i / 3) & 15];
+        pixels[3 * i + 0] = colour[2];
+        pixels[3 * i + 1] = colour[1];
+        pixels[3 * i + 2] = colour[0];
     }
     return pixels;
 }
@@ -86,6 +121,40 @@ void BM_Convert24BitSheet(benchmark::State& state)
     convert_sheet(state, 24, nullptr, sheet.data(), sheet.size());
 }
 
+void BM_ConvertDistinctSheet(benchmark::State& state)
+{
+    const std::vector<std::uint8_t> sheet = make_distinct_sheet();
+    convert_sheet(state, 24, nullptr, sheet.data(), sheet.size());
+}
+
+void BM_ConvertEgaSheet(benchmark::State& state)
+{
+    const std::vector<std::uint8_t> sheet = make_ega_sheet();
+    convert_sheet(state, 24, nullptr, sheet.data(), sheet.size());
+}
+
+// What the conversion of a 24-bit sheet costs with a pass over the whole
+// palette per pixel.
+void plain_pass(benchmark::State& state, const std::vector<std::uint8_t>& sheet)
+{
+    build_output_palette();
+    std::vector<std::uint8_t> out(sheet_pixels);
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < sheet_pixels; ++i) {
+            const std::uint8_t* p = &sheet[3 * i];
+            out[i] = static_cast<std::uint8_t>(
+                nearest_colour(p[2], p[1], p[0], output_palette, output_palette_entries));
+        }
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * sheet.size()));
+}
+
+void BM_PlainPassDistinctSheet(benchmark::State& state) { plain_pass(state, make_distinct_sheet()); }
+
+void BM_PlainPassEgaSheet(benchmark::State& state) { plain_pass(state, make_ega_sheet()); }
+
 void BM_Convert8BitSheet(benchmark::State& state)
 {
     const IndexedSheet sheet = make_sheet_8();
@@ -107,6 +176,10 @@ void BM_Copy24BitSheet(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(BM_Convert24BitSheet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConvertDistinctSheet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainPassDistinctSheet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConvertEgaSheet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainPassEgaSheet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Convert8BitSheet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Copy24BitSheet)->Unit(benchmark::kMillisecond);
 

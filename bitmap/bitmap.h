@@ -2,6 +2,7 @@
 // 32 bits per pixel, and the conversion of pictures onto a palette.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
@@ -54,6 +55,13 @@ int write_bitmap_header(std::FILE* stream, const BitmapHeader* header);
 int write_palette(std::FILE* stream, const Palette* palette, int count);
 int write_bitmap(std::FILE* stream, const BitmapHeader* header, const Palette* palette,
                  const PixelBuffer* pixels);
+// The bytes write_bitmap writes for the picture, laid out in memory so that
+// they can go out in one write: *size is their number, false when the
+// picture cannot be written or its file does not fit in a size_t.
+bool bitmap_file_bytes(std::size_t* size, const BitmapHeader* header);
+// Lays the file into file, which holds the size from bitmap_file_bytes.
+void lay_out_bitmap(std::uint8_t* file, const BitmapHeader* header, const Palette* palette,
+                    const PixelBuffer* pixels);
 
 // Number of warnings (0 to 2), or -1. May set data_size.
 int check_bitmap_header(BitmapHeader* header);

@@ -2,7 +2,10 @@
 // write, close, with the programs' own line on failure after the library's.
 #pragma once
 
+#include <cstddef>
+
 #include "bitmap/bitmap.h"
+#include "bitmap/buffer.h"
 
 // Reads the picture at path. 0, or -1 after "error: open '%s'" or, following
 // read_bitmap's lines, "error: read '%s'". What is stored in *palette and
@@ -15,3 +18,19 @@ int load_bitmap_file(const char* path, BitmapHeader* header, Palette** palette,
 // not all reach the file, at the last buffered write or the close, fails.
 int save_bitmap_file(const char* path, const BitmapHeader* header, const Palette* palette,
                      const PixelBuffer* pixels);
+
+// The whole file of a picture in memory, made once and reused for every
+// picture of the same size, so that each goes out in a single write.
+struct PictureFile {
+    OwnedBuffer bytes;
+    std::size_t size;
+};
+
+// Makes room for the file of a picture with this header. 0, or -1 after
+// "error: memory exhaust!".
+int make_picture_file(PictureFile* file, const BitmapHeader* header);
+
+// save_bitmap_file with the same bytes, lines and result, the picture laid
+// out in file first. A picture too large for file is written as a stream.
+int save_picture_file(PictureFile* file, const char* path, const BitmapHeader* header,
+                      const Palette* palette, const PixelBuffer* pixels);

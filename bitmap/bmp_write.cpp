@@ -1,10 +1,12 @@
 #include "bitmap/message.h"
 #include "bitmap/bitmap.h"
 #include "bitmap/bmp_layout.h"
+#include "bitmap/buffer.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -13,31 +15,59 @@ constexpr std::uint8_t signature[2] = {'B', 'M'};
 bool put_byte(std::FILE* stream, std::uint8_t value) { return std::fputc(value, stream) != EOF; }
 
 // Bit 7 holds the leftmost pixel; a partial group takes the high bits.
+std::uint8_t packed_1bit(const PixelBuffer* row, std::int32_t x, std::int32_t width)
+{
+    std::uint8_t packed = 0;
+    for (std::int32_t bit = 0; bit < 8 && x + bit < width; ++bit) {
+        if (row[x + bit] != 0)
+            packed |= static_cast<std::uint8_t>(0x80 >> bit);
+    }
+    return packed;
+}
+
+// The left pixel of a pair takes the high nibble; only low nibbles count.
+std::uint8_t packed_4bit(const PixelBuffer* row, std::int32_t x, std::int32_t width)
+{
+    std::uint8_t packed = static_cast<std::uint8_t>((row[x] & 0x0F) << 4);
+    if (x + 1 < width)
+        packed |= row[x + 1] & 0x0F;
+    return packed;
+}
+
 bool write_packed_1bit(std::FILE* stream, const PixelBuffer* row, std::int32_t width)
 {
     for (std::int32_t x = 0; x < width; x += 8) {
-        std::uint8_t packed = 0;
-        for (std::int32_t bit = 0; bit < 8 && x + bit < width; ++bit) {
-            if (row[x + bit] != 0)
-                packed |= static_cast<std::uint8_t>(0x80 >> bit);
-        }
-        if (!put_byte(stream, packed))
+        if (!put_byte(stream, packed_1bit(row, x, width)))
             return false;
     }
     return true;
 }
 
-// The left pixel of a pair takes the high nibble; only low nibbles count.
 bool write_packed_4bit(std::FILE* stream, const PixelBuffer* row, std::int32_t width)
 {
     for (std::int32_t x = 0; x < width; x += 2) {
-        std::uint8_t packed = static_cast<std::uint8_t>((row[x] & 0x0F) << 4);
-        if (x + 1 < width)
-            packed |= row[x + 1] & 0x0F;
-        if (!put_byte(stream, packed))
+        if (!put_byte(stream, packed_4bit(row, x, width)))
             return false;
     }
     return true;
+}
+
+// One padded file row laid into memory, as write_row writes it: the zero
+// bytes bring it to a multiple of 4.
+void lay_out_row(std::uint8_t* out, const PixelBuffer* row, std::int32_t width, int bit_count)
+{
+    std::size_t packed = 0;
+    if (bit_count == 1) {
+        for (std::int32_t x = 0; x < width; x += 8)
+            out[packed++] = packed_1bit(row, x, width);
+    } else if (bit_count == 4) {
+        for (std::int32_t x = 0; x < width; x += 2)
+            out[packed++] = packed_4bit(row, x, width);
+    } else {
+        packed = static_cast<std::size_t>(width) * static_cast<std::size_t>(bit_count / 8);
+        std::memcpy(out, row, packed);
+    }
+    std::memset(out + packed, 0, (4 - packed % 4) % 4);
 }
 
 bool write_row(std::FILE* stream, const PixelBuffer* row, std::int32_t width, int bit_count)
@@ -77,9 +107,8 @@ int write_zero_palette(std::FILE* stream, int count)
 
 }  // namespace
 
-int write_bitmap_header(std::FILE* stream, const BitmapHeader* header)
+void put_bitmap_header(std::uint8_t* block, const BitmapHeader* header)
 {
-    std::uint8_t block[bitmap_header_bytes];
     block[0] = signature[0];
     block[1] = signature[1];
     std::uint8_t* cursor = block + 2;
@@ -98,6 +127,12 @@ int write_bitmap_header(std::FILE* stream, const BitmapHeader* header)
     cursor = put_le32(cursor, static_cast<std::uint32_t>(header->y_resolution));
     cursor = put_le32(cursor, header->colours_used);
     put_le32(cursor, header->colours_important);
+}
+
+int write_bitmap_header(std::FILE* stream, const BitmapHeader* header)
+{
+    std::uint8_t block[bitmap_header_bytes];
+    put_bitmap_header(block, header);
     return std::fwrite(block, 1, sizeof block, stream) == sizeof block ? 0 : -1;
 }
 
@@ -143,4 +178,41 @@ int write_bitmap(std::FILE* stream, const BitmapHeader* header, const Palette* p
         }
     }
     return 0;
+}
+
+bool bitmap_file_bytes(std::size_t* size, const BitmapHeader* header)
+{
+    const int bit_count = header->bit_count;
+    if (!bitmap_bit_count_supported(bit_count) || header->width < 0 || header->height < 0)
+        return false;
+    std::size_t rows = 0;
+    if (!checked_size(&rows, bitmap_padded_row_bytes(header->width, bit_count), header->height))
+        return false;
+    const std::size_t prefix =
+        bitmap_header_bytes + 4 * static_cast<std::size_t>(bitmap_palette_entries(bit_count));
+    if (rows > SIZE_MAX - prefix)
+        return false;
+    *size = prefix + rows;
+    return true;
+}
+
+void lay_out_bitmap(std::uint8_t* file, const BitmapHeader* header, const Palette* palette,
+                    const PixelBuffer* pixels)
+{
+    const int bit_count = header->bit_count;
+    const std::int32_t width = header->width;
+    put_bitmap_header(file, header);
+    std::uint8_t* cursor = file + bitmap_header_bytes;
+    const std::size_t palette_bytes = 4 * static_cast<std::size_t>(bitmap_palette_entries(bit_count));
+    if (palette != nullptr)
+        std::memcpy(cursor, palette, palette_bytes);
+    else
+        std::memset(cursor, 0, palette_bytes);
+    cursor += palette_bytes;
+
+    const std::size_t row_stride =
+        static_cast<std::size_t>(width) * static_cast<std::size_t>(bitmap_bytes_per_pixel(bit_count));
+    const std::size_t file_row = static_cast<std::size_t>(bitmap_padded_row_bytes(width, bit_count));
+    for (std::int32_t r = header->height - 1; r >= 0; --r, cursor += file_row)
+        lay_out_row(cursor, pixels + static_cast<std::size_t>(r) * row_stride, width, bit_count);
 }

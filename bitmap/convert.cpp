@@ -1,6 +1,5 @@
 // Nearest-colour matching and the conversion of a picture onto another bit
 // count and palette.
-#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -8,6 +7,7 @@
 #include "bitmap/message.h"
 #include "bitmap/bitmap.h"
 #include "bitmap/buffer.h"
+#include "bitmap/colour_search.h"
 
 namespace {
 
@@ -136,65 +136,21 @@ void indexed_to_direct(std::size_t pixels, const Side& source, const std::uint8_
     }
 }
 
-// The search for every pixel of a direct-colour source, made to run side by
-// side over the entries. Each entry gets the key distance * 256 + index, so
-// the least key is the first entry of least distance: the entry the plain
-// pass of find_nearest chooses. Components are 0..255 here, so every
-// distance is below no_distance and every key fits in 32 bits. Unused
-// entries hold a colour farther away than any real one.
-struct SearchPalette {
-    static constexpr std::int16_t far_component = 512;
-    std::int16_t blue[max_palette_entries];
-    std::int16_t green[max_palette_entries];
-    std::int16_t red[max_palette_entries];
-    std::int32_t index[max_palette_entries];
-};
-
-void make_search_palette(const Side& target, SearchPalette* search)
+// 0, or -2 when the search tables cannot be had: about 37 KiB in the record,
+// on the stack, and the candidate lists on the heap (90 KiB for 256 colours
+// spread over the cube).
+int direct_to_indexed(std::size_t pixels, const Side& source, const std::uint8_t* in,
+                      const Side& target, std::uint8_t* out)
 {
-    for (int i = 0; i < max_palette_entries; ++i) {
-        const bool used = i < target.count;
-        const Palette* entry = target.palette + 4 * i;
-        search->blue[i] = used ? entry[0] : SearchPalette::far_component;
-        search->green[i] = used ? entry[1] : SearchPalette::far_component;
-        search->red[i] = used ? entry[2] : SearchPalette::far_component;
-        search->index[i] = i;
-    }
-}
-
-// The clones are chosen through ifunc, which only ELF targets have.
-#if defined(__x86_64__) && defined(__GNUC__) && defined(__ELF__)
-#define SEARCH_CLONES __attribute__((target_clones("avx2", "default")))
-#else
-#define SEARCH_CLONES
-#endif
-
-SEARCH_CLONES
-int find_nearest_key(const Rgb& colour, const SearchPalette& search)
-{
-    const std::int16_t red = static_cast<std::int16_t>(colour.red);
-    const std::int16_t green = static_cast<std::int16_t>(colour.green);
-    const std::int16_t blue = static_cast<std::int16_t>(colour.blue);
-    std::int32_t least = INT32_MAX;
-    for (int i = 0; i < max_palette_entries; ++i) {
-        const std::int16_t db = static_cast<std::int16_t>(search.blue[i] - blue);
-        const std::int16_t dg = static_cast<std::int16_t>(search.green[i] - green);
-        const std::int16_t dr = static_cast<std::int16_t>(search.red[i] - red);
-        const std::int32_t key = (db * db + dg * dg + dr * dr) * max_palette_entries + search.index[i];
-        least = key < least ? key : least;
-    }
-    return least % max_palette_entries;
-}
-
-void direct_to_indexed(std::size_t pixels, const Side& source, const std::uint8_t* in,
-                       const Side& target, std::uint8_t* out)
-{
-    SearchPalette search;
-    make_search_palette(target, &search);
+    ColourSearch search;
+    if (make_colour_search(&search, target.palette, target.count) < 0)
+        return -2;
     for (std::size_t i = 0; i < pixels; ++i, in += source.bytes) {
         const Rgb colour = read_direct(in, source.bytes);
-        out[i] = static_cast<std::uint8_t>(find_nearest_key(colour, search));
+        out[i] = static_cast<std::uint8_t>(
+            search_nearest(&search, colour.red, colour.green, colour.blue));
     }
+    return 0;
 }
 
 void direct_to_direct(std::size_t pixels, const Side& source, const std::uint8_t* in,
@@ -243,13 +199,16 @@ int convert_to_indexed(int width, int height, int source_bits, const Palette* so
         return -1;
 
     const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    int result = 0;
     if (source.count > 0 && goal.count > 0)
         indexed_to_indexed(pixels, source, source_pixels, goal, *target);
     else if (source.count > 0)
         indexed_to_direct(pixels, source, source_pixels, goal, *target);
     else if (goal.count > 0)
-        direct_to_indexed(pixels, source, source_pixels, goal, *target);
+        result = direct_to_indexed(pixels, source, source_pixels, goal, *target);
     else
         direct_to_direct(pixels, source, source_pixels, goal, *target);
-    return 0;
+    if (result < 0)
+        print_message("error: memory exhaust!\n");
+    return result;
 }

@@ -136,9 +136,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (mask != nullptr)
         fill_pixels(mask, mask_bytes, input, 2);
     std::memset(canvas, 0, canvas_bytes);
+    // Only as large as the shape sheet, and absent when no cell is toned.
+    ShapeSheet* toned = rooms_tone_cells(&settings) ? new ShapeSheet[shape_bytes] : nullptr;
+    if (toned != nullptr)
+        tone_sheet(shape, shape_bytes, toned);
 
-    compose_room(room, &entry, &settings, shape, mask, canvas);
+    compose_room(room, &entry, &settings, shape, toned, mask, canvas);
 
+    delete[] toned;
     delete[] canvas;
     delete[] mask;
     delete[] shape;

@@ -124,6 +124,7 @@ struct ConvertCase {
     const char* label;
     int source_bits;
     int target_bits;
+    long allocations;  // the target, then the search lists of a direct-colour source
 };
 
 void PrintTo(const ConvertCase& c, std::ostream* out)
@@ -133,7 +134,9 @@ void PrintTo(const ConvertCase& c, std::ostream* out)
 
 class ConvertAllocation : public testing::TestWithParam<ConvertCase> {};
 
-TEST_P(ConvertAllocation, TargetAllocationFailsCleanly)
+// A failure after the target was made leaves it to the caller, as every
+// failure of convert_to_indexed does.
+TEST_P(ConvertAllocation, EveryAllocationFailsCleanly)
 {
     const ConvertCase& c = GetParam();
     InjectorGuard guard;
@@ -142,7 +145,7 @@ TEST_P(ConvertAllocation, TargetAllocationFailsCleanly)
     const FileBytes target_palette = full_test_palette(c.target_bits);
     const FileBytes pixels = test_pixels(width, height, c.source_bits, 5);
 
-    for (long n = 0; n <= 1; ++n) {
+    for (long n = 0; n <= c.allocations; ++n) {
         SCOPED_TRACE("failing allocation " + std::to_string(n));
         PixelBuffer* target = nullptr;
         MessageCatcher messages;
@@ -158,21 +161,21 @@ TEST_P(ConvertAllocation, TargetAllocationFailsCleanly)
         OwnedBuffer owned(target);
         if (n == 0) {
             EXPECT_EQ(result, 0);
-            EXPECT_EQ(made, 1);
+            EXPECT_EQ(made, c.allocations);
             EXPECT_NE(target, nullptr);
         } else {
             EXPECT_EQ(result, -2);
             EXPECT_EQ(output, memory_line);
-            EXPECT_EQ(target, nullptr);
+            EXPECT_EQ(target != nullptr, n > 1);
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(AllocationFailure, ConvertAllocation,
-                         testing::Values(ConvertCase{"indexed_to_indexed", 8, 8},
-                                         ConvertCase{"direct_to_indexed", 24, 8},
-                                         ConvertCase{"indexed_to_1bit", 4, 1},
-                                         ConvertCase{"direct_to_direct", 16, 24}),
+                         testing::Values(ConvertCase{"indexed_to_indexed", 8, 8, 1},
+                                         ConvertCase{"direct_to_indexed", 24, 8, 2},
+                                         ConvertCase{"indexed_to_1bit", 4, 1, 1},
+                                         ConvertCase{"direct_to_direct", 16, 24, 1}),
                          CaseName());
 
 // The disk image reader allocates the image, then the decoded FAT; a failed
@@ -350,10 +353,10 @@ INSTANTIATE_TEST_SUITE_P(
     AllocationFailure, ProgramAllocation,
     testing::Values(
         ProgramCase{"vaultplan_8bit_plain_file", &vaultplan_failalloc, {}, plan_8bit_pc, 1,
-                    {read_plan_sheet, read_plan_sheet, read_plan_sheet, memory_line}},
+                    {read_plan_sheet, read_plan_sheet, read_plan_sheet, memory_line, memory_line}},
         ProgramCase{"vaultplan_24bit_fdi", &vaultplan_failalloc, {"--pc98", "tiles.bmp"},
                     plan_24bit_fdi, 1,
-                    {read_tiles, read_tiles, memory_line,
+                    {read_tiles, read_tiles, memory_line, memory_line,
                      image_lines("U5_Program.fdi", "DUNGEON.DAT", false, ""),
                      image_lines("U5_Program.fdi", "DUNGEON.DAT", true, "00001000")}},
         ProgramCase{"vaultcell_8bit_mask_fdi", &vaultcell_failalloc,
@@ -363,13 +366,14 @@ INSTANTIATE_TEST_SUITE_P(
                      "error: memory exhaust!\nerror: convert bit count 'vaultcell.bmp'\n",
                      read_mask, read_mask, read_mask,
                      "error: memory exhaust!\nerror: convert bit count 'mask.bmp'\n", memory_line,
-                     image_lines("U5_Program.fdi", "DUNGEON.CBT", false, ""),
+                     memory_line, image_lines("U5_Program.fdi", "DUNGEON.CBT", false, ""),
                      image_lines("U5_Program.fdi", "DUNGEON.CBT", true, "00001000")}},
         ProgramCase{"vaultcell_24bit_xdf", &vaultcell_failalloc, {"--x68k", "--west"},
                     cell_24bit_xdf, 2,
                     {read_shape, read_shape,
                      "error: memory exhaust!\nerror: convert bit count 'vaultcell.bmp'\n",
-                     memory_line, image_lines("u5-program.xdf", "DUNGEON.CBT", false, ""),
+                     "error: memory exhaust!\nerror: convert bit count 'vaultcell.bmp'\n",
+                     memory_line, memory_line, image_lines("u5-program.xdf", "DUNGEON.CBT", false, ""),
                      image_lines("u5-program.xdf", "DUNGEON.CBT", true, "00000000")}}),
     CaseName());
 

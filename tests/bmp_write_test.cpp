@@ -325,6 +325,50 @@ TEST(WriteBitmap, MatchesAnIndependentEncoderAtEveryBitCount)
     }
 }
 
+// The file laid out in memory is the file write_bitmap writes, with and
+// without a palette and at widths that need every amount of padding.
+TEST(LayOutBitmap, MatchesTheWrittenFileAtEveryBitCount)
+{
+    for (int bit_count : {1, 4, 8, 16, 24, 32}) {
+        for (std::int32_t width : {0, 1, 2, 3, 5, 7, 9, 13, 17}) {
+            for (bool with_palette : {true, false}) {
+                SCOPED_TRACE("bit count " + std::to_string(bit_count) + ", width " +
+                             std::to_string(width) + (with_palette ? "" : ", no palette"));
+                const std::int32_t height = 3;
+                Bytes pixels = test_pixels(width, height, bit_count, static_cast<std::uint32_t>(width));
+                pixels.push_back(0);
+                Bytes palette = full_test_palette(bit_count);
+                const Palette* given = with_palette && !palette.empty() ? palette.data() : nullptr;
+                BitmapHeader header;
+                ASSERT_EQ(init_bitmap_header(&header, width, height, static_cast<std::uint16_t>(bit_count)), 0);
+                WriteResult written = write_to_bytes(header, given, pixels.data());
+                ASSERT_EQ(written.status, 0);
+
+                std::size_t size = 0;
+                ASSERT_TRUE(bitmap_file_bytes(&size, &header));
+                ASSERT_EQ(size, written.bytes.size());
+                // Poisoned, so that a byte left unwritten shows.
+                Bytes laid(size, 0xA5);
+                lay_out_bitmap(laid.data(), &header, given, pixels.data());
+                EXPECT_EQ(laid, written.bytes);
+            }
+        }
+    }
+}
+
+TEST(LayOutBitmap, RefusesWhatWriteBitmapRefuses)
+{
+    BitmapHeader header;
+    ASSERT_EQ(init_bitmap_header(&header, 4, 4, 8), 0);
+    std::size_t size = 0;
+    BitmapHeader negative = header;
+    negative.width = -1;
+    EXPECT_FALSE(bitmap_file_bytes(&size, &negative));
+    BitmapHeader unsupported = header;
+    unsupported.bit_count = 12;
+    EXPECT_FALSE(bitmap_file_bytes(&size, &unsupported));
+}
+
 struct FullDeviceCase {
     const char* name;
     std::uint16_t bit_count;

@@ -461,6 +461,11 @@ void compare_random_room(std::uint32_t seed, int tile_width, int tile_height, Co
     const int height = settings.tile_height;
     const std::vector<std::uint8_t> shape = random_shape_sheet(random, width, height);
     const std::vector<std::uint8_t> mask = random_mask_sheet(random, width, height);
+    // Toned cells come from the toned sheet, which is left out when the
+    // settings tone no cell.
+    std::vector<std::uint8_t> toned(shape.size());
+    tone_sheet(shape.data(), shape.size(), toned.data());
+    const std::uint8_t* toned_sheet = rooms_tone_cells(&settings) ? toned.data() : nullptr;
     const std::size_t canvas_size = static_cast<std::size_t>(121) * width * height;
 
     const std::uint8_t* const mask_sheets[] = {mask.data(), nullptr};
@@ -469,7 +474,8 @@ void compare_random_room(std::uint32_t seed, int tile_width, int tile_height, Co
         std::vector<std::uint8_t> actual(canvas_size, unwritten);
         reference_compose(room.data(), entry, settings, shape.data(), mask_sheet, expected.data(),
                           seen);
-        compose_room(room.data(), &entry, &settings, shape.data(), mask_sheet, actual.data());
+        compose_room(room.data(), &entry, &settings, shape.data(), toned_sheet, mask_sheet,
+                     actual.data());
         EXPECT_EQ(first_difference(expected, actual, width, height), "")
             << "seed " << seed << (mask_sheet != nullptr ? " with" : " without")
             << " mask, tiles " << width << " x " << height;

@@ -247,7 +247,9 @@ void check_case(const CellCase& test)
     Sheets sheets = make_sheets(width, height);
     const std::size_t canvas_width = static_cast<std::size_t>(11 * width);
     std::vector<std::uint8_t> canvas(canvas_width * 11 * height, 0xEE);
-    compose_room(record.data(), &test.entry, &settings, sheets.shape.data(),
+    std::vector<std::uint8_t> toned(sheets.shape.size());
+    tone_sheet(sheets.shape.data(), toned.size(), toned.data());
+    compose_room(record.data(), &test.entry, &settings, sheets.shape.data(), toned.data(),
                  test.mask ? sheets.mask.data() : nullptr, canvas.data());
 
     const bool others_dimmed = settings.trick_mode != 0 && settings.half_tone;

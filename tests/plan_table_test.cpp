@@ -10,6 +10,7 @@
 #include "fixtures/file_bytes.h"
 #include "tests/support/process.h"
 #include "vaulttiles/plan_table.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ TEST_P(BuiltInTable, DrawsTheKindOfTheByte)
     EXPECT_STREQ(text, c.label);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bytes, BuiltInTable, testing::ValuesIn(built_in_cases));
+INSTANTIATE_TEST_SUITE_P(Bytes, BuiltInTable, testing::ValuesIn(built_in_cases), CaseName());
 
 TEST(PlanTableFile, ReadsBackWhatIsPrinted)
 {
@@ -180,9 +181,7 @@ TEST_P(BadTableFile, IsRefusedWithItsNameAndLine)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BadTableFile, testing::ValuesIn(bad_tables),
-                         [](const testing::TestParamInfo<BadTableCase>& info) {
-                             return std::string(info.param.label);
-                         });
+                         CaseName());
 
 TEST(PlanTableFile, ThatIsMissingIsNamed)
 {

@@ -14,6 +14,7 @@
 #include "fixtures/lzw_encoder.h"
 #include "gamedata/tiles_file.h"
 #include "tests/support/process.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -97,9 +98,7 @@ TEST_P(LzwRoundTrip, GivesBackTheData)
 }
 
 INSTANTIATE_TEST_SUITE_P(Streams, LzwRoundTrip, testing::ValuesIn(round_trip_cases),
-                         [](const testing::TestParamInfo<RoundTripCase>& info) {
-                             return std::string(info.param.label);
-                         });
+                         CaseName());
 
 TEST(LzwCodes, AreReadLowBitFirstAndTheNextFreeCodeRepeatsThePreviousString)
 {
@@ -239,9 +238,7 @@ TEST_P(BrokenTileFile, IsRefusedWithOneLine)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BrokenTileFile, testing::ValuesIn(broken_files),
-                         [](const testing::TestParamInfo<BrokenFileCase>& info) {
-                             return std::string(info.param.label);
-                         });
+                         CaseName());
 
 TEST(TileFile, UnpacksAWholeFileSilently)
 {

@@ -21,6 +21,7 @@
 #include "tests/support/process.h"
 #include "vaulttiles/pixel_font.h"
 #include "vaulttiles/plan_table.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -311,9 +312,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "error: tile data ends before 0x10000 bytes\nerror: read 'TILES.16'\n"},
         FailedRunCase{"WrongLength", tile_file_image(512, pack_lzw_codes({{0, 9}})),
                       "error: tile data length is not 0x10000\nerror: read 'TILES.16'\n"}),
-    [](const testing::TestParamInfo<FailedRunCase>& info) {
-        return std::string(info.param.label);
-    });
+    CaseName());
 
 struct ArgumentCase {
     const char* label;
@@ -347,7 +346,7 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentCase{"HelpAfterAFile", {"TILES.16", "--help"}, 1, "usage: vaulttiles"},
         ArgumentCase{"MissingOutFolder", {"--out", "nowhere"}, 2,
                      "error: open 'nowhere/vaultcell.bmp'\n"}),
-    [](const testing::TestParamInfo<ArgumentCase>& info) { return std::string(info.param.label); });
+    CaseName());
 
 TEST(VaulttilesOutput, GoesIntoTheOutFolderOnly)
 {

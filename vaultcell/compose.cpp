@@ -219,29 +219,21 @@ CellLayers resolve_cell(const CombatRoom* room, const RoomEntry* entry,
 struct RoomDrawing {
     const RoomSettings* settings;
     const ShapeSheet* shape_sheet;
+    const ShapeSheet* toned_sheet;
     const ShapeSheet* mask_sheet;
     PixelBuffer* canvas;
-    // half_tone_table with 0 mapped to itself: a pixel of value 0 is never
-    // half-toned, so one lookup does "half-tone unless 0".
-    std::uint8_t dimmed[256];
 };
-
-void prepare_drawing(RoomDrawing* drawing)
-{
-    std::memcpy(drawing->dimmed, half_tone_table, sizeof drawing->dimmed);
-    drawing->dimmed[0] = 0;
-}
 
 constexpr int no_mark = -1;
 
 // Everything about a cell's pixels but the choice of a layer, settled once
-// per cell: the tone tables of its terrain and of its figures (item and
-// enemy; null where they are not half-toned), the value a pixel of value 0
-// becomes, by parity of c + r (a bg mark, or 0), and the marks of the border
-// and of the odd pixels (no_mark where off).
+// per cell: whether its terrain and its figures (item and enemy) are
+// half-toned, the value a pixel of value 0 becomes, by parity of c + r (a bg
+// mark, or 0), and the marks of the border and of the odd pixels (no_mark
+// where off).
 struct CellStyle {
-    const std::uint8_t* terrain_tone;
-    const std::uint8_t* figure_tone;
+    bool terrain_toned;
+    bool figure_toned;
     std::uint8_t zero[2];
     int border;
     int mesh;
@@ -275,8 +267,8 @@ CellStyle cell_style(const CellLayers& cell, const RoomDrawing& drawing)
                          !cell.is_change;
 
     CellStyle style;
-    style.terrain_tone = dim_all ? drawing.dimmed : nullptr;
-    style.figure_tone = dim_all || cell.is_hidden ? drawing.dimmed : nullptr;
+    style.terrain_toned = dim_all;
+    style.figure_toned = dim_all || cell.is_hidden;
     style.zero[0] = background_mark(switch_marks, change_marks, false);
     style.zero[1] = background_mark(switch_marks, change_marks, true);
     style.border = first_mark(switch_marks, change_marks, mark_border, mark_switch_border,
@@ -301,20 +293,24 @@ std::uint8_t* cell_top(const RoomDrawing& drawing, int x, int y)
 }
 
 // One tile row of a layer: where its mask is 0 (opaque; everywhere when it
-// has no mask) its finished pixel replaces what lies below.
+// has no mask) its finished pixel replaces what lies below. A pixel is
+// finished from the value drawn (the sheet's, or the toned sheet's) unless
+// the sheet's own value is 0, which takes the bg mark: a pixel that
+// half-tones to 0 is not a pixel of value 0.
 struct LayerRow {
     const std::uint8_t* pixels;
+    const std::uint8_t* source;
     const std::uint8_t* mask;
-    const std::uint8_t* tone;
 };
 
-// The untoned layers, nearly all of them: without lookups or branches the
-// loops compile to vector compares and blends (a plain copy for an unmasked
-// row without bg marks).
-void plain_row(std::uint8_t* out, const LayerRow& layer, const std::uint8_t zero[2], int r,
-               int width)
+// Without lookups or branches the loops compile to vector compares and
+// blends; an unmasked row without bg marks is a plain copy, as the toned
+// sheet keeps 0 where the sheet has 0.
+void lay_row(std::uint8_t* out, const LayerRow& layer, const std::uint8_t zero[2], int r,
+             int width)
 {
     const std::uint8_t* in = layer.pixels;
+    const std::uint8_t* source = layer.source;
     const std::uint8_t* mask = layer.mask;
     const std::uint8_t even_zero = zero[r & 1];
     const std::uint8_t odd_zero = zero[(r + 1) & 1];
@@ -322,42 +318,13 @@ void plain_row(std::uint8_t* out, const LayerRow& layer, const std::uint8_t zero
         std::memcpy(out, in, static_cast<std::size_t>(width));
     } else if (mask == nullptr) {
         for (int c = 0; c < width; ++c)
-            out[c] = in[c] != 0 ? in[c] : (c & 1) != 0 ? odd_zero : even_zero;
+            out[c] = source[c] != 0 ? in[c] : (c & 1) != 0 ? odd_zero : even_zero;
     } else {
         for (int c = 0; c < width; ++c) {
-            const std::uint8_t finished = in[c] != 0 ? in[c] : (c & 1) != 0 ? odd_zero : even_zero;
+            const std::uint8_t finished =
+                source[c] != 0 ? in[c] : (c & 1) != 0 ? odd_zero : even_zero;
             out[c] = mask[c] == 0 ? finished : out[c];
         }
-    }
-}
-
-// Four lookups go out in one word store: left to itself the compiler packs
-// sixteen through the stack and stalls reading them back.
-void tone_row(std::uint8_t* out, const LayerRow& layer, int width)
-{
-    const std::uint8_t* in = layer.pixels;
-    const std::uint8_t* tone = layer.tone;
-    int c = 0;
-    for (; c + 4 <= width; c += 4) {
-        const std::uint8_t toned[4] = {tone[in[c]], tone[in[c + 1]], tone[in[c + 2]],
-                                       tone[in[c + 3]]};
-        std::memcpy(out + c, toned, sizeof toned);
-    }
-    for (; c < width; ++c)
-        out[c] = tone[in[c]];
-}
-
-// Toned layers under a mask or in a cell with a bg mark: figures in hidden
-// or dimmed cells, a few per room. The bg test comes before the tone, as a
-// pixel that half-tones to 0 is not a pixel of value 0.
-void toned_finish_row(std::uint8_t* out, const LayerRow& layer, const std::uint8_t zero[2],
-                      int r, int width)
-{
-    for (int c = 0; c < width; ++c) {
-        if (layer.mask != nullptr && layer.mask[c] != 0)
-            continue;
-        const std::uint8_t v = layer.pixels[c];
-        out[c] = v != 0 ? layer.tone[v] : zero[(c + r) & 1];
     }
 }
 
@@ -374,6 +341,7 @@ struct CellArea {
 void next_row(LayerRow* layer, std::size_t sheet_width)
 {
     layer->pixels += sheet_width;
+    layer->source += sheet_width;
     if (layer->mask != nullptr)
         layer->mask += sheet_width;
 }
@@ -383,15 +351,9 @@ void next_row(LayerRow* layer, std::size_t sheet_width)
 // row loop chosen once.
 void lay_layer(LayerRow layer, const CellStyle& style, const CellArea& area)
 {
-    const bool no_bg = style.zero[0] == 0 && style.zero[1] == 0;
     std::uint8_t* out = area.top;
     for (int r = 0; r < area.height; ++r) {
-        if (layer.tone == nullptr)
-            plain_row(out, layer, style.zero, r, area.width);
-        else if (no_bg && layer.mask == nullptr)
-            tone_row(out, layer, area.width);
-        else
-            toned_finish_row(out, layer, style.zero, r, area.width);
+        lay_row(out, layer, style.zero, r, area.width);
         out += area.canvas_width;
         next_row(&layer, area.sheet_width);
     }
@@ -447,7 +409,7 @@ int visible_layers(const CellLayers& cell, const CellStyle& style, const RoomDra
                    LayerRow layers[3])
 {
     const int stack[3] = {cell.terrain_tile, cell.item_tile, cell.enemy_tile};
-    const std::uint8_t* tones[3] = {style.terrain_tone, style.figure_tone, style.figure_tone};
+    const bool toned[3] = {style.terrain_toned, style.figure_toned, style.figure_toned};
     const bool masked = drawing.mask_sheet != nullptr;
     int count = 0;
     for (int i = 0; i < 3; ++i) {
@@ -456,8 +418,10 @@ int visible_layers(const CellLayers& cell, const CellStyle& style, const RoomDra
         if (!masked)
             count = 0;
         const ShapeSheet* mask = i == 0 ? nullptr : drawing.mask_sheet;
-        layers[count] = {tile_top(drawing, drawing.shape_sheet, stack[i]),
-                         tile_top(drawing, mask, stack[i]), tones[i]};
+        const std::uint8_t* source = tile_top(drawing, drawing.shape_sheet, stack[i]);
+        const ShapeSheet* drawn = toned[i] ? drawing.toned_sheet : drawing.shape_sheet;
+        layers[count] = {tile_top(drawing, drawn, stack[i]), source,
+                         tile_top(drawing, mask, stack[i])};
         ++count;
     }
     return count;
@@ -491,14 +455,28 @@ const std::uint8_t* tile_pixel(const ShapeSheet* sheet, int tile, int column, in
     return sheet + pixel * bytes_per_pixel;
 }
 
+bool rooms_tone_cells(const RoomSettings* settings)
+{
+    return (settings->trick_mode != 0 && settings->half_tone) || settings->show_hidden_items ||
+           settings->show_hidden_enemies;
+}
+
+void tone_sheet(const ShapeSheet* sheet, std::size_t size, ShapeSheet* toned)
+{
+    std::uint8_t tone[256];
+    std::memcpy(tone, half_tone_table, sizeof tone);
+    tone[0] = 0;
+    for (std::size_t i = 0; i < size; ++i)
+        toned[i] = tone[sheet[i]];
+}
+
 void compose_room(const CombatRoom* room, const RoomEntry* entry, const RoomSettings* settings,
-                  const ShapeSheet* shape_sheet, const ShapeSheet* mask_sheet,
-                  PixelBuffer* canvas)
+                  const ShapeSheet* shape_sheet, const ShapeSheet* toned_sheet,
+                  const ShapeSheet* mask_sheet, PixelBuffer* canvas)
 {
     int slot_trigger[trigger_count];
     plain_entry_triggers(entry, slot_trigger);
-    RoomDrawing drawing = {settings, shape_sheet, mask_sheet, canvas, {}};
-    prepare_drawing(&drawing);
+    const RoomDrawing drawing = {settings, shape_sheet, toned_sheet, mask_sheet, canvas};
     for (int y = 0; y < room_cells; ++y) {
         for (int x = 0; x < room_cells; ++x) {
             CellLayers cell = resolve_cell(room, entry, settings, slot_trigger, x, y);

@@ -2,6 +2,7 @@
 // canvas from the tile sheets.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "bitmap/bitmap.h"
@@ -29,8 +30,18 @@ extern const int random_enemy_tiles[6];
 const std::uint8_t* tile_pixel(const ShapeSheet* sheet, int tile, int column, int row,
                                int tile_width, int tile_height, int bytes_per_pixel);
 
+// Whether the settings draw any cell half-toned: hidden cells showing their
+// figures, or the plain cells of a half-toned trick run.
+bool rooms_tone_cells(const RoomSettings* settings);
+
+// The sheet with every pixel but those of value 0 through half_tone_table:
+// half-toned cells are copied from it, not looked up pixel by pixel.
+void tone_sheet(const ShapeSheet* sheet, std::size_t size, ShapeSheet* toned);
+
 // Draws the room for the entry into every pixel of the canvas (11 x 11 tiles
-// of settings->tile_width x settings->tile_height, one byte per pixel).
+// of settings->tile_width x settings->tile_height, one byte per pixel). The
+// toned sheet, tone_sheet of the shape sheet, may be null when
+// rooms_tone_cells is false.
 void compose_room(const CombatRoom* room, const RoomEntry* entry, const RoomSettings* settings,
-                  const ShapeSheet* shape_sheet, const ShapeSheet* mask_sheet,
-                  PixelBuffer* canvas);
+                  const ShapeSheet* shape_sheet, const ShapeSheet* toned_sheet,
+                  const ShapeSheet* mask_sheet, PixelBuffer* canvas);

@@ -26,6 +26,12 @@ constexpr int entrance_bits[5] = {0, entrance_north, entrance_east, entrance_sou
 // 43 of the 256 byte values give each of 0 to 4, 41 give 5.
 constexpr int random_draw_divisor = 43;
 
+void init_picture_header(BitmapHeader* header, const RoomSettings* settings)
+{
+    init_bitmap_header(header, room_cells * settings->tile_width,
+                       room_cells * settings->tile_height, 8);
+}
+
 int allocate_canvas(RoomRun* run, const RoomSettings* settings)
 {
     run->canvas.reset(allocate_checked(&run->canvas_size, room_cells * room_cells,
@@ -34,7 +40,9 @@ int allocate_canvas(RoomRun* run, const RoomSettings* settings)
         print_message("error: memory exhaust!\n");
         return -1;
     }
-    return 0;
+    BitmapHeader header;
+    init_picture_header(&header, settings);
+    return make_picture_file(&run->picture_file, &header);
 }
 
 void draw_random_values(RoomRandom* random)
@@ -70,12 +78,12 @@ void make_picture_name(RoomRun* run, const RoomEntry* entry, const RoomSettings*
                   entry->suffix != nullptr ? entry->suffix : "");
 }
 
-int write_picture(const RoomRun* run, const RoomSettings* settings)
+int write_picture(RoomRun* run, const RoomSettings* settings)
 {
     BitmapHeader header;
-    init_bitmap_header(&header, room_cells * settings->tile_width,
-                       room_cells * settings->tile_height, 8);
-    return save_bitmap_file(run->file_name, &header, output_palette, run->canvas.get());
+    init_picture_header(&header, settings);
+    return save_picture_file(&run->picture_file, run->file_name, &header, output_palette,
+                             run->canvas.get());
 }
 
 int write_pictures(RoomRun* run, const RoomSettings* settings)
@@ -85,9 +93,8 @@ int write_pictures(RoomRun* run, const RoomSettings* settings)
         const CombatRoom* room = run->rooms + record * combat_room_bytes;
         if (!entry_is_drawn(&entry, room, settings))
             continue;
-        std::memset(run->canvas.get(), 0, run->canvas_size);
-        compose_room(room, &entry, settings, run->shape_sheet.get(), run->mask_sheet.get(),
-                     run->canvas.get());
+        compose_room(room, &entry, settings, run->shape_sheet.get(), run->toned_sheet.get(),
+                     run->mask_sheet.get(), run->canvas.get());
         make_picture_name(run, &entry, settings);
         if (write_picture(run, settings) < 0)
             return -1;

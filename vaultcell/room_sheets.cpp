@@ -55,6 +55,21 @@ bool shape_sheet_fits(std::int64_t width, std::int64_t height, std::int64_t tile
            height >= shape_sheet_tile_rows * tile_height;
 }
 
+// Made once per run from the converted sheet: half-toned cells are then
+// copied like any other.
+int make_toned_sheet(RoomRun* run)
+{
+    const BitmapHeader* header = &run->sheet_header;
+    std::size_t size = 0;
+    run->toned_sheet.reset(allocate_checked(&size, header->width, header->height));
+    if (run->toned_sheet == nullptr) {
+        print_message("error: memory exhaust!\n");
+        return -1;
+    }
+    tone_sheet(run->shape_sheet.get(), size, run->toned_sheet.get());
+    return 0;
+}
+
 }  // namespace
 
 int load_shape_sheet(RoomRun* run, RoomSettings* settings)
@@ -74,7 +89,7 @@ int load_shape_sheet(RoomRun* run, RoomSettings* settings)
         print_message("error: shape size\n");
         return -1;
     }
-    return 0;
+    return rooms_tone_cells(settings) ? make_toned_sheet(run) : 0;
 }
 
 int load_mask_sheet(RoomRun* run, const RoomSettings* settings)

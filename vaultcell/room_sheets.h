@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "bitmap/bitmap.h"
+#include "bitmap/bitmap_file.h"
 #include "bitmap/buffer.h"
 #include "vaultcell/compose.h"
 #include "vaultcell/settings.h"
@@ -20,15 +21,18 @@ struct RoomRun {
     OwnedBuffer sheet_palette;  // a sheet as read, until its conversion
     OwnedBuffer sheet_pixels;
     OwnedBuffer shape_sheet;    // indices of output_palette
+    OwnedBuffer toned_sheet;    // the shape sheet half-toned; null when no cell is
     OwnedBuffer mask_sheet;     // 0 opaque, 1 transparent; null without a mask
     OwnedBuffer canvas;         // 11 x 11 tiles, reused for every picture
     std::size_t canvas_size;
+    PictureFile picture_file;   // the canvas laid out as its file
     std::uint8_t rooms[room_file_bytes];
     char file_name[picture_name_bytes];
 };
 
-// Reads and converts the shape sheet and fixes the tile size in *settings
-// (taken from the sheet when the command line gave none). 0 or -1.
+// Reads and converts the shape sheet, fixes the tile size in *settings
+// (taken from the sheet when the command line gave none) and makes the toned
+// sheet when the settings tone cells. 0 or -1.
 int load_shape_sheet(RoomRun* run, RoomSettings* settings);
 // Reads, checks and converts the mask sheet, when one is named. 0 or -1.
 int load_mask_sheet(RoomRun* run, const RoomSettings* settings);

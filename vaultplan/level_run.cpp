@@ -58,16 +58,15 @@ int tile_of(int byte, int dungeon)
 }
 
 // Lays the 64 tiles of one level into the picture, one block copy per
-// pixel row of a tile.
+// pixel row of a tile; they cover every pixel.
 void draw_level(const LevelSheet& sheet, const std::uint8_t* cells, int dungeon,
-                PixelBuffer* picture, std::size_t picture_bytes)
+                PixelBuffer* picture)
 {
     const std::size_t tile_row_bytes =
         static_cast<std::size_t>(sheet.tile_width) * sheet.bytes_per_pixel;
     const std::size_t sheet_row_bytes = plan_tile_columns * tile_row_bytes;
     const std::size_t picture_row_bytes = level_cells * tile_row_bytes;
 
-    std::memset(picture, 0, picture_bytes);
     for (int y = 0; y < level_cells; ++y) {
         for (int x = 0; x < level_cells; ++x) {
             int tile = tile_of(cells[y * level_cells + x], dungeon);
@@ -89,23 +88,27 @@ void draw_level(const LevelSheet& sheet, const std::uint8_t* cells, int dungeon,
     }
 }
 
-int write_levels(const LevelSheet& sheet, const std::uint8_t* map, PixelBuffer* picture,
-                 std::size_t picture_bytes)
+void init_level_header(BitmapHeader* header, const LevelSheet& sheet)
 {
-    const int width = level_cells * sheet.tile_width;
-    const int height = level_cells * sheet.tile_height;
+    init_bitmap_header(header, level_cells * sheet.tile_width, level_cells * sheet.tile_height,
+                       sheet.header.bit_count);
+}
+
+int write_levels(const LevelSheet& sheet, const std::uint8_t* map, PixelBuffer* picture,
+                 PictureFile* file)
+{
     const Palette* palette = sheet.header.bit_count <= 8 ? sheet.palette.get() : nullptr;
     for (int d = 0; d < map_dungeons; ++d) {
         const std::uint8_t* cursor = map + dungeon_table[d].map_offset;
         for (int level = 0; level < dungeon_levels; ++level) {
-            draw_level(sheet, cursor, d, picture, picture_bytes);
+            draw_level(sheet, cursor, d, picture);
             cursor += level_cells * level_cells;
 
             char name[256];
             std::snprintf(name, sizeof name, dungeon_table[d].name_format, level + 1);
             BitmapHeader header;
-            init_bitmap_header(&header, width, height, sheet.header.bit_count);
-            if (save_bitmap_file(name, &header, palette, picture) < 0)
+            init_level_header(&header, sheet);
+            if (save_picture_file(file, name, &header, palette, picture) < 0)
                 return -1;
         }
     }
@@ -128,11 +131,16 @@ int run_levels(const LevelSettings* settings)
         print_message("error: memory exhaust!\n");
         return 1;
     }
+    BitmapHeader header;
+    init_level_header(&header, sheet);
+    PictureFile file{};
+    if (make_picture_file(&file, &header) < 0)
+        return 1;
 
     std::uint8_t map[map_file_bytes];
     if (read_port_file(settings->port, settings->disk_image, settings->map_file, map,
                        map_file_bytes) < 0)
         return 1;
 
-    return write_levels(sheet, map, picture.get(), picture_bytes) < 0 ? 1 : 0;
+    return write_levels(sheet, map, picture.get(), &file) < 0 ? 1 : 0;
 }
