@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The demo: writes the made-up sample set into a fresh folder and runs both
-# programs on it, each run in a folder of its own.
+# programs on it, each run in a folder of its own, then builds the atlas of
+# the sample set.
 #   tools/demo.sh BUILD-FOLDER DEMO-FOLDER
 set -euo pipefail
 
@@ -9,6 +10,7 @@ demo=$2
 sample_data=$build/tools/sample_data
 vaultplan=$build/vaultplan
 vaultcell=$build/vaultcell
+vaultatlas=$build/vaultatlas
 
 rm -rf "$demo"
 mkdir -p "$demo"
@@ -42,3 +44,7 @@ run vaultcell-trick - "$vaultcell" --x68k --disk "$sample/u5-program.xdf" --tric
   --switch-tile-border --change-tile-mesh --half-tone \
   "$sample/vaultcell.bmp" "$sample/vaultcell-mask.bmp"
 echo "the pictures are in $demo (one folder per run)"
+echo "atlas:"
+echo "  vaultatlas ../atlas (in $demo/sample, with its default sheets and mask)"
+(cd "$demo/sample" && "$vaultatlas" ../atlas)
+echo "open $(cd "$demo/atlas" && pwd)/index.html"
