@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include <png.h>
+#include <zlib.h>
 
 #include "bitmap/buffer.h"
 #include "bitmap/message.h"
@@ -11,10 +12,13 @@
 
 namespace {
 
-// The pictures are tile mosaics with long runs of equal pixels: the fastest
-// deflate level with no row filter gives files within a few percent of the
-// smallest ones for a fraction of the time.
+// Chosen on the sample set (bench/atlas_bench.sh): deflate level 1 with no
+// row filter writes the pictures in half the time of level 6, for files a
+// half larger (still a thirteenth of the BMP files). Row filters cost time
+// and gain nothing on these tile mosaics; run-length matching alone nearly
+// doubles the size.
 constexpr int compression_level = 1;
+constexpr int compression_strategy = Z_DEFAULT_STRATEGY;
 constexpr int row_filters = PNG_FILTER_NONE;
 
 constexpr int rgb_bytes = 3;
@@ -75,6 +79,7 @@ int encode(std::FILE* stream, const PngPicture& picture, std::uint8_t* rgb_row)
     }
     png_init_io(png, stream);
     png_set_compression_level(png, compression_level);
+    png_set_compression_strategy(png, compression_strategy);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, row_filters);
     const bool indexed = is_indexed(picture.bit_count);
     png_set_IHDR(png, info, picture.width, picture.height, indexed ? picture.bit_count : 8,
