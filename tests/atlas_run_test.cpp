@@ -397,4 +397,56 @@ INSTANTIATE_TEST_SUITE_P(
                    "error: write 'atlas/index.html'\n"}),
     [](const testing::TestParamInfo<OutputCase>& info) { return std::string(info.param.label); });
 
+// Each checked allocation of a run fails in turn: the inputs' allocations
+// stop the run before the atlas folder is made; a row buffer of a direct-colour
+// level picture stops it with the pictures before it written and no
+// temporary file left. Nothing reaches standard error, where a sanitizer
+// build would report a leak.
+TEST(AtlasRun, EveryAllocationFailsCleanly)
+{
+    const std::string program = VAULTATLAS_PATH "_failalloc";
+    FileSet inputs = small_inputs();
+    inputs["vaultplan.bmp"] = level_sheet_file(24, 1);
+    const std::string memory = "error: memory exhaust!\n";
+    const std::string read_plan = memory + "error: read 'vaultplan.bmp'\n";
+    const std::string read_shape = memory + "error: read 'vaultcell.bmp'\n";
+    const std::string read_mask = memory + "error: read 'vaultcell-mask.bmp'\n";
+    std::vector<std::string> outputs = {
+        read_plan,  read_plan,  memory,
+        read_shape, read_shape, read_shape, memory + "error: convert bit count 'vaultcell.bmp'\n",
+        read_mask,  read_mask,  read_mask,  memory + "error: convert bit count 'vaultcell-mask.bmp'\n",
+        memory};
+    const std::size_t input_points = outputs.size();
+    outputs.insert(outputs.end(), 64, memory);  // a row buffer per level picture
+
+    TempFolder report;
+    TempFolder good;
+    lay_out(good, inputs);
+    ProgramResult counted = run_program(program, {}, good.path(),
+                                        {false, {"VAULT_ALLOCATION_COUNT=" + report.file("n")}});
+    ASSERT_EQ(counted.status, 0) << counted.output << counted.errors;
+    const Bytes count_text = read_file(report.file("n"));
+    ASSERT_EQ(std::stoul(std::string(count_text.begin(), count_text.end())), outputs.size())
+        << "allocation points changed";
+
+    for (std::size_t n = 1; n <= outputs.size(); ++n) {
+        SCOPED_TRACE("failing allocation " + std::to_string(n));
+        TempFolder folder;
+        lay_out(folder, inputs);
+        ProgramResult result = run_program(program, {}, folder.path(),
+                                           {false, {"VAULT_FAIL_ALLOCATION=" + std::to_string(n)}});
+        EXPECT_EQ(result.output, outputs[n - 1]);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.errors, "");
+        if (n <= input_points) {
+            EXPECT_FALSE(fs::exists(folder.file("atlas")));
+            continue;
+        }
+        const std::set<std::string> written = files_in(folder.file("atlas/pictures"));
+        EXPECT_EQ(written.size(), n - input_points - 1);
+        for (const std::string& name : written)
+            EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
+    }
+}
+
 }  // namespace
