@@ -16,11 +16,13 @@ constexpr int entrance_room_mask = 0x0F;
 constexpr double cell_percent = 100.0 / level_cells;
 constexpr int text_bytes = 512;
 
+// Pictures scale by whole pixels: "pixelated" comes last so that browsers
+// that know it take it over "crisp-edges".
 const char* const style_sheet =
     "body { font-family: sans-serif; margin: 1.5rem; background: #f4f1ea; color: #222; }\n"
     "a { color: #1d4f91; }\n"
     "nav { margin-bottom: 1rem; }\n"
-    "img { image-rendering: pixelated; image-rendering: crisp-edges; display: block; }\n"
+    "img { image-rendering: crisp-edges; image-rendering: pixelated; display: block; }\n"
     ".dungeons, .levels, .pictures { display: flex; flex-wrap: wrap; gap: 1.5rem; "
     "list-style: none; padding: 0; }\n"
     ".dungeons img { width: 8rem; height: auto; }\n"
@@ -51,7 +53,7 @@ std::string page_start(const std::string& title)
            "\">\n</head>\n<body>\n";
 }
 
-const char* page_end = "</body>\n</html>\n";
+constexpr const char* page_end = "</body>\n</html>\n";
 
 std::string image(const std::string& name, const std::string& alt, int width, int height)
 {
