@@ -81,3 +81,6 @@ int nearest_colour(int red, int green, int blue, const Palette* palette, int cou
 int convert_to_indexed(int width, int height, int source_bits, const Palette* source_palette,
                        const PixelBuffer* source_pixels, int target_bits,
                        const Palette* target_palette, PixelBuffer** target);
+// Red, green and blue of one pixel of a 16-, 24- or 32-bit picture as the
+// conversion reads it: 5-bit components are widened by repeating their top bits.
+void read_direct_colour(const std::uint8_t* pixel, int bit_count, std::uint8_t rgb[3]);

@@ -166,6 +166,14 @@ void direct_to_direct(std::size_t pixels, const Side& source, const std::uint8_t
 
 }  // namespace
 
+void read_direct_colour(const std::uint8_t* pixel, int bit_count, std::uint8_t rgb[3])
+{
+    const Rgb colour = read_direct(pixel, bit_count / 8);
+    rgb[0] = static_cast<std::uint8_t>(colour.red);
+    rgb[1] = static_cast<std::uint8_t>(colour.green);
+    rgb[2] = static_cast<std::uint8_t>(colour.blue);
+}
+
 int nearest_colour(int red, int green, int blue, const Palette* palette, int count)
 {
     return find_nearest(red, green, blue, palette, count);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The demo: writes the made-up sample set into a fresh folder and runs the
-# programs on it, each run in a folder of its own.
+# programs on it, each run in a folder of its own, then builds the atlas of
+# the sample set.
 #   tools/demo.sh BUILD-FOLDER DEMO-FOLDER
 set -euo pipefail
 
@@ -10,6 +11,7 @@ sample_data=$build/tools/sample_data
 vaultplan=$build/vaultplan
 vaultcell=$build/vaultcell
 vaulttiles=$build/vaulttiles
+vaultatlas=$build/vaultatlas
 
 rm -rf "$demo"
 mkdir -p "$demo"
@@ -53,3 +55,7 @@ run vaultplan-tiles DUNGEON.DAT "$vaultplan" ../vaulttiles/vaultplan.bmp
 run vaultcell-tiles DUNGEON.CBT "$vaultcell" --item --enemy ../vaulttiles/vaultcell.bmp \
   ../vaulttiles/vaultcell-mask.bmp
 echo "the pictures are in $demo (one folder per run)"
+echo "atlas:"
+echo "  vaultatlas ../atlas (in $demo/sample, with its default sheets and mask)"
+(cd "$demo/sample" && "$vaultatlas" ../atlas)
+echo "open $(cd "$demo/atlas" && pwd)/index.html"

@@ -51,25 +51,6 @@ void draw_random_values(RoomRandom* random)
         draw = static_cast<int>((*random)() & 0xFF) / random_draw_divisor;
 }
 
-// The tests run in this order; the first that applies skips the entry.
-bool entry_is_drawn(const RoomEntry* entry, const CombatRoom* room, const RoomSettings* settings)
-{
-    if ((settings->dungeon_mask & (1 << entry->dungeon)) == 0)
-        return false;
-    if (settings->trick_mode == 0 && is_trick_stage(entry))
-        return false;
-    if (settings->trick_mode != 0 && entry->trigger_mask == -1)
-        return false;
-    if (settings->trick_mode != 0 && !room_has_trigger(room))
-        return false;
-    int direction = settings->entry_direction;
-    if (direction == direction_none)
-        return true;
-    if ((entry->entry_directions & entrance_bits[direction]) == 0)
-        return false;
-    return party_x(room, direction)[0] != 0 || party_y(room, direction)[0] != 0;
-}
-
 void make_picture_name(RoomRun* run, const RoomEntry* entry, const RoomSettings* settings)
 {
     std::snprintf(run->file_name, sizeof run->file_name, room_name_formats[entry->dungeon],
@@ -115,6 +96,25 @@ int run_steps(RoomRun* run, RoomSettings* settings, RoomRandom* random)
 }
 
 }  // namespace
+
+// The tests run in this order; the first that applies skips the entry.
+bool entry_is_drawn(const RoomEntry* entry, const CombatRoom* room, const RoomSettings* settings)
+{
+    if ((settings->dungeon_mask & (1 << entry->dungeon)) == 0)
+        return false;
+    if (settings->trick_mode == 0 && is_trick_stage(entry))
+        return false;
+    if (settings->trick_mode != 0 && entry->trigger_mask == -1)
+        return false;
+    if (settings->trick_mode != 0 && !room_has_trigger(room))
+        return false;
+    int direction = settings->entry_direction;
+    if (direction == direction_none)
+        return true;
+    if ((entry->entry_directions & entrance_bits[direction]) == 0)
+        return false;
+    return party_x(room, direction)[0] != 0 || party_y(room, direction)[0] != 0;
+}
 
 int run_rooms(RoomSettings* settings, RoomRandom* random)
 {

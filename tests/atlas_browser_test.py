@@ -1,0 +1,185 @@
+#!/usr/bin/env python3
+"""The atlas of the sample set in a real browser, opened from disk.
+
+Headless Chromium walks every page reachable from index.html: each page
+loads, each image decodes at the size of its PNG file, each link leads to a
+file that exists (and to an element that exists, for a link into a page),
+and every page of the atlas is reached. Then a click on a room entrance cell
+of a level map, at the cell's place in the picture, lands on that room's page.
+
+    atlas_browser_test.py SAMPLE-DATA VAULTATLAS
+
+Exit status 0 passed, 1 failed, 77 skipped: without Chromium the test is
+skipped, unless CI is set, where a missing browser is a failure.
+"""
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import urllib.parse
+
+SKIPPED = 77
+
+
+def find_browser():
+    browser = next((shutil.which(name) for name in ("chromium", "chromium-browser")
+                    if shutil.which(name)), None)
+    return browser, shutil.which("chromedriver")
+
+
+def png_size(path):
+    with open(path, "rb") as f:
+        header = f.read(24)
+    return struct.unpack(">II", header[16:24])
+
+
+def build_atlas(sample_data, vaultatlas, root):
+    sample = os.path.join(root, "sample")
+    os.mkdir(sample)
+    subprocess.run([sample_data, sample], check=True)
+    atlas = os.path.join(root, "atlas")
+    result = subprocess.run([vaultatlas, atlas], cwd=sample, capture_output=True, text=True)
+    if result.returncode != 0 or result.stdout:
+        raise AssertionError("vaultatlas failed: %d %s" % (result.returncode, result.stdout))
+    return atlas
+
+
+def start_browser(browser, driver):
+    from selenium import webdriver
+    from selenium.webdriver.chrome.service import Service
+    options = webdriver.ChromeOptions()
+    options.binary_location = browser
+    for argument in ("--headless=new", "--no-sandbox", "--disable-gpu",
+                     "--disable-dev-shm-usage", "--window-size=1200,900"):
+        options.add_argument(argument)
+    return webdriver.Chrome(service=Service(executable_path=driver), options=options)
+
+
+def file_of(url):
+    parsed = urllib.parse.urlparse(url)
+    return urllib.parse.unquote(parsed.path), parsed.fragment
+
+
+class Walk:
+    def __init__(self, browser, atlas):
+        self.browser = browser
+        self.atlas = atlas
+        self.failures = []
+        self.anchors = []  # (page, fragment) pairs to look up once every page is seen
+        self.ids = {}
+
+    def fail(self, message):
+        self.failures.append(message)
+
+    def check_images(self, page):
+        images = self.browser.execute_script(
+            "return Array.from(document.images).map(i => [i.src, i.complete, i.naturalWidth,"
+            " i.naturalHeight, i.alt]);")
+        if not images:
+            self.fail("%s shows no picture" % page)
+        for src, complete, width, height, alt in images:
+            path, _ = file_of(src)
+            if not complete or width == 0:
+                self.fail("%s: %s does not decode" % (page, src))
+            elif not os.path.isfile(path) or (width, height) != png_size(path):
+                self.fail("%s: %s is %d x %d" % (page, src, width, height))
+            if not alt:
+                self.fail("%s: %s has no alt text" % (page, src))
+
+    def visit(self, page):
+        self.browser.get("file://" + page)
+        state = self.browser.execute_script("return document.readyState;")
+        if state != "complete":
+            self.fail("%s did not load (%s)" % (page, state))
+        self.ids[page] = set(self.browser.execute_script(
+            "return Array.from(document.querySelectorAll('[id]')).map(e => e.id);"))
+        self.check_images(page)
+        links = self.browser.execute_script(
+            "return Array.from(document.links).map(a => a.href);")
+        targets = []
+        for href in links:
+            path, fragment = file_of(href)
+            if not os.path.isfile(path):
+                self.fail("%s links to %s, which is missing" % (page, href))
+                continue
+            if fragment:
+                self.anchors.append((page, path, fragment))
+            targets.append(path)
+        return targets
+
+    def run(self):
+        start = os.path.join(self.atlas, "index.html")
+        seen = {start}
+        waiting = [start]
+        while waiting:
+            for target in self.visit(waiting.pop()):
+                if target.endswith(".html") and target not in seen:
+                    seen.add(target)
+                    waiting.append(target)
+        for page, path, fragment in self.anchors:
+            if fragment not in self.ids.get(path, set()):
+                self.fail("%s links to %s#%s, which has no such element" % (page, path, fragment))
+        every_page = {os.path.join(self.atlas, name) for name in os.listdir(self.atlas)
+                      if name.endswith(".html")}
+        if seen != every_page:
+            self.fail("pages never reached: %s" % sorted(every_page - seen))
+        return len(seen)
+
+
+def click_first_entrance(browser, atlas):
+    """Clicks the centre of the first entrance cell of a level map, found by
+    the link's place in percent, and returns (expected page, page reached)."""
+    from selenium.webdriver.common.action_chains import ActionChains
+    from selenium.webdriver.common.by import By
+    browser.get("file://" + os.path.join(atlas, "deceit.html"))
+    link = browser.find_element(By.CSS_SELECTOR, ".map a")
+    expected = file_of(link.get_attribute("href"))[0]
+    image = link.find_element(By.XPATH, "../img")
+    left, top = (float(part.split(":")[1].strip().rstrip("%"))
+                 for part in link.get_attribute("style").rstrip(";").split(";"))
+    size = image.size
+    # Offsets count from the picture's centre; the cell's centre lies half
+    # a cell (6.25 %) past its corner.
+    x = (left + 6.25) / 100 * size["width"] - size["width"] / 2
+    y = (top + 6.25) / 100 * size["height"] - size["height"] / 2
+    browser.execute_script("arguments[0].scrollIntoView({block: 'center'});", image)
+    ActionChains(browser).move_to_element_with_offset(image, int(x), int(y)).click().perform()
+    return expected, file_of(browser.current_url)[0], browser.find_element(By.TAG_NAME, "h1").text
+
+
+def main():
+    if len(sys.argv) != 3:
+        print("usage: atlas_browser_test.py SAMPLE-DATA VAULTATLAS")
+        return 1
+    browser_path, driver_path = find_browser()
+    if browser_path is None or driver_path is None:
+        if os.environ.get("CI"):
+            print("FAILED: chromium or chromedriver is missing and CI is set")
+            return 1
+        print("SKIPPED: chromium or chromedriver is missing")
+        return SKIPPED
+
+    with tempfile.TemporaryDirectory() as root:
+        atlas = build_atlas(os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]), root)
+        browser = start_browser(browser_path, driver_path)
+        try:
+            walk = Walk(browser, atlas)
+            pages = walk.run()
+            expected, reached, heading = click_first_entrance(browser, atlas)
+            if reached != expected or "room" not in heading:
+                walk.fail("the entrance click landed on %s (%s), not %s" %
+                          (reached, heading, expected))
+        finally:
+            browser.quit()
+    for failure in walk.failures:
+        print("FAILED:", failure)
+    if walk.failures:
+        return 1
+    print("%d pages walked, the entrance click reached %s" % (pages, os.path.basename(expected)))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,126 @@
+// The pages of the atlas built from a small made-up map: where the entrance
+// links sit on a level map, which room they lead to, and the links back.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "vaultatlas/atlas_pages.h"
+
+namespace {
+
+constexpr int dungeon_bytes = 512;
+constexpr int level_bytes = 64;
+constexpr int deceit = 0;
+constexpr int despise = 1;
+constexpr int destard = 2;
+
+struct PageFixture {
+    std::vector<std::uint8_t> map = std::vector<std::uint8_t>(8 * dungeon_bytes, 0);
+    AtlasContents contents{};
+
+    PageFixture()
+    {
+        // Deceit level 1: room 4 at (2, 5), room 16 at (7, 0); level 3: room 4 at (0, 7).
+        map[0 * dungeon_bytes + 0 * level_bytes + 5 * 8 + 2] = 0xF3;
+        map[0 * dungeon_bytes + 0 * level_bytes + 0 * 8 + 7] = 0xFF;
+        map[0 * dungeon_bytes + 2 * level_bytes + 7 * 8 + 0] = 0xF3;
+        // Despise level 1 has an entrance byte too, and Destard level 8 room 1.
+        map[1 * dungeon_bytes + 3] = 0xF0;
+        map[2 * dungeon_bytes + 7 * level_bytes + 9] = 0xF0;
+        // Bytes just below the entrances are no links.
+        map[0 * dungeon_bytes + 1 * level_bytes + 4] = 0xEF;
+        contents.map = map.data();
+        contents.level_width = 128;
+        contents.level_height = 64;
+        contents.room_width = 176;
+        contents.room_height = 176;
+    }
+};
+
+std::size_t count_of(const std::string& text, const std::string& part)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+TEST(AtlasPages, EntranceCellsLinkToTheirRoomsInPercent)
+{
+    PageFixture f;
+    const std::string page = dungeon_page(f.contents, deceit);
+    EXPECT_EQ(count_of(page, "href=\"deceit-r04.html\" style=\"left: 25%; top: 62.5%\""), 1u);
+    EXPECT_EQ(count_of(page, "href=\"deceit-r16.html\" style=\"left: 87.5%; top: 0%\""), 1u);
+    EXPECT_EQ(count_of(page, "href=\"deceit-r04.html\" style=\"left: 0%; top: 87.5%\""), 1u);
+    EXPECT_EQ(count_of(page, "href=\"deceit-r"), 3u);
+    EXPECT_EQ(count_of(page, "aria-label=\"Deceit, room 4\""), 2u);
+    EXPECT_EQ(count_of(page, "<img src=\"pictures/u5.Deceit.L"), 8u);
+    EXPECT_EQ(count_of(page, "width=\"128\" height=\"64\""), 8u);
+    EXPECT_NE(page.find("id=\"level-3\""), std::string::npos);
+}
+
+// The room file's dungeons skip Despise: Destard's entrances lead into the
+// room file's second dungeon, and Despise's lead nowhere.
+TEST(AtlasPages, DespiseLinksNowhereAndLaterDungeonsShift)
+{
+    PageFixture f;
+    EXPECT_EQ(count_of(dungeon_page(f.contents, despise), "<a href=\"despise-r"), 0u);
+    EXPECT_EQ(count_of(dungeon_page(f.contents, despise), "style=\"left"), 0u);
+    const std::string destard_page = dungeon_page(f.contents, destard);
+    EXPECT_EQ(count_of(destard_page, "href=\"destard-r01.html\" style=\"left: 12.5%; top: 12.5%\""),
+              1u);
+    const std::string room = room_page(f.contents, 1, 1);
+    EXPECT_NE(room.find("<h1>Destard, room 1</h1>"), std::string::npos);
+    EXPECT_NE(room.find("href=\"destard.html#level-8\""), std::string::npos);
+}
+
+TEST(AtlasPages, RoomPageLinksBackToEveryLevelWithItsEntrance)
+{
+    PageFixture f;
+    const std::string page = room_page(f.contents, deceit, 4);
+    EXPECT_NE(page.find("href=\"deceit.html#level-1\""), std::string::npos);
+    EXPECT_NE(page.find("href=\"deceit.html#level-3\""), std::string::npos);
+    EXPECT_EQ(count_of(page, "href=\"deceit.html#level-"), 2u);
+    EXPECT_NE(page.find("href=\"deceit.html\""), std::string::npos);
+    EXPECT_NE(page.find("href=\"index.html\""), std::string::npos);
+    EXPECT_NE(room_page(f.contents, deceit, 5).find("no level of the map"), std::string::npos);
+}
+
+TEST(AtlasPages, RoomPageCaptionsNameTheOptions)
+{
+    PageFixture f;
+    for (int v = 0; v < room_view_count; ++v)
+        ASSERT_EQ(room_view_settings(room_views[v], &f.contents.view_settings[v]), 0);
+    RoomPictures& pictures = f.contents.rooms[0 * 16 + 16 - 1];
+    pictures.list[0] = {0, 15};    // the plain room 16 of Deceit
+    pictures.list[1] = {5, 15};    // entered from the west
+    pictures.list[2] = {6, 120};   // trick stage 2 of the room
+    pictures.count = 3;
+
+    const std::string page = room_page(f.contents, deceit, 16);
+    EXPECT_NE(page.find("src=\"pictures/u5.Deceit.R16.png\""), std::string::npos);
+    EXPECT_NE(page.find("src=\"pictures/u5.Deceit.R16.West.png\""), std::string::npos);
+    EXPECT_NE(page.find("src=\"pictures/u5.Deceit.R16.Trick-02.png\""), std::string::npos);
+    EXPECT_NE(page.find("<code>vaultcell</code>"), std::string::npos);
+    EXPECT_NE(page.find("<code>vaultcell --item --enemy --west</code>"), std::string::npos);
+    EXPECT_NE(page.find("Trick stage 2"), std::string::npos);
+    EXPECT_EQ(count_of(page, "<figure>"), 3u);
+    EXPECT_EQ(count_of(page, "width=\"176\" height=\"176\""), 3u);
+}
+
+TEST(AtlasPages, IndexShowsEveryDungeonWithItsFirstLevel)
+{
+    PageFixture f;
+    const std::string page = index_page(f.contents);
+    const char* const pages[] = {"deceit",   "despise", "destard",  "wrong",
+                                 "covetous", "shame",   "hythloth", "doom"};
+    for (const char* name : pages)
+        EXPECT_NE(page.find(std::string("href=\"") + name + ".html\""), std::string::npos) << name;
+    EXPECT_EQ(count_of(page, ".L1.png\""), 8u);
+    EXPECT_EQ(count_of(page, ".L2.png\""), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,454 @@
+// Whole vaultatlas runs: its pictures decoded and held against the BMPs that
+// vaultplan and vaultcell write for the same inputs and options, its refused
+// command lines, and how a run ends when an input or the output fails.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "fixtures/file_bytes.h"
+#include "fixtures/room_sample.h"
+#include "tests/png_picture.h"
+#include "tests/support/case_name.h"
+#include "tests/support/failure_runs.h"
+#include "tests/support/picture_file.h"
+#include "tests/support/process.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+using Args = std::vector<std::string>;
+
+const std::string vaultatlas = VAULTATLAS_PATH;
+const std::string vaultplan = VAULTPLAN_PATH;
+const std::string vaultcell = VAULTCELL_PATH;
+
+ProgramResult run_quietly(const std::string& program, const Args& args, const std::string& folder,
+                          const RunOptions& options = {})
+{
+    ProgramResult result = run_program(program, args, folder, options);
+    EXPECT_EQ(result.errors, "");
+    return result;
+}
+
+// The sample set of the demo and its atlas, read from the X68000 image,
+// made once for every test of the program.
+struct SampleAtlas {
+    TempFolder root;
+    std::string sample = root.file("sample");
+    std::string atlas = root.file("atlas");
+
+    Args data_args() const { return {"--x68k", "--disk", sample + "/u5-program.xdf"}; }
+
+    SampleAtlas()
+    {
+        fs::create_directory(sample);
+        EXPECT_EQ(run_quietly(SAMPLE_DATA_PATH, {sample}, sample).status, 0);
+        Args args = data_args();
+        args.insert(args.end(), {"--plan-sheet", sample + "/vaultplan.bmp", "--room-sheet",
+                                 sample + "/vaultcell.bmp", "--mask",
+                                 sample + "/vaultcell-mask.bmp", atlas});
+        ProgramResult result = run_quietly(vaultatlas, args, root.path());
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.output, "");
+    }
+};
+
+const SampleAtlas& sample_atlas()
+{
+    static SampleAtlas atlas;
+    return atlas;
+}
+
+std::set<std::string> files_in(const std::string& folder)
+{
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+// RGB triples of the BMP palette's entries.
+Bytes rgb_palette(const Picture& bmp)
+{
+    Bytes rgb;
+    for (std::size_t i = 0; i + 3 < bmp.palette.size(); i += 4)
+        rgb.insert(rgb.end(), {bmp.palette[i + 2], bmp.palette[i + 1], bmp.palette[i]});
+    return rgb;
+}
+
+std::uint8_t widen5(unsigned c)
+{
+    return static_cast<std::uint8_t>(c << 3 | c >> 2);
+}
+
+// What a viewer shows for the BMP's pixels, as 8-bit RGB triples.
+Bytes rgb_pixels(const Picture& bmp)
+{
+    const int bytes = bmp.header.bit_count / 8;
+    Bytes rgb;
+    for (std::size_t i = 0; i + bytes <= bmp.pixels.size(); i += bytes) {
+        const std::uint8_t* p = &bmp.pixels[i];
+        if (bytes == 2) {
+            const unsigned word = p[0] | p[1] << 8;
+            rgb.insert(rgb.end(), {widen5(word >> 10 & 31), widen5(word >> 5 & 31),
+                                   widen5(word & 31)});
+        } else {
+            rgb.insert(rgb.end(), {p[2], p[1], p[0]});
+        }
+    }
+    return rgb;
+}
+
+// The PNG decodes to the BMP's picture: the same indices into the same whole
+// palette, or the same colours for direct-colour pictures.
+testing::AssertionResult same_picture(const std::string& png_path, const std::string& bmp_path)
+{
+    const PngFile png = read_png(png_path);
+    const Picture bmp = read_picture(bmp_path);
+    if (!png.read)
+        return testing::AssertionFailure() << png_path << " does not decode";
+    if (png.width != bmp.header.width || png.height != bmp.header.height)
+        return testing::AssertionFailure() << png_path << " is " << png.width << " x "
+                                           << png.height;
+    const bool indexed = bmp.header.bit_count <= 8;
+    if (indexed && (png.colour_type != PNG_COLOR_TYPE_PALETTE || png.palette != rgb_palette(bmp)))
+        return testing::AssertionFailure() << png_path << " has not the BMP's palette";
+    if (png.pixels != (indexed ? bmp.pixels : rgb_pixels(bmp)))
+        return testing::AssertionFailure() << png_path << " has other pixels than " << bmp_path;
+    return testing::AssertionSuccess();
+}
+
+std::string png_name(const std::string& bmp_name, const std::string& tag)
+{
+    return bmp_name.substr(0, bmp_name.size() - 4) + tag + ".png";
+}
+
+struct ProgramRun {
+    const char* label;
+    const std::string* program;
+    Args options;
+    const char* tag;  // the atlas's addition to the program's picture name
+};
+
+const ProgramRun program_runs[] = {
+    {"levels", &vaultplan, {}, ""},
+    {"plain rooms", &vaultcell, {}, ""},
+    {"occupied rooms", &vaultcell, {"--item", "--enemy"}, ".Occupied"},
+    {"north entrances", &vaultcell, {"--item", "--enemy", "--north"}, ""},
+    {"east entrances", &vaultcell, {"--item", "--enemy", "--east"}, ""},
+    {"south entrances", &vaultcell, {"--item", "--enemy", "--south"}, ""},
+    {"west entrances", &vaultcell, {"--item", "--enemy", "--west"}, ""},
+    {"trick stages", &vaultcell, {"--trick", "--switch-tile-border", "--change-tile-mesh"}, ""},
+};
+
+// Every picture of the atlas is one that a program run writes, pixel for
+// pixel, and every picture of those runs is in the atlas.
+TEST(AtlasRun, PicturesMatchTheProgramsOnTheSampleSet)
+{
+    const SampleAtlas& s = sample_atlas();
+    std::set<std::string> expected;
+    for (const ProgramRun& run : program_runs) {
+        SCOPED_TRACE(run.label);
+        TempFolder folder;
+        Args args = s.data_args();
+        args.insert(args.end(), run.options.begin(), run.options.end());
+        if (run.program == &vaultplan)
+            args.push_back(s.sample + "/vaultplan.bmp");
+        else
+            args.insert(args.end(), {s.sample + "/vaultcell.bmp", s.sample + "/vaultcell-mask.bmp"});
+        ASSERT_EQ(run_quietly(*run.program, args, folder.path()).status, 0);
+        const std::set<std::string> pictures = pictures_in(folder.path());
+        ASSERT_FALSE(pictures.empty());
+        for (const std::string& bmp : pictures) {
+            const std::string png = png_name(bmp, run.tag);
+            EXPECT_TRUE(same_picture(s.atlas + "/pictures/" + png, folder.file(bmp)));
+            expected.insert(png);
+        }
+    }
+    EXPECT_EQ(files_in(s.atlas + "/pictures"), expected);
+}
+
+TEST(AtlasRun, WritesEveryPageAndTheStyleSheet)
+{
+    const SampleAtlas& s = sample_atlas();
+    const std::set<std::string> files = files_in(s.atlas);
+    EXPECT_EQ(files.size(), 1 + 1 + 1 + 8 + 7 * 16u);  // pictures, style, index, dungeons, rooms
+    for (const char* name : {"pictures", "style.css", "index.html", "despise.html", "doom.html",
+                             "deceit-r01.html", "destard-r16.html", "doom-r16.html"})
+        EXPECT_EQ(files.count(name), 1u) << name;
+    EXPECT_EQ(files.count("despise-r01.html"), 0u);
+}
+
+// Level sheets of every bit count: the atlas's level maps are vaultplan's.
+struct SheetCase {
+    const char* label;
+    int bit_count;
+};
+
+void PrintTo(const SheetCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
+class LevelSheetFormats : public testing::TestWithParam<SheetCase> {};
+
+TEST_P(LevelSheetFormats, LevelMapsMatchVaultplan)
+{
+    TempFolder folder;
+    lay_out(folder, {{"vaultplan.bmp", level_sheet_file(GetParam().bit_count, 3)},
+                     {"DUNGEON.DAT", level_map_file()},
+                     {"vaultcell.bmp", room_sheet_file(24, 1)},
+                     {"DUNGEON.CBT", make_sample_room_file()}});
+    ASSERT_EQ(run_quietly(vaultplan, {}, folder.path()).status, 0);
+    ProgramResult result = run_quietly(vaultatlas, {}, folder.path());
+    ASSERT_EQ(result.status, 0) << result.output;
+    const std::set<std::string> pictures = pictures_in(folder.path());
+    ASSERT_EQ(pictures.size(), 64u);
+    for (const std::string& bmp : pictures)
+        EXPECT_TRUE(same_picture(folder.file("atlas/pictures/" + png_name(bmp, "")),
+                                 folder.file(bmp)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AtlasRun, LevelSheetFormats,
+    testing::Values(SheetCase{"one_bit", 1}, SheetCase{"four_bits", 4},
+                    SheetCase{"eight_bits", 8}, SheetCase{"sixteen_bits", 16},
+                    SheetCase{"twenty_four_bits", 24}, SheetCase{"thirty_two_bits", 32}),
+    CaseName());
+
+// Small inputs for the runs that are to fail.
+FileSet small_inputs()
+{
+    return {{"vaultplan.bmp", level_sheet_file(8, 1)},
+            {"DUNGEON.DAT", level_map_file()},
+            {"vaultcell.bmp", room_sheet_file(8, 1)},
+            {"vaultcell-mask.bmp", room_mask_file(1)},
+            {"DUNGEON.CBT", make_sample_room_file()}};
+}
+
+struct CommandCase {
+    const char* label;
+    Args args;
+    const char* missing;  // an input left out, or null
+    int status;
+    const char* output;   // the whole output, or its first line for the usage text
+};
+
+void PrintTo(const CommandCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
+class RefusedRun : public testing::TestWithParam<CommandCase> {};
+
+// Nothing is written when the command line is refused or an input fails:
+// every input is read before the atlas folder is made.
+TEST_P(RefusedRun, SaysWhyAndWritesNothing)
+{
+    const CommandCase& c = GetParam();
+    TempFolder folder;
+    FileSet inputs = small_inputs();
+    if (c.missing != nullptr)
+        inputs.erase(c.missing);
+    lay_out(folder, inputs);
+    ProgramResult result = run_quietly(vaultatlas, c.args, folder.path());
+    EXPECT_EQ(result.status, c.status);
+    if (c.label == std::string("help"))
+        EXPECT_EQ(result.output.substr(0, result.output.find('\n') + 1), c.output);
+    else
+        EXPECT_EQ(result.output, c.output);
+    EXPECT_EQ(files_in(folder.path()).size(), inputs.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AtlasRun, RefusedRun,
+    testing::Values(
+        CommandCase{"help", {"--help"}, nullptr, 1, "usage: vaultatlas [options] [OUT-DIR]\n"},
+        CommandCase{"version", {"--version"}, nullptr, 1, "vaultatlas version 2.0.0\n"},
+        CommandCase{"unknown_option", {"--item"}, nullptr, 1, "unknown option '--item'\n"},
+        CommandCase{"second_folder", {"one", "two"}, nullptr, 1, "unneeded parameter 'two'\n"},
+        CommandCase{"plan_sheet_without_name", {"--plan-sheet"}, nullptr, 1,
+                    "no file name after '--plan-sheet'\n"},
+        CommandCase{"mask_without_name", {"out", "--mask"}, nullptr, 1,
+                    "no file name after '--mask'\n"},
+        CommandCase{"disk_without_image", {"--disk"}, nullptr, 1, "no disk image\n"},
+        CommandCase{"missing_plan_sheet", {}, "vaultplan.bmp", 2, "error: open 'vaultplan.bmp'\n"},
+        CommandCase{"missing_room_sheet", {}, "vaultcell.bmp", 2, "error: open 'vaultcell.bmp'\n"},
+        CommandCase{"missing_named_mask", {"--mask", "other-mask.bmp"}, nullptr, 2,
+                    "error: open 'other-mask.bmp'\n"},
+        CommandCase{"named_sheet_missing", {"--room-sheet", "rooms.bmp"}, nullptr, 2,
+                    "error: open 'rooms.bmp'\n"},
+        CommandCase{"missing_level_data", {}, "DUNGEON.DAT", 2,
+                    "error: open 'DUNGEON.DAT'\nerror: read map data 'DUNGEON.DAT'\n"},
+        CommandCase{"missing_room_data", {}, "DUNGEON.CBT", 2,
+                    "error: open 'DUNGEON.CBT'\nerror: read map data 'DUNGEON.CBT'\n"}),
+    CaseName());
+
+// A mask is optional: without the default file the rooms are drawn unmasked.
+TEST(AtlasRun, RunsWithoutTheDefaultMask)
+{
+    TempFolder folder;
+    FileSet inputs = small_inputs();
+    inputs.erase("vaultcell-mask.bmp");
+    lay_out(folder, inputs);
+    ProgramResult result = run_quietly(vaultatlas, {"out"}, folder.path());
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.output, "");
+    EXPECT_TRUE(file_exists(folder.file("out/index.html")));
+}
+
+// A second run replaces the atlas's own files and leaves no temporary file.
+TEST(AtlasRun, ReplacesItsOwnFiles)
+{
+    TempFolder folder;
+    lay_out(folder, small_inputs());
+    ASSERT_EQ(run_quietly(vaultatlas, {}, folder.path()).status, 0);
+    const Bytes index = read_file(folder.file("atlas/index.html"));
+    const Bytes picture = read_file(folder.file("atlas/pictures/u5.Doom.R16.png"));
+    write_file(folder.file("atlas/index.html"), {'o', 'l', 'd'});
+    write_file(folder.file("atlas/pictures/u5.Doom.R16.png"), {'o', 'l', 'd'});
+
+    ASSERT_EQ(run_quietly(vaultatlas, {}, folder.path()).status, 0);
+    EXPECT_EQ(read_file(folder.file("atlas/index.html")), index);
+    EXPECT_EQ(read_file(folder.file("atlas/pictures/u5.Doom.R16.png")), picture);
+    for (const char* sub : {"atlas", "atlas/pictures"})
+        for (const std::string& name : files_in(folder.file(sub)))
+            EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
+}
+
+enum class Obstacle {
+    read_only_folder,    // the atlas folder cannot be made
+    read_only_pictures,  // the picture folder exists and may not be written
+    full_device,         // a file's temporary file is a link to a full device
+};
+
+struct OutputCase {
+    const char* label;
+    Obstacle obstacle;
+    const char* failing;  // the file that cannot be written, in the atlas folder
+    const char* output;
+};
+
+void PrintTo(const OutputCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
+class OutputFailure : public testing::TestWithParam<OutputCase> {};
+
+// The run stops with status 2 at the first file it cannot write, and the good
+// file from an earlier run stays in place of the one that failed.
+TEST_P(OutputFailure, StopsAndKeepsTheOldFile)
+{
+    const OutputCase& c = GetParam();
+    ReachableProgram program(vaultatlas);
+    TempFolder folder;
+    lay_out(folder, small_inputs());
+    const std::string failing = folder.file(std::string("atlas/") + c.failing);
+    const Bytes old_bytes = {'o', 'l', 'd'};
+    const bool unprivileged = c.obstacle != Obstacle::full_device;
+    if (c.obstacle != Obstacle::read_only_folder) {
+        fs::create_directories(folder.file("atlas/pictures"));
+        write_file(failing, old_bytes);
+    }
+    switch (c.obstacle) {
+    case Obstacle::read_only_folder:
+        open_folder(folder.path(), false);
+        break;
+    case Obstacle::read_only_pictures:
+        open_folder(folder.path(), true);
+        open_folder(folder.file("atlas"), true);
+        open_folder(folder.file("atlas/pictures"), false);
+        break;
+    case Obstacle::full_device:
+        if (!fs::exists("/dev/full"))
+            GTEST_SKIP() << "no full device";
+        fs::create_symlink("/dev/full", failing + ".tmp");
+        break;
+    }
+
+    ProgramResult result = run_quietly(program.path(), {}, folder.path(), {unprivileged, {}});
+    EXPECT_EQ(result.output, c.output);
+    EXPECT_EQ(result.status, 2);
+    if (c.obstacle == Obstacle::read_only_folder) {
+        EXPECT_FALSE(fs::exists(folder.file("atlas")));
+        return;
+    }
+    EXPECT_EQ(read_file(failing), old_bytes);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(failing + ".tmp")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AtlasRun, OutputFailure,
+    testing::Values(
+        OutputCase{"read_only_folder", Obstacle::read_only_folder, "",
+                   "error: create folder 'atlas/pictures'\n"},
+        OutputCase{"read_only_pictures", Obstacle::read_only_pictures, "pictures/u5.Deceit.L1.png",
+                   "error: open 'atlas/pictures/u5.Deceit.L1.png'\n"},
+        OutputCase{"level_picture_on_full_device", Obstacle::full_device,
+                   "pictures/u5.Shame.L3.png", "error: write 'atlas/pictures/u5.Shame.L3.png'\n"},
+        OutputCase{"room_picture_on_full_device", Obstacle::full_device,
+                   "pictures/u5.Wrong.R08.Trick-2.png",
+                   "error: write 'atlas/pictures/u5.Wrong.R08.Trick-2.png'\n"},
+        OutputCase{"page_on_full_device", Obstacle::full_device, "index.html",
+                   "error: write 'atlas/index.html'\n"}),
+    CaseName());
+
+// Each checked allocation of a run fails in turn: the inputs' allocations
+// stop the run before the atlas folder is made; a row buffer of a direct-colour
+// level picture stops it with the pictures before it written and no
+// temporary file left. Nothing reaches standard error, where a sanitizer
+// build would report a leak.
+TEST(AtlasRun, EveryAllocationFailsCleanly)
+{
+    const std::string program = VAULTATLAS_PATH "_failalloc";
+    FileSet inputs = small_inputs();
+    inputs["vaultplan.bmp"] = level_sheet_file(24, 1);
+    const std::string memory = "error: memory exhaust!\n";
+    const std::string read_plan = memory + "error: read 'vaultplan.bmp'\n";
+    const std::string read_shape = memory + "error: read 'vaultcell.bmp'\n";
+    const std::string read_mask = memory + "error: read 'vaultcell-mask.bmp'\n";
+    std::vector<std::string> outputs = {
+        read_plan,  read_plan,  memory,
+        read_shape, read_shape, read_shape, memory + "error: convert bit count 'vaultcell.bmp'\n",
+        read_mask,  read_mask,  read_mask,  memory + "error: convert bit count 'vaultcell-mask.bmp'\n",
+        memory};
+    const std::size_t input_points = outputs.size();
+    outputs.insert(outputs.end(), 64, memory);  // a row buffer per level picture
+
+    TempFolder report;
+    TempFolder good;
+    lay_out(good, inputs);
+    ProgramResult counted = run_program(program, {}, good.path(),
+                                        {false, {"VAULT_ALLOCATION_COUNT=" + report.file("n")}});
+    ASSERT_EQ(counted.status, 0) << counted.output << counted.errors;
+    const Bytes count_text = read_file(report.file("n"));
+    ASSERT_EQ(std::stoul(std::string(count_text.begin(), count_text.end())), outputs.size())
+        << "allocation points changed";
+
+    for (std::size_t n = 1; n <= outputs.size(); ++n) {
+        SCOPED_TRACE("failing allocation " + std::to_string(n));
+        TempFolder folder;
+        lay_out(folder, inputs);
+        ProgramResult result = run_program(program, {}, folder.path(),
+                                           {false, {"VAULT_FAIL_ALLOCATION=" + std::to_string(n)}});
+        EXPECT_EQ(result.output, outputs[n - 1]);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.errors, "");
+        if (n <= input_points) {
+            EXPECT_FALSE(fs::exists(folder.file("atlas")));
+            continue;
+        }
+        const std::set<std::string> written = files_in(folder.file("atlas/pictures"));
+        EXPECT_EQ(written.size(), n - input_points - 1);
+        for (const std::string& name : written)
+            EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,33 @@
+// What the atlas holds once its pictures are written: the level map file and,
+// for every combat room, the pictures drawn of it. The pages are made from it.
+#pragma once
+
+#include <cstdint>
+
+#include "vaultatlas/room_views.h"
+#include "vaultcell/catalogue.h"
+#include "vaultcell/settings.h"
+
+struct RoomPicture {
+    int view;   // index into room_views
+    int entry;  // index into room_catalogue
+};
+
+// The plain room, the occupied room, up to four entrances and the trick
+// pictures of the room with the most stages (12) fit with room to spare.
+constexpr int max_room_pictures = 24;
+
+struct RoomPictures {
+    RoomPicture list[max_room_pictures];
+    int count;
+};
+
+struct AtlasContents {
+    const std::uint8_t* map;  // the whole level map file
+    RoomPictures rooms[dungeon_count * rooms_per_dungeon];  // by room record
+    RoomSettings view_settings[room_view_count];
+    int level_width;  // pixels of every level picture
+    int level_height;
+    int room_width;   // pixels of every room picture
+    int room_height;
+};

@@ -1,0 +1,23 @@
+// Every setting of one vaultatlas run, and the command line that makes it.
+#pragma once
+
+#include "gamedata/gamedata.h"
+
+struct AtlasSettings {
+    Port port;
+    const char* disk_image;  // null: the port's default image
+    const char* map_file;
+    const char* room_file;
+    const char* plan_sheet;
+    const char* room_sheet;
+    const char* mask_sheet;  // null: the default mask, when that file exists
+    const char* out_folder;
+};
+
+// The mask read when the command line names none and the file is there.
+extern const char* const default_mask_sheet;
+
+// Reads the arguments (without the program name) into *settings. Returns 0
+// when the run is to start, or the exit status (1) after printing the usage
+// text, the version or a refusal.
+int parse_atlas_arguments(int count, char* const* args, AtlasSettings* settings);

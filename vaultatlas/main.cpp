@@ -1,0 +1,11 @@
+#include "vaultatlas/atlas_run.h"
+#include "vaultatlas/atlas_settings.h"
+
+int main(int argc, char** argv)
+{
+    AtlasSettings settings;
+    int status = parse_atlas_arguments(argc - 1, argv + 1, &settings);
+    if (status != 0)
+        return status;
+    return run_atlas(&settings);
+}

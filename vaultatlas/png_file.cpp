@@ -1,0 +1,119 @@
+#include "vaultatlas/png_file.h"
+
+#include <csetjmp>
+#include <cstdint>
+
+#include <png.h>
+#include <zlib.h>
+
+#include "bitmap/buffer.h"
+#include "bitmap/message.h"
+#include "vaultatlas/output_file.h"
+
+namespace {
+
+// Chosen on the sample set (bench/atlas_bench.sh): deflate level 1 with no
+// row filter writes the pictures in half the time of level 6, for files a
+// half larger (still a thirteenth of the BMP files). Row filters cost time
+// and gain nothing on these tile mosaics; run-length matching alone nearly
+// doubles the size.
+constexpr int compression_level = 1;
+constexpr int compression_strategy = Z_DEFAULT_STRATEGY;
+constexpr int row_filters = PNG_FILTER_NONE;
+
+constexpr int rgb_bytes = 3;
+constexpr int max_palette_entries = 256;
+
+// libpng reports through these; the run prints its own line afterwards.
+void stop_on_error(png_structp png, png_const_charp)
+{
+    png_longjmp(png, 1);
+}
+
+void ignore_warning(png_structp, png_const_charp) {}
+
+bool is_indexed(int bit_count)
+{
+    return bit_count <= 8;
+}
+
+void set_palette(png_structp png, png_infop info, const PngPicture& picture)
+{
+    png_color entries[max_palette_entries];
+    const int count = 1 << picture.bit_count;
+    for (int i = 0; i < count; ++i) {
+        const Palette* entry = picture.palette + 4 * i;
+        entries[i] = {entry[2], entry[1], entry[0]};
+    }
+    png_set_PLTE(png, info, entries, count);
+}
+
+void write_rows(png_structp png, const PngPicture& picture, std::uint8_t* rgb_row)
+{
+    const int pixel_bytes = (picture.bit_count + 7) / 8;
+    const std::size_t row_bytes = static_cast<std::size_t>(picture.width) * pixel_bytes;
+    const std::uint8_t* row = picture.pixels;
+    for (int y = 0; y < picture.height; ++y, row += row_bytes) {
+        if (is_indexed(picture.bit_count)) {
+            png_write_row(png, row);
+            continue;
+        }
+        for (int x = 0; x < picture.width; ++x)
+            read_direct_colour(row + x * pixel_bytes, picture.bit_count, rgb_row + x * rgb_bytes);
+        png_write_row(png, rgb_row);
+    }
+}
+
+// Nothing here owns memory beyond libpng's own structures, which the jump
+// back after an error releases below; rgb_row belongs to the caller.
+int encode(std::FILE* stream, const PngPicture& picture, std::uint8_t* rgb_row)
+{
+    png_structp png =
+        png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, stop_on_error, ignore_warning);
+    if (png == nullptr)
+        return -1;
+    png_infop info = png_create_info_struct(png);
+    if (info == nullptr || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return -1;
+    }
+    png_init_io(png, stream);
+    png_set_compression_level(png, compression_level);
+    png_set_compression_strategy(png, compression_strategy);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, row_filters);
+    const bool indexed = is_indexed(picture.bit_count);
+    png_set_IHDR(png, info, picture.width, picture.height, indexed ? picture.bit_count : 8,
+                 indexed ? PNG_COLOR_TYPE_PALETTE : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+    if (indexed)
+        set_palette(png, info, picture);
+    png_write_info(png, info);
+    // Indexed rows hold one pixel per byte; libpng packs 1- and 4-bit ones.
+    if (indexed)
+        png_set_packing(png);
+    write_rows(png, picture, rgb_row);
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return 0;
+}
+
+}  // namespace
+
+int save_png_file(const std::string& path, const PngPicture& picture)
+{
+    OwnedBuffer rgb_row;
+    if (!is_indexed(picture.bit_count)) {
+        std::size_t row_bytes = 0;
+        if (checked_size(&row_bytes, picture.width, rgb_bytes))
+            rgb_row.reset(allocate_buffer(row_bytes));
+        if (rgb_row == nullptr) {
+            print_message("error: memory exhaust!\n");
+            return -1;
+        }
+    }
+    OutputFile file;
+    if (open_output(path, &file) < 0)
+        return -1;
+    bool written = encode(file.stream, picture, rgb_row.get()) == 0;
+    return finish_output(&file, written);
+}

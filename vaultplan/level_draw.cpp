@@ -1,0 +1,92 @@
+#include "vaultplan/level_draw.h"
+
+#include <cstring>
+
+#include "bitmap/bitmap_file.h"
+#include "bitmap/message.h"
+#include "vaultplan/level_plan.h"
+
+namespace {
+
+// Byte 255 in Doom stands for the last tile of the sheet's 17th row.
+constexpr int doom_index = 7;
+constexpr int doom_tile_for_255 = 271;
+
+int tile_of(int byte, int dungeon)
+{
+    int tile = byte;
+    if (tile == 255 && dungeon == doom_index)
+        tile = doom_tile_for_255;
+    if (tile == 192)
+        tile = dungeon_table[dungeon].tile_for_192;
+    return tile;
+}
+
+}  // namespace
+
+int load_level_sheet(const char* path, LevelSheet* sheet)
+{
+    Palette* palette = nullptr;
+    PixelBuffer* pixels = nullptr;
+    int result = load_bitmap_file(path, &sheet->header, &palette, &pixels);
+    sheet->palette.reset(palette);
+    sheet->pixels.reset(pixels);
+    if (result < 0)
+        return -1;
+
+    sheet->tile_width = sheet->header.width / plan_tile_columns;
+    sheet->tile_height = sheet->header.height / plan_tile_rows;
+    sheet->bytes_per_pixel = (sheet->header.bit_count + 7) / 8;
+    if (sheet->tile_width <= 0 || sheet->tile_height <= 0) {
+        print_message("error: illegal shape bitmap is too small\n");
+        return -1;
+    }
+    if (sheet->header.width != plan_tile_columns * sheet->tile_width) {
+        print_message("error: shape bitmap size\n");
+        return -1;
+    }
+    return 0;
+}
+
+OwnedBuffer allocate_level_picture(const LevelSheet& sheet, std::size_t* picture_bytes)
+{
+    OwnedBuffer picture(allocate_checked(picture_bytes, level_cells * level_cells,
+                                         sheet.tile_width, sheet.tile_height,
+                                         sheet.bytes_per_pixel));
+    if (picture == nullptr)
+        print_message("error: memory exhaust!\n");
+    return picture;
+}
+
+// Lays the 64 tiles of the level into the picture, one block copy per pixel
+// row of a tile; they cover every pixel.
+void draw_level(const LevelSheet& sheet, const std::uint8_t* map, int dungeon, int level,
+                PixelBuffer* picture)
+{
+    const std::uint8_t* cells =
+        map + dungeon_table[dungeon].map_offset + level * level_cells * level_cells;
+    const std::size_t tile_row_bytes =
+        static_cast<std::size_t>(sheet.tile_width) * sheet.bytes_per_pixel;
+    const std::size_t sheet_row_bytes = plan_tile_columns * tile_row_bytes;
+    const std::size_t picture_row_bytes = level_cells * tile_row_bytes;
+
+    for (int y = 0; y < level_cells; ++y) {
+        for (int x = 0; x < level_cells; ++x) {
+            int tile = tile_of(cells[y * level_cells + x], dungeon);
+            const std::uint8_t* source =
+                sheet.pixels.get() +
+                static_cast<std::size_t>(tile / plan_tile_columns) * sheet.tile_height *
+                    sheet_row_bytes +
+                (tile % plan_tile_columns) * tile_row_bytes;
+            std::uint8_t* target = picture +
+                                   static_cast<std::size_t>(y) * sheet.tile_height *
+                                       picture_row_bytes +
+                                   x * tile_row_bytes;
+            for (int m = 0; m < sheet.tile_height; ++m) {
+                std::memcpy(target, source, tile_row_bytes);
+                source += sheet_row_bytes;
+                target += picture_row_bytes;
+            }
+        }
+    }
+}

@@ -1,0 +1,30 @@
+// The level sheet and the drawing of one level picture from it, shared by
+// every program that draws level maps.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "bitmap/bitmap.h"
+#include "bitmap/buffer.h"
+
+// The shape sheet with the sizes of its tiles.
+struct LevelSheet {
+    BitmapHeader header;
+    OwnedBuffer palette;
+    OwnedBuffer pixels;
+    int tile_width;
+    int tile_height;
+    int bytes_per_pixel;
+};
+
+// Reads and checks the sheet. 0, or -1 after the reader's or the check's lines.
+int load_level_sheet(const char* path, LevelSheet* sheet);
+
+// A buffer for one level picture in the sheet's pixel format, or null after
+// "error: memory exhaust!".
+OwnedBuffer allocate_level_picture(const LevelSheet& sheet, std::size_t* picture_bytes);
+
+// Fills the picture with level (0..7) of dungeon (0..7) of the map file.
+void draw_level(const LevelSheet& sheet, const std::uint8_t* map, int dungeon, int level,
+                PixelBuffer* picture);
