@@ -55,7 +55,12 @@ run vaultplan-tiles DUNGEON.DAT "$vaultplan" ../vaulttiles/vaultplan.bmp
 run vaultcell-tiles DUNGEON.CBT "$vaultcell" --item --enemy ../vaulttiles/vaultcell.bmp \
   ../vaulttiles/vaultcell-mask.bmp
 echo "the pictures are in $demo (one folder per run)"
-echo "atlas:"
+echo "atlases:"
 echo "  vaultatlas ../atlas (in $demo/sample, with its default sheets and mask)"
 (cd "$demo/sample" && "$vaultatlas" ../atlas)
+echo "  vaultatlas --plan-sheet ../vaulttiles/vaultplan.bmp --room-sheet ../vaulttiles/vaultcell.bmp"
+echo "             --mask ../vaulttiles/vaultcell-mask.bmp ../atlas-tiles (the sheets vaulttiles made)"
+(cd "$demo/sample" && "$vaultatlas" --plan-sheet ../vaulttiles/vaultplan.bmp \
+  --room-sheet ../vaulttiles/vaultcell.bmp --mask ../vaulttiles/vaultcell-mask.bmp ../atlas-tiles)
+echo "the atlas of the tile file's sheets: $(cd "$demo/atlas-tiles" && pwd)/index.html"
 echo "open $(cd "$demo/atlas" && pwd)/index.html"
