@@ -153,7 +153,8 @@ int read_whole_file(std::FILE* file, OwnedBuffer* bytes, std::size_t* size)
     if (std::ferror(file) != 0)
         return step_refused;
     if (*size > largest_file_bytes) {
-        print_message("error: tile data is longer than 0x%zX bytes\n", largest_file_bytes);
+        print_message("error: tile data is longer than 0x%X bytes\n",
+                      static_cast<unsigned>(largest_file_bytes));
         return step_refused;
     }
     return step_done;
