@@ -232,8 +232,8 @@ Bytes trick_rooms()
     set_trigger(doom16, 7, 92, {7, 7}, {8, 8}, {9, 9});  // only the last slot
     std::array<CellPosition, 6> row{{{3, 2}, {4, 2}, {5, 2}, {6, 2}, {7, 2}, {8, 2}}};
     for (std::uint8_t* room : {deceit1, deceit4, deceit16})
-        set_party_start(room, 1, row);
-    set_party_start(deceit4, 4, row);
+        set_party_start(room, EntryDirection::north, row);
+    set_party_start(deceit4, EntryDirection::west, row);
     return rooms;
 }
 
@@ -384,14 +384,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct DirectionCase {
     const char* option;
-    int direction;
+    EntryDirection direction;
     const char* middle;
     int drawn_first;    // rooms of Deceit whose entry_directions have the bit
     int drawn_second;
     int lacks_bit;      // party set, but the entrance is not the room's
     int at_origin;      // has the bit, party left at cell (0, 0)
     int other_block;    // has the bit, party set only for another entrance
-    int other_direction;
+    EntryDirection other_direction;
 };
 
 void PrintTo(const DirectionCase& c, std::ostream* out)
@@ -399,9 +399,9 @@ void PrintTo(const DirectionCase& c, std::ostream* out)
     *out << c.option + 2;
 }
 
-class EntryDirection : public testing::TestWithParam<DirectionCase> {};
+class PartyEntrance : public testing::TestWithParam<DirectionCase> {};
 
-TEST_P(EntryDirection, DrawsRoomsEnteredThatWay)
+TEST_P(PartyEntrance, DrawsRoomsEnteredThatWay)
 {
     const DirectionCase& c = GetParam();
     Bytes rooms = sample_rooms_with_terrain_only();
@@ -434,11 +434,15 @@ TEST_P(EntryDirection, DrawsRoomsEnteredThatWay)
 // Entrance bits of Deceit's rooms 1 to 16: 1 N, 15, 5 NS, 15, 12 SW, 4 S,
 // 5 NS, 6 ES, 11 NEW, 8 W, 4 S, 7 NES, 14 ESW, 7 NES, 11 NEW, 5 NS.
 INSTANTIATE_TEST_SUITE_P(
-    RoomRun, EntryDirection,
-    testing::Values(DirectionCase{"--north", 1, ".North", 1, 2, 5, 3, 7, 3},
-                    DirectionCase{"--east", 2, ".East", 2, 8, 1, 12, 9, 1},
-                    DirectionCase{"--south", 3, ".South", 3, 6, 1, 7, 11, 4},
-                    DirectionCase{"--west", 4, ".West", 5, 10, 1, 9, 13, 2}),
+    RoomRun, PartyEntrance,
+    testing::Values(DirectionCase{"--north", EntryDirection::north, ".North", 1, 2, 5, 3, 7,
+                                  EntryDirection::south},
+                    DirectionCase{"--east", EntryDirection::east, ".East", 2, 8, 1, 12, 9,
+                                  EntryDirection::north},
+                    DirectionCase{"--south", EntryDirection::south, ".South", 3, 6, 1, 7, 11,
+                                  EntryDirection::west},
+                    DirectionCase{"--west", EntryDirection::west, ".West", 5, 10, 1, 9, 13,
+                                  EntryDirection::east}),
     CaseName());
 
 struct DungeonCase {
