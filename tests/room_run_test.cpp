@@ -254,22 +254,23 @@ Names joined(std::initializer_list<Names> parts)
     return all;
 }
 
-struct TrickCase {
+// A command line and the pictures its run leaves.
+struct PicturesCase {
     const char* label;
     std::vector<std::string> args;
     Names pictures;
 };
 
-void PrintTo(const TrickCase& c, std::ostream* out)
+void PrintTo(const PicturesCase& c, std::ostream* out)
 {
     *out << c.label;
 }
 
-class TrickRun : public testing::TestWithParam<TrickCase> {};
+class TrickRun : public testing::TestWithParam<PicturesCase> {};
 
 TEST_P(TrickRun, WritesTheTriggeredRoomsAndStages)
 {
-    const TrickCase& c = GetParam();
+    const PicturesCase& c = GetParam();
     TempFolder folder;
     write_sheet(folder, "vaultcell.bmp", identity_sheet(4, 4));
     write_file(folder.file("DUNGEON.CBT"), trick_rooms());
@@ -290,16 +291,18 @@ const Names all_trick_pictures = joined({
 INSTANTIATE_TEST_SUITE_P(
     RoomRun, TrickRun,
     testing::Values(
-        TrickCase{"trick", {"--trick"}, all_trick_pictures},
-        TrickCase{"marks_only", {"--switch-tile-border", "--change-tile-bg"}, all_trick_pictures},
-        TrickCase{"one_dungeon", {"--trick", "--doom"}, {picture_name(6, 16, ".Trick")}},
-        TrickCase{"nothing_qualifies", {"--trick", "--covetous", "--shame"}, {}},
-        TrickCase{"west", {"--trick", "--west"}, {picture_name(0, 4, ".West.Trick-1")}},
-        TrickCase{"north",
-                  {"--north", "--trick"},
-                  joined({{picture_name(0, 1, ".North.Trick"), picture_name(0, 4, ".North.Trick-4")},
-                          stage_names(0, 16, ".North.Trick",
-                                      {"-01", "-02", "-03", "-04", "-05", "-06"})})}),
+        PicturesCase{"trick", {"--trick"}, all_trick_pictures},
+        PicturesCase{"marks_only", {"--switch-tile-border", "--change-tile-bg"},
+                     all_trick_pictures},
+        PicturesCase{"one_dungeon", {"--trick", "--doom"}, {picture_name(6, 16, ".Trick")}},
+        PicturesCase{"nothing_qualifies", {"--trick", "--covetous", "--shame"}, {}},
+        PicturesCase{"west", {"--trick", "--west"}, {picture_name(0, 4, ".West.Trick-1")}},
+        PicturesCase{"north",
+                     {"--north", "--trick"},
+                     joined({{picture_name(0, 1, ".North.Trick"),
+                              picture_name(0, 4, ".North.Trick-4")},
+                             stage_names(0, 16, ".North.Trick",
+                                         {"-01", "-02", "-03", "-04", "-05", "-06"})})}),
     CaseName());
 
 TEST(RoomRun, EachStageShowsItsOwnActiveTriggers)
@@ -445,22 +448,11 @@ INSTANTIATE_TEST_SUITE_P(
                                   EntryDirection::east}),
     CaseName());
 
-struct DungeonCase {
-    const char* label;
-    std::vector<std::string> args;
-    Names pictures;
-};
-
-void PrintTo(const DungeonCase& c, std::ostream* out)
-{
-    *out << c.label;
-}
-
-class DungeonChoice : public testing::TestWithParam<DungeonCase> {};
+class DungeonChoice : public testing::TestWithParam<PicturesCase> {};
 
 TEST_P(DungeonChoice, DrawsTheChosenDungeonsOnly)
 {
-    const DungeonCase& c = GetParam();
+    const PicturesCase& c = GetParam();
     TempFolder folder;
     write_sheet(folder, "vaultcell.bmp", identity_sheet(2, 2));
     write_file(folder.file("DUNGEON.CBT"), make_sample_room_file());
@@ -472,11 +464,12 @@ TEST_P(DungeonChoice, DrawsTheChosenDungeonsOnly)
 
 INSTANTIATE_TEST_SUITE_P(
     RoomRun, DungeonChoice,
-    testing::Values(DungeonCase{"doom", {"--doom"}, plain_names({6})},
-                    DungeonCase{"deceit_and_shame", {"--shame", "--deceit"}, plain_names({0, 4})},
-                    DungeonCase{"both_destard_names", {"--destard", "--dastard"}, plain_names({1})},
-                    DungeonCase{"three", {"--wrong", "--covetous", "--hythloth"},
-                                plain_names({2, 3, 5})}),
+    testing::Values(PicturesCase{"doom", {"--doom"}, plain_names({6})},
+                    PicturesCase{"deceit_and_shame", {"--shame", "--deceit"}, plain_names({0, 4})},
+                    PicturesCase{"both_destard_names", {"--destard", "--dastard"},
+                                 plain_names({1})},
+                    PicturesCase{"three", {"--wrong", "--covetous", "--hythloth"},
+                                 plain_names({2, 3, 5})}),
     CaseName());
 
 // A mask sheet at the given bit count: white (transparent) where c + r is even.
