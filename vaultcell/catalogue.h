@@ -11,9 +11,9 @@ constexpr int rooms_per_dungeon = 16;
 constexpr int fired_trigger_slots = 7;
 constexpr int trigger_count = 8;
 
-// The trigger masks of plain entries: a room drawn as it is in trick mode,
-// and a room shown by its trick stages instead. Any other mask is a stage's
-// active triggers, bit k for trigger k+1.
+// The trigger masks of plain entries: a room whose trick picture has all its
+// triggers active, and a room shown by its trick stages instead. Any other
+// mask is a stage's active triggers, bit k for trigger k+1.
 constexpr std::int32_t trigger_mask_plain = 0;
 constexpr std::int32_t trigger_mask_by_stages = -1;
 

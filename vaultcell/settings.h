@@ -23,7 +23,8 @@ constexpr int colour_bg = 2;
 // the trigger puts there, with marks_only they keep their stored tiles.
 enum class TrickMode { off, marks_only, new_tiles };
 
-// random draws the enemies that stand for a random pick with a random one.
+// With random, each enemy that stands for a random pick is drawn as the
+// enemy the run's draws pick for it.
 enum class EnemyMode { none, drawn, random };
 
 constexpr int party_slots = 6;
