@@ -24,7 +24,7 @@ namespace {
 constexpr int largest_tile = 8;
 constexpr int random_choices = 6;
 
-int bit(int byte, int which) { return (byte >> which) & 1; }
+bool bit(int byte, int which) { return ((byte >> which) & 1) != 0; }
 
 int read_marks(FuzzInput& input)
 {
@@ -51,22 +51,22 @@ void read_settings(FuzzInput& input, RoomSettings* s)
     s->change_pose = bit(flags, 6);
     s->half_tone = bit(flags, 7);
     if (s->show_hidden_items)
-        s->draw_items = 1;
-    s->enemy_mode = input.pick(3);
-    if (s->show_hidden_enemies && s->enemy_mode == 0)
-        s->enemy_mode = 1;
-    s->trick_mode = input.pick(3) - 1;
+        s->draw_items = true;
+    s->enemy_mode = static_cast<EnemyMode>(input.pick(3));
+    if (s->show_hidden_enemies && s->enemy_mode == EnemyMode::none)
+        s->enemy_mode = EnemyMode::drawn;
+    s->trick_mode = static_cast<TrickMode>(input.pick(3));
     s->switch_tile_marks = read_marks(input);
     s->change_tile_marks = read_marks(input);
-    if ((s->switch_tile_marks != 0 || s->change_tile_marks != 0) && s->trick_mode == 0)
-        s->trick_mode = -1;
+    if ((s->switch_tile_marks != 0 || s->change_tile_marks != 0) && s->trick_mode == TrickMode::off)
+        s->trick_mode = TrickMode::marks_only;
     for (auto& colour : s->switch_tile_colours)
         for (std::uint8_t& component : colour)
             component = input.byte();
     for (auto& colour : s->change_tile_colours)
         for (std::uint8_t& component : colour)
             component = input.byte();
-    s->entry_direction = input.pick(5);
+    s->entry_direction = static_cast<EntryDirection>(input.pick(entry_direction_count));
     const int filled = 1 + input.pick(party_slots);
     for (int m = 0; m < party_slots; ++m)
         s->party_order[m] = m < filled ? input.pick(4) : -1;
@@ -86,7 +86,7 @@ RoomEntry read_entry(FuzzInput& input)
     for (std::int32_t& fired : entry.fired_triggers)
         fired = input.pick(trigger_count + 1);
     const int mask = input.byte();
-    entry.trigger_mask = mask == 255 ? -1 : mask;
+    entry.trigger_mask = mask == 255 ? trigger_mask_by_stages : mask;
     entry.entry_directions = input.pick(16);
     return entry;
 }

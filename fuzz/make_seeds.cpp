@@ -194,7 +194,7 @@ void compose_seeds()
         0,                                               // catalogue entry 0
         0, 1, 2, 5, 1, 0};                               // draws, mask, extra rows
     Bytes trick = plain;
-    trick[4] = 2;                     // trick mode 1
+    trick[4] = 2;                     // trick pictures with new tiles
     trick[5] = 1 | 2 | 4;             // switch border, mesh, bg
     trick[6] = 1 | 8;                 // change border, bg-mesh
     trick[33] = 120;                  // a trick stage of the catalogue

@@ -14,8 +14,6 @@ namespace {
 constexpr int all_dungeons = 255;
 constexpr int named_dungeons = 127;  // Despise has no option
 
-bool is_flag(int value) { return value == 0 || value == 1; }
-
 bool marks_valid(int marks)
 {
     return marks >= 0 && marks <= 15 && (marks & (mark_bg | mark_bg_mesh)) != (mark_bg | mark_bg_mesh);
@@ -48,18 +46,17 @@ void check_settings(const RoomSettings& s, const ArgumentList& arguments)
     if (size_given)
         FUZZ_CHECK(s.tile_width >= 1 && s.tile_width <= 64 && s.tile_height >= 1 &&
                    s.tile_height <= 64);
-    FUZZ_CHECK(is_flag(s.draw_items) && is_flag(s.show_hidden_items) &&
-               is_flag(s.hide_item_under_enemy) && is_flag(s.show_hidden_enemies) &&
-               is_flag(s.hide_enemy_on_change_tile) && is_flag(s.mimic) &&
-               is_flag(s.change_pose) && is_flag(s.half_tone));
-    FUZZ_CHECK(s.show_hidden_items == 0 || s.draw_items == 1);
-    FUZZ_CHECK(s.enemy_mode >= 0 && s.enemy_mode <= 2);
-    FUZZ_CHECK(s.show_hidden_enemies == 0 || s.enemy_mode != 0);
-    FUZZ_CHECK(s.trick_mode >= -1 && s.trick_mode <= 1);
+    FUZZ_CHECK(!s.show_hidden_items || s.draw_items);
+    FUZZ_CHECK(s.enemy_mode == EnemyMode::none || s.enemy_mode == EnemyMode::drawn ||
+               s.enemy_mode == EnemyMode::random);
+    FUZZ_CHECK(!s.show_hidden_enemies || s.enemy_mode != EnemyMode::none);
+    FUZZ_CHECK(s.trick_mode == TrickMode::off || s.trick_mode == TrickMode::marks_only ||
+               s.trick_mode == TrickMode::new_tiles);
     FUZZ_CHECK(marks_valid(s.switch_tile_marks) && marks_valid(s.change_tile_marks));
     if (s.switch_tile_marks != 0 || s.change_tile_marks != 0)
-        FUZZ_CHECK(s.trick_mode != 0);
-    FUZZ_CHECK(s.entry_direction >= direction_none && s.entry_direction <= direction_west);
+        FUZZ_CHECK(s.trick_mode != TrickMode::off);
+    const int direction = static_cast<int>(s.entry_direction);
+    FUZZ_CHECK(direction >= 0 && direction < entry_direction_count);
     FUZZ_CHECK(party_order_valid(s.party_order));
     FUZZ_CHECK(s.dungeon_mask == all_dungeons ||
                (s.dungeon_mask >= 1 && s.dungeon_mask <= named_dungeons));

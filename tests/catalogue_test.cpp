@@ -59,7 +59,8 @@ TEST(RoomCatalogue, StartsWithOnePlainEntryPerRoomInFileOrder)
         EXPECT_EQ(e.suffix, nullptr) << "entry " << n;
         for (int f : e.fired_triggers)
             EXPECT_EQ(f, 0) << "entry " << n;
-        EXPECT_TRUE(e.trigger_mask == 0 || e.trigger_mask == -1) << "entry " << n;
+        EXPECT_TRUE(e.trigger_mask == trigger_mask_plain || e.trigger_mask == trigger_mask_by_stages)
+            << "entry " << n;
         EXPECT_GE(e.entry_directions, 1) << "entry " << n;
         EXPECT_LE(e.entry_directions, 15) << "entry " << n;
     }
@@ -88,7 +89,7 @@ TEST(RoomCatalogue, MarksExactlyTheRoomsThatHaveStages)
 {
     std::set<Room> marked;
     for (int n = 0; n < plain_count; ++n)
-        if (room_catalogue[n].trigger_mask == -1)
+        if (room_catalogue[n].trigger_mask == trigger_mask_by_stages)
             marked.insert(room_of(room_catalogue[n]));
     std::set<Room> staged;
     for (const auto& group : stages_by_room())
@@ -198,29 +199,27 @@ TEST(RoomCatalogue, BuildsFileNamesFromItsEntries)
         int dungeon;
         int room;
         const char* suffix;
-        int direction;
+        EntryDirection direction;
         bool trick;
         const char* expected;
     } cases[] = {
-        {0, 4, nullptr, direction_none, false, "u5.Deceit.R04.bmp"},
-        {0, 4, "-1", direction_none, true, "u5.Deceit.R04.Trick-1.bmp"},
-        {0, 4, "-1", direction_west, true, "u5.Deceit.R04.West.Trick-1.bmp"},
-        {0, 16, "-01", direction_none, true, "u5.Deceit.R16.Trick-01.bmp"},
-        {0, 9, nullptr, direction_west, false, "u5.Deceit.R09.West.bmp"},
-        {1, 15, nullptr, direction_north, true, "u5.Destard.R15.North.Trick.bmp"},
-        {4, 15, "-5", direction_south, true, "u5.Shame.R15.South.Trick-5.bmp"},
-        {6, 13, "-3", direction_east, true, "u5.Doom.R13.East.Trick-3.bmp"},
-        {5, 1, nullptr, direction_none, false, "u5.Hythloth.R01.bmp"},
-        {2, 10, nullptr, direction_none, false, "u5.Wrong.R10.bmp"},
-        {3, 2, nullptr, direction_none, false, "u5.Covetous.R02.bmp"},
+        {0, 4, nullptr, EntryDirection::none, false, "u5.Deceit.R04.bmp"},
+        {0, 4, "-1", EntryDirection::none, true, "u5.Deceit.R04.Trick-1.bmp"},
+        {0, 4, "-1", EntryDirection::west, true, "u5.Deceit.R04.West.Trick-1.bmp"},
+        {0, 16, "-01", EntryDirection::none, true, "u5.Deceit.R16.Trick-01.bmp"},
+        {0, 9, nullptr, EntryDirection::west, false, "u5.Deceit.R09.West.bmp"},
+        {1, 15, nullptr, EntryDirection::north, true, "u5.Destard.R15.North.Trick.bmp"},
+        {4, 15, "-5", EntryDirection::south, true, "u5.Shame.R15.South.Trick-5.bmp"},
+        {6, 13, "-3", EntryDirection::east, true, "u5.Doom.R13.East.Trick-3.bmp"},
+        {5, 1, nullptr, EntryDirection::none, false, "u5.Hythloth.R01.bmp"},
+        {2, 10, nullptr, EntryDirection::none, false, "u5.Wrong.R10.bmp"},
+        {3, 2, nullptr, EntryDirection::none, false, "u5.Covetous.R02.bmp"},
     };
     for (const auto& c : cases) {
         const RoomEntry* e = find_entry(c.dungeon, c.room, c.suffix);
         ASSERT_NE(e, nullptr) << c.expected;
-        char name[256];
-        std::snprintf(name, sizeof name, room_name_formats[e->dungeon], e->room,
-                      direction_suffixes[c.direction], c.trick ? ".Trick" : "",
-                      e->suffix ? e->suffix : "");
+        char name[picture_name_bytes];
+        make_room_picture_name(name, e, c.direction, c.trick);
         EXPECT_STREQ(name, c.expected);
     }
 }

@@ -5,21 +5,10 @@
 #include <vector>
 
 #include "bitmap/bitmap.h"
+#include "tests/support/colour.h"
 #include "vaultcell/colour_tables.h"
 
 namespace {
-
-struct Colour {
-    int red;
-    int green;
-    int blue;
-    bool operator==(const Colour&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Colour& c)
-{
-    return out << "(" << c.red << ", " << c.green << ", " << c.blue << ")";
-}
 
 Colour entry(int index)
 {

@@ -56,10 +56,11 @@ bool switch_tile_of(const CombatRoom* room, int k, int x, int y)
            room[room_trigger_y + k] == y;
 }
 
-void reference_triggers(const CombatRoom* room, const RoomEntry& entry, int trick_mode, int x,
-                        int y, ReferenceCell* cell)
+void reference_triggers(const CombatRoom* room, const RoomEntry& entry, TrickMode trick_mode,
+                        int x, int y, ReferenceCell* cell)
 {
-    const bool stage = entry.trigger_mask != 0 && entry.trigger_mask != -1;
+    const bool stage = entry.trigger_mask != trigger_mask_plain &&
+                       entry.trigger_mask != trigger_mask_by_stages;
     if (stage) {
         for (int number : entry.fired_triggers)
             if (number != 0 && change_tile_of(room, number - 1, x, y))
@@ -67,7 +68,7 @@ void reference_triggers(const CombatRoom* room, const RoomEntry& entry, int tric
         for (int k = 0; k < 8; ++k) {
             if ((entry.trigger_mask & (1 << k)) != 0 && change_tile_of(room, k, x, y)) {
                 cell->is_change = true;
-                if (trick_mode == 1)
+                if (trick_mode == TrickMode::new_tiles)
                     cell->terrain_tile = room[room_trigger_tile + k];
             }
         }
@@ -87,7 +88,7 @@ void reference_triggers(const CombatRoom* room, const RoomEntry& entry, int tric
         const int k = remap != nullptr ? remap->order[s] - 1 : s;
         if (k >= 0 && change_tile_of(room, k, x, y)) {
             cell->is_change = true;
-            if (trick_mode == 1)
+            if (trick_mode == TrickMode::new_tiles)
                 cell->terrain_tile = room[room_trigger_tile + k];
         }
     }
@@ -98,7 +99,7 @@ void reference_triggers(const CombatRoom* room, const RoomEntry& entry, int tric
 
 int reference_enemy(int t, const RoomSettings& settings)
 {
-    if (settings.enemy_mode == 2 && t >= 492 && t <= 495)
+    if (settings.enemy_mode == EnemyMode::random && t >= 492 && t <= 495)
         return random_enemy_tiles[random_draws[t - 492]];
     if (settings.mimic && t == 424)
         return 425;
@@ -132,9 +133,9 @@ ReferenceCell reference_resolve(const CombatRoom* room, const RoomEntry& entry,
     cell.terrain_tile = cell.raw_terrain;
     cell.item_tile = -1;
     cell.enemy_tile = -1;
-    if (settings.trick_mode != 0)
+    if (settings.trick_mode != TrickMode::off)
         reference_triggers(room, entry, settings.trick_mode, x, y, &cell);
-    if (settings.enemy_mode != 0 || settings.draw_items) {
+    if (settings.enemy_mode != EnemyMode::none || settings.draw_items) {
         for (int j = 0; j < 16; ++j) {
             const int stored = room[room_object_tile + j];
             if (stored == 0 || room[room_object_x + j] != x || room[room_object_y + j] != y)
@@ -143,14 +144,14 @@ ReferenceCell reference_resolve(const CombatRoom* room, const RoomEntry& entry,
             if (t <= 319) {
                 if (settings.draw_items)
                     cell.item_tile = t;
-            } else if (settings.enemy_mode != 0) {
+            } else if (settings.enemy_mode != EnemyMode::none) {
                 cell.enemy_tile = reference_enemy(t, settings);
             }
         }
     }
     if (settings.hide_enemy_on_change_tile && cell.is_change && !hidden_terrain(cell.raw_terrain))
         cell.enemy_tile = -1;
-    if (settings.entry_direction != 0) {
+    if (settings.entry_direction != EntryDirection::none) {
         const std::uint8_t* xs = party_x(room, settings.entry_direction);
         const std::uint8_t* ys = party_y(room, settings.entry_direction);
         for (int m = 0; m < 6 && settings.party_order[m] >= 0; ++m)
@@ -194,8 +195,8 @@ void reference_cell_pixels(const ReferenceCell& cell, const RoomSettings& settin
     seen->hidden_figures += cell.is_hidden && (cell.item_tile >= 0 || cell.enemy_tile >= 0);
     seen->marked_hidden_figures += cell.is_hidden && (cell.is_switch || cell.is_change) &&
                                    (cell.item_tile >= 0 || cell.enemy_tile >= 0);
-    const bool dim_all = settings.trick_mode != 0 && settings.half_tone && !cell.is_switch &&
-                         !cell.is_change;
+    const bool dim_all = settings.trick_mode != TrickMode::off && settings.half_tone &&
+                         !cell.is_switch && !cell.is_change;
     seen->dimmed_cells += dim_all;
 
     for (int r = 0; r < h; ++r) {
@@ -328,7 +329,7 @@ std::vector<std::uint8_t> random_room(Random& random)
         room[room_object_x + j] = static_cast<std::uint8_t>(coordinate(random));
         room[room_object_y + j] = static_cast<std::uint8_t>(coordinate(random));
     }
-    for (int direction = 1; direction <= 4; ++direction) {
+    for (EntryDirection direction : entrance_directions) {
         for (int m = 0; m < room_party_slots; ++m) {
             room[party_x_offset(direction) + m] = static_cast<std::uint8_t>(coordinate(random));
             room[party_y_offset(direction) + m] = static_cast<std::uint8_t>(coordinate(random));
@@ -346,8 +347,8 @@ RoomEntry random_entry(Random& random)
         entry.room = remap.room;
     }
     switch (pick(random, 0, 2)) {
-    case 0: entry.trigger_mask = 0; break;
-    case 1: entry.trigger_mask = -1; break;
+    case 0: entry.trigger_mask = trigger_mask_plain; break;
+    case 1: entry.trigger_mask = trigger_mask_by_stages; break;
     default: entry.trigger_mask = pick(random, 1, 255); break;
     }
     for (int& number : entry.fired_triggers)
@@ -363,19 +364,19 @@ RoomSettings random_settings(Random& random)
     RoomSettings settings = {};
     settings.tile_width = pick_of(random, sizes);
     settings.tile_height = chance(random, 50) ? settings.tile_width : pick_of(random, sizes);
-    settings.draw_items = pick(random, 0, 1);
-    settings.show_hidden_items = pick(random, 0, 1);
-    settings.hide_item_under_enemy = pick(random, 0, 1);
-    settings.enemy_mode = pick(random, 0, 2);
-    settings.show_hidden_enemies = pick(random, 0, 1);
-    settings.hide_enemy_on_change_tile = pick(random, 0, 1);
-    settings.mimic = pick(random, 0, 1);
-    settings.change_pose = pick(random, 0, 1);
-    settings.trick_mode = pick(random, -1, 1);
-    settings.half_tone = pick(random, 0, 1);
+    settings.draw_items = pick(random, 0, 1) != 0;
+    settings.show_hidden_items = pick(random, 0, 1) != 0;
+    settings.hide_item_under_enemy = pick(random, 0, 1) != 0;
+    settings.enemy_mode = static_cast<EnemyMode>(pick(random, 0, 2));
+    settings.show_hidden_enemies = pick(random, 0, 1) != 0;
+    settings.hide_enemy_on_change_tile = pick(random, 0, 1) != 0;
+    settings.mimic = pick(random, 0, 1) != 0;
+    settings.change_pose = pick(random, 0, 1) != 0;
+    settings.trick_mode = static_cast<TrickMode>(pick(random, 0, 2));
+    settings.half_tone = pick(random, 0, 1) != 0;
     settings.switch_tile_marks = pick(random, 0, 15);
     settings.change_tile_marks = pick(random, 0, 15);
-    settings.entry_direction = pick(random, 0, 4);
+    settings.entry_direction = static_cast<EntryDirection>(pick(random, 0, 4));
     for (int& order : settings.party_order)
         order = chance(random, 15) ? -1 : pick(random, 0, 3);
     settings.dungeon_mask = 0x7F;

@@ -65,7 +65,7 @@ void make_base_record(std::uint8_t* record)
         for (int x = 0; x < 11; ++x)
             set_terrain(record, x, y, base_terrain(x, y));
     const CellPosition away = {party_unused, party_unused};
-    for (int direction = 1; direction <= 4; ++direction)
+    for (EntryDirection direction : entrance_directions)
         set_party_start(record, direction, {away, away, away, away, away, away});
 }
 
@@ -74,7 +74,7 @@ RoomSettings base_settings()
     RoomSettings settings = {};
     settings.tile_width = 6;
     settings.tile_height = 6;
-    settings.change_pose = 1;
+    settings.change_pose = true;
     const int order[party_slots] = {0, 1, 2, 3, 1, 2};
     for (int m = 0; m < party_slots; ++m)
         settings.party_order[m] = order[m];
@@ -252,7 +252,7 @@ void check_case(const CellCase& test)
     compose_room(record.data(), &test.entry, &settings, sheets.shape.data(), toned.data(),
                  test.mask ? sheets.mask.data() : nullptr, canvas.data());
 
-    const bool others_dimmed = settings.trick_mode != 0 && settings.half_tone;
+    const bool others_dimmed = settings.trick_mode != TrickMode::off && settings.half_tone;
     int wrong = 0;
     for (int y = 0; y < 11; ++y)
         for (int x = 0; x < 11; ++x)
@@ -286,31 +286,31 @@ TEST(ComposeObjects, ItemsAndEnemiesFollowTheSettings)
 {
     run_cases({
         {"item with items on", [](std::uint8_t* r) { set_object(r, 0, 10, C); },
-         [](RoomSettings* s) { s->draw_items = 1; }, plain(), false, c_terrain, 266, -1, fill('I')},
+         [](RoomSettings* s) { s->draw_items = true; }, plain(), false, c_terrain, 266, -1, fill('I')},
         {"item left out with only enemies on", [](std::uint8_t* r) { set_object(r, 0, 10, C); },
-         [](RoomSettings* s) { s->enemy_mode = 1; }, plain(), false, c_terrain, -1, -1, fill('T')},
+         [](RoomSettings* s) { s->enemy_mode = EnemyMode::drawn; }, plain(), false, c_terrain, -1, -1, fill('T')},
         {"byte 63 is an item", [](std::uint8_t* r) { set_object(r, 0, 63, C); },
-         [](RoomSettings* s) { s->draw_items = 1; }, plain(), false, c_terrain, 319, -1, fill('I')},
+         [](RoomSettings* s) { s->draw_items = true; }, plain(), false, c_terrain, 319, -1, fill('I')},
         {"byte 63 is no enemy", [](std::uint8_t* r) { set_object(r, 0, 63, C); },
-         [](RoomSettings* s) { s->enemy_mode = 1; }, plain(), false, c_terrain, -1, -1, fill('T')},
+         [](RoomSettings* s) { s->enemy_mode = EnemyMode::drawn; }, plain(), false, c_terrain, -1, -1, fill('T')},
         {"byte 64 is an enemy", [](std::uint8_t* r) { set_object(r, 0, 64, C); },
-         [](RoomSettings* s) { s->enemy_mode = 1; }, plain(), false, c_terrain, -1, 320, fill('E')},
+         [](RoomSettings* s) { s->enemy_mode = EnemyMode::drawn; }, plain(), false, c_terrain, -1, 320, fill('E')},
         {"enemy left out with only items on", [](std::uint8_t* r) { set_object(r, 0, 120, C); },
-         [](RoomSettings* s) { s->draw_items = 1; }, plain(), false, c_terrain, -1, -1, fill('T')},
+         [](RoomSettings* s) { s->draw_items = true; }, plain(), false, c_terrain, -1, -1, fill('T')},
         {"objects left out with both off", [](std::uint8_t* r) {
              set_object(r, 0, 10, C);
              set_object(r, 1, 120, C);
          }, no_settings_change, plain(), false, c_terrain, -1, -1, fill('T')},
         {"tile byte 0 is no object", [](std::uint8_t* r) { set_object(r, 0, 0, C); },
-         [](RoomSettings* s) { s->draw_items = 1; }, plain(), false, c_terrain, -1, -1, fill('T')},
+         [](RoomSettings* s) { s->draw_items = true; }, plain(), false, c_terrain, -1, -1, fill('T')},
         {"last item and last enemy of the cell win", [](std::uint8_t* r) {
              set_object(r, 0, 10, C);
              set_object(r, 1, 120, C);
              set_object(r, 2, 12, C);
              set_object(r, 3, 130, C);
          }, [](RoomSettings* s) {
-             s->draw_items = 1;
-             s->enemy_mode = 1;
+             s->draw_items = true;
+             s->enemy_mode = EnemyMode::drawn;
          }, plain(), true, c_terrain, 268, 386, masked('E', 'I', 'T')},
         {"positions outside the room match no cell", [](std::uint8_t* r) {
              set_object(r, 0, 10, {11, 3});
@@ -318,14 +318,14 @@ TEST(ComposeObjects, ItemsAndEnemiesFollowTheSettings)
              set_object(r, 2, 12, {255, 4});
              set_object(r, 3, 120, {14, 0});
              set_trigger(r, 0, 60, {11, 4}, {3 + 11, 3}, {3, 4 + 11});
-             set_party_start(r, direction_south, {{{11, 0}, {0, 11}, away, away, away, away}});
+             set_party_start(r, EntryDirection::south, {{{11, 0}, {0, 11}, away, away, away, away}});
          }, [](RoomSettings* s) {
-             s->draw_items = 1;
-             s->enemy_mode = 1;
-             s->trick_mode = 1;
+             s->draw_items = true;
+             s->enemy_mode = EnemyMode::drawn;
+             s->trick_mode = TrickMode::new_tiles;
              s->switch_tile_marks = mark_border;
              s->change_tile_marks = mark_border;
-             s->entry_direction = direction_south;
+             s->entry_direction = EntryDirection::south;
          }, plain(), false, c_terrain, -1, -1, fill('T')},
     });
 }
@@ -333,7 +333,7 @@ TEST(ComposeObjects, ItemsAndEnemiesFollowTheSettings)
 TEST(ComposeObjects, EnemySubstitutions)
 {
     auto random = [](RoomSettings* s) {
-        s->enemy_mode = 2;
+        s->enemy_mode = EnemyMode::random;
         random_draws[0] = 5;
         random_draws[1] = 0;
         random_draws[2] = 3;
@@ -350,31 +350,31 @@ TEST(ComposeObjects, EnemySubstitutions)
          plain(), false, c_terrain, -1, 404, fill('E')},
         {"492 stays without random picks", [](std::uint8_t* r) { set_object(r, 0, 236, C); },
          [](RoomSettings* s) {
-             s->enemy_mode = 1;
+             s->enemy_mode = EnemyMode::drawn;
              random_draws[0] = 5;
          }, plain(), false, c_terrain, -1, 492, fill('E')},
         {"496 is not drawn at random", [](std::uint8_t* r) { set_object(r, 0, 240, C); }, random,
          plain(), false, c_terrain, -1, 496, fill('E')},
         {"mimic 424 becomes 425", [](std::uint8_t* r) { set_object(r, 0, 168, C); },
          [](RoomSettings* s) {
-             s->enemy_mode = 1;
-             s->mimic = 1;
+             s->enemy_mode = EnemyMode::drawn;
+             s->mimic = true;
          }, plain(), false, c_terrain, -1, 425, fill('E')},
         {"424 stays without mimic", [](std::uint8_t* r) { set_object(r, 0, 168, C); },
-         [](RoomSettings* s) { s->enemy_mode = 1; }, plain(), false, c_terrain, -1, 424, fill('E')},
+         [](RoomSettings* s) { s->enemy_mode = EnemyMode::drawn; }, plain(), false, c_terrain, -1, 424, fill('E')},
         {"mimic changes nothing without enemies", [](std::uint8_t* r) { set_object(r, 0, 168, C); },
-         [](RoomSettings* s) { s->mimic = 1; }, plain(), false, c_terrain, -1, -1, fill('T')},
+         [](RoomSettings* s) { s->mimic = true; }, plain(), false, c_terrain, -1, -1, fill('T')},
         {"mimic changes only 424", [](std::uint8_t* r) { set_object(r, 0, 172, C); },
          [](RoomSettings* s) {
-             s->enemy_mode = 1;
-             s->mimic = 1;
+             s->enemy_mode = EnemyMode::drawn;
+             s->mimic = true;
          }, plain(), false, c_terrain, -1, 428, fill('E')},
         {"480 becomes 482", [](std::uint8_t* r) { set_object(r, 0, 224, C); },
-         [](RoomSettings* s) { s->enemy_mode = 1; }, plain(), false, c_terrain, -1, 482, fill('E')},
+         [](RoomSettings* s) { s->enemy_mode = EnemyMode::drawn; }, plain(), false, c_terrain, -1, 482, fill('E')},
         {"500 becomes 502", [](std::uint8_t* r) { set_object(r, 0, 244, C); },
-         [](RoomSettings* s) { s->enemy_mode = 1; }, plain(), false, c_terrain, -1, 502, fill('E')},
+         [](RoomSettings* s) { s->enemy_mode = EnemyMode::drawn; }, plain(), false, c_terrain, -1, 502, fill('E')},
         {"504 becomes 506", [](std::uint8_t* r) { set_object(r, 0, 248, C); },
-         [](RoomSettings* s) { s->enemy_mode = 1; }, plain(), false, c_terrain, -1, 506, fill('E')},
+         [](RoomSettings* s) { s->enemy_mode = EnemyMode::drawn; }, plain(), false, c_terrain, -1, 506, fill('E')},
         {"480 becomes 482 with random picks too", [](std::uint8_t* r) { set_object(r, 0, 224, C); },
          random, plain(), false, c_terrain, -1, 482, fill('E')},
     });
@@ -388,14 +388,14 @@ void switch_c(std::uint8_t* record, int k, int tile) { set_trigger(record, k, ti
 
 void trick_with_border_marks(RoomSettings* s)
 {
-    s->trick_mode = 1;
+    s->trick_mode = TrickMode::new_tiles;
     s->switch_tile_marks = mark_border;
     s->change_tile_marks = mark_border;
 }
 
 void marks_only_with_border_marks(RoomSettings* s)
 {
-    s->trick_mode = -1;
+    s->trick_mode = TrickMode::marks_only;
     s->switch_tile_marks = mark_border;
     s->change_tile_marks = mark_border;
 }
@@ -429,11 +429,11 @@ TEST(ComposeTriggers, PlainEntries)
              set_trigger(r, 4, 60, away, away, C);
          }, trick_with_border_marks, plain(), false, 60, -1, -1, framed('C', 'T')},
         {"the last trigger slot counts", [](std::uint8_t* r) { change_c(r, 7, 60); },
-         [](RoomSettings* s) { s->trick_mode = 1; }, plain(), false, 60, -1, -1, fill('T')},
+         [](RoomSettings* s) { s->trick_mode = TrickMode::new_tiles; }, plain(), false, 60, -1, -1, fill('T')},
         {"the later slot's tile stays", [](std::uint8_t* r) {
              change_c(r, 2, 60);
              change_c(r, 5, 61);
-         }, [](RoomSettings* s) { s->trick_mode = 1; }, plain(), false, 61, -1, -1, fill('T')},
+         }, [](RoomSettings* s) { s->trick_mode = TrickMode::new_tiles; }, plain(), false, 61, -1, -1, fill('T')},
         {"a trigger of tile 0 does not exist", [](std::uint8_t* r) {
              set_trigger(r, 0, 0, C, C, C);
          }, trick_with_border_marks, plain(), false, c_terrain, -1, -1, fill('T')},
@@ -462,7 +462,7 @@ TEST(ComposeTriggers, TrickStages)
          }, trick_with_border_marks, stage(0xFD, {1, 3}), false, c_terrain, -1, -1, fill('T')},
         {"an active trigger's switch tile is marked", [](std::uint8_t* r) { switch_c(r, 2, 60); },
          [](RoomSettings* s) {
-             s->trick_mode = 1;
+             s->trick_mode = TrickMode::new_tiles;
              s->switch_tile_marks = mark_mesh;
          }, stage(0x04, {}), false, c_terrain, -1, -1, checker('M', 'T')},
         {"a fired trigger's switch tile is not marked", [](std::uint8_t* r) { switch_c(r, 0, 60); },
@@ -478,14 +478,14 @@ TEST(ComposeTriggers, TrickStages)
         {"fired triggers apply in list order", [](std::uint8_t* r) {
              change_c(r, 0, 60);
              change_c(r, 2, 61);
-         }, [](RoomSettings* s) { s->trick_mode = 1; }, stage(0x80, {3, 1}), false, 60, -1, -1,
+         }, [](RoomSettings* s) { s->trick_mode = TrickMode::new_tiles; }, stage(0x80, {3, 1}), false, 60, -1, -1,
          fill('T')},
     });
 }
 
 TEST(ComposeTriggers, RemappedRooms)
 {
-    auto trick = [](RoomSettings* s) { s->trick_mode = 1; };
+    auto trick = [](RoomSettings* s) { s->trick_mode = TrickMode::new_tiles; };
     auto slots_1_and_5 = [](std::uint8_t* r) {
         change_c(r, 1, 61);
         change_c(r, 5, 60);
@@ -516,9 +516,9 @@ TEST(ComposeTriggers, RemappedRooms)
 TEST(ComposeHiding, ChangeTilesAndHiddenCells)
 {
     auto hide_on_change = [](RoomSettings* s) {
-        s->trick_mode = 1;
-        s->enemy_mode = 1;
-        s->hide_enemy_on_change_tile = 1;
+        s->trick_mode = TrickMode::new_tiles;
+        s->enemy_mode = EnemyMode::drawn;
+        s->hide_enemy_on_change_tile = true;
     };
     run_cases({
         {"an enemy on a change tile is hidden", [](std::uint8_t* r) {
@@ -539,96 +539,96 @@ TEST(ComposeHiding, ChangeTilesAndHiddenCells)
              change_c(r, 0, 60);
              set_object(r, 0, 120, C);
          }, [](RoomSettings* s) {
-             s->enemy_mode = 1;
-             s->hide_enemy_on_change_tile = 1;
+             s->enemy_mode = EnemyMode::drawn;
+             s->hide_enemy_on_change_tile = true;
          }, plain(), false, c_terrain, -1, 376, fill('E')},
         {"a party member on a change tile stays", [](std::uint8_t* r) {
              change_c(r, 0, 60);
              set_object(r, 0, 120, C);
-             set_party_start(r, direction_north, {{C, away, away, away, away, away}});
+             set_party_start(r, EntryDirection::north, {{C, away, away, away, away, away}});
          }, [](RoomSettings* s) {
-             s->trick_mode = 1;
-             s->enemy_mode = 1;
-             s->hide_enemy_on_change_tile = 1;
-             s->entry_direction = direction_north;
+             s->trick_mode = TrickMode::new_tiles;
+             s->enemy_mode = EnemyMode::drawn;
+             s->hide_enemy_on_change_tile = true;
+             s->entry_direction = EntryDirection::north;
          }, plain(), false, 60, -1, 332, fill('E')},
         {"changed terrain 255 hides the enemy", [](std::uint8_t* r) {
              change_c(r, 0, 255);
              set_object(r, 0, 120, C);
          }, [](RoomSettings* s) {
-             s->trick_mode = 1;
-             s->enemy_mode = 1;
+             s->trick_mode = TrickMode::new_tiles;
+             s->enemy_mode = EnemyMode::drawn;
          }, plain(), false, 255, -1, -1, fill('T')},
         {"changed terrain 255 dims a shown enemy", [](std::uint8_t* r) {
              change_c(r, 0, 255);
              set_object(r, 0, 120, C);
          }, [](RoomSettings* s) {
-             s->trick_mode = 1;
-             s->enemy_mode = 1;
-             s->show_hidden_enemies = 1;
+             s->trick_mode = TrickMode::new_tiles;
+             s->enemy_mode = EnemyMode::drawn;
+             s->show_hidden_enemies = true;
          }, plain(), false, 255, -1, 376, fill('e')},
         {"trick -1 keeps the stored terrain visible", [](std::uint8_t* r) {
              change_c(r, 0, 255);
              set_object(r, 0, 120, C);
          }, [](RoomSettings* s) {
-             s->trick_mode = -1;
-             s->enemy_mode = 1;
+             s->trick_mode = TrickMode::marks_only;
+             s->enemy_mode = EnemyMode::drawn;
          }, plain(), false, c_terrain, -1, 376, fill('E')},
         {"stored 135 changed to floor shows the enemy", [](std::uint8_t* r) {
              set_terrain(r, C.x, C.y, 135);
              change_c(r, 0, 60);
              set_object(r, 0, 120, C);
          }, [](RoomSettings* s) {
-             s->trick_mode = 1;
-             s->enemy_mode = 1;
+             s->trick_mode = TrickMode::new_tiles;
+             s->enemy_mode = EnemyMode::drawn;
          }, plain(), false, 60, -1, 376, fill('E')},
         {"an item on 135 is hidden", [](std::uint8_t* r) {
              set_terrain(r, C.x, C.y, 135);
              set_object(r, 0, 10, C);
-         }, [](RoomSettings* s) { s->draw_items = 1; }, plain(), false, 135, -1, -1, fill('T')},
+         }, [](RoomSettings* s) { s->draw_items = true; }, plain(), false, 135, -1, -1, fill('T')},
         {"a shown hidden item is dimmed, its terrain not", [](std::uint8_t* r) {
              set_terrain(r, C.x, C.y, 255);
              set_object(r, 0, 10, C);
          }, [](RoomSettings* s) {
-             s->draw_items = 1;
-             s->show_hidden_items = 1;
+             s->draw_items = true;
+             s->show_hidden_items = true;
          }, plain(), true, 255, 266, -1, halves('i', 'T')},
         {"hidden enemies shown, hidden items not", [](std::uint8_t* r) {
              set_terrain(r, C.x, C.y, 135);
              set_object(r, 0, 10, C);
              set_object(r, 1, 120, C);
          }, [](RoomSettings* s) {
-             s->draw_items = 1;
-             s->enemy_mode = 1;
-             s->show_hidden_enemies = 1;
+             s->draw_items = true;
+             s->enemy_mode = EnemyMode::drawn;
+             s->show_hidden_enemies = true;
          }, plain(), true, 135, -1, 376, masked('e', 'T', 'T')},
         {"hidden items shown, hidden enemies not", [](std::uint8_t* r) {
              set_terrain(r, C.x, C.y, 135);
              set_object(r, 0, 10, C);
              set_object(r, 1, 120, C);
          }, [](RoomSettings* s) {
-             s->draw_items = 1;
-             s->enemy_mode = 1;
-             s->show_hidden_items = 1;
+             s->draw_items = true;
+             s->enemy_mode = EnemyMode::drawn;
+             s->show_hidden_items = true;
          }, plain(), true, 135, 266, -1, halves('i', 'T')},
         {"a party member on a hidden cell is hidden", [](std::uint8_t* r) {
              set_terrain(r, C.x, C.y, 255);
-             set_party_start(r, direction_north, {{C, away, away, away, away, away}});
-         }, [](RoomSettings* s) { s->entry_direction = direction_north; }, plain(), false, 255, -1,
+             set_party_start(r, EntryDirection::north, {{C, away, away, away, away, away}});
+         }, [](RoomSettings* s) { s->entry_direction = EntryDirection::north; }, plain(), false, 255, -1,
          -1, fill('T')},
         {"a shown party member on a hidden cell is dimmed", [](std::uint8_t* r) {
              set_terrain(r, C.x, C.y, 255);
-             set_party_start(r, direction_north, {{C, away, away, away, away, away}});
+             set_party_start(r, EntryDirection::north, {{C, away, away, away, away, away}});
          }, [](RoomSettings* s) {
-             s->entry_direction = direction_north;
-             s->show_hidden_enemies = 1;
+             s->entry_direction = EntryDirection::north;
+             s->show_hidden_enemies = true;
          }, plain(), false, 255, -1, 332, fill('e')},
         {"zero pixels of a dimmed enemy stay 0", [](std::uint8_t* r) {
              set_terrain(r, C.x, C.y, 135);
              set_object(r, 0, holey_enemy - 256, C);
          }, [](RoomSettings* s) {
-             s->enemy_mode = 1;
-             s->show_hidden_enemies = 1;
+             s->enemy_mode = EnemyMode::drawn;
+             s->show_hidden_enemies = true;
          }, plain(), false, 135, -1, holey_enemy, columns('0', 'e')},
     });
 }
@@ -636,9 +636,9 @@ TEST(ComposeHiding, ChangeTilesAndHiddenCells)
 TEST(ComposeHiding, ItemsUnderEnemies)
 {
     auto items_enemies_hidden = [](RoomSettings* s) {
-        s->draw_items = 1;
-        s->enemy_mode = 1;
-        s->hide_item_under_enemy = 1;
+        s->draw_items = true;
+        s->enemy_mode = EnemyMode::drawn;
+        s->hide_item_under_enemy = true;
     };
     run_cases({
         {"an item under an enemy is hidden", [](std::uint8_t* r) {
@@ -647,11 +647,11 @@ TEST(ComposeHiding, ItemsUnderEnemies)
          }, items_enemies_hidden, plain(), true, c_terrain, -1, 376, masked('E', 'T', 'T')},
         {"an item under a party member is hidden", [](std::uint8_t* r) {
              set_object(r, 0, 10, C);
-             set_party_start(r, direction_east, {{C, away, away, away, away, away}});
+             set_party_start(r, EntryDirection::east, {{C, away, away, away, away, away}});
          }, [](RoomSettings* s) {
-             s->draw_items = 1;
-             s->hide_item_under_enemy = 1;
-             s->entry_direction = direction_east;
+             s->draw_items = true;
+             s->hide_item_under_enemy = true;
+             s->entry_direction = EntryDirection::east;
          }, plain(), true, c_terrain, -1, 332, masked('E', 'T', 'T')},
         {"an item alone stays", [](std::uint8_t* r) { set_object(r, 0, 10, C); },
          items_enemies_hidden, plain(), false, c_terrain, 266, -1, fill('I')},
@@ -659,36 +659,36 @@ TEST(ComposeHiding, ItemsUnderEnemies)
              set_object(r, 0, 10, C);
              set_object(r, 1, 120, C);
          }, [](RoomSettings* s) {
-             s->draw_items = 1;
-             s->enemy_mode = 1;
+             s->draw_items = true;
+             s->enemy_mode = EnemyMode::drawn;
          }, plain(), true, c_terrain, 266, 376, masked('E', 'I', 'T')},
         {"an enemy not drawn hides no item", [](std::uint8_t* r) {
              set_object(r, 0, 10, C);
              set_object(r, 1, 120, C);
          }, [](RoomSettings* s) {
-             s->draw_items = 1;
-             s->hide_item_under_enemy = 1;
+             s->draw_items = true;
+             s->hide_item_under_enemy = true;
          }, plain(), true, c_terrain, 266, -1, halves('I', 'T')},
         {"an enemy hidden on a change tile hides no item", [](std::uint8_t* r) {
              change_c(r, 0, 60);
              set_object(r, 0, 10, C);
              set_object(r, 1, 120, C);
          }, [](RoomSettings* s) {
-             s->draw_items = 1;
-             s->enemy_mode = 1;
-             s->hide_item_under_enemy = 1;
-             s->hide_enemy_on_change_tile = 1;
-             s->trick_mode = 1;
+             s->draw_items = true;
+             s->enemy_mode = EnemyMode::drawn;
+             s->hide_item_under_enemy = true;
+             s->hide_enemy_on_change_tile = true;
+             s->trick_mode = TrickMode::new_tiles;
          }, plain(), true, 60, 266, -1, halves('I', 'T')},
         {"an enemy on a hidden cell still hides the item", [](std::uint8_t* r) {
              set_terrain(r, C.x, C.y, 135);
              set_object(r, 0, 10, C);
              set_object(r, 1, 120, C);
          }, [](RoomSettings* s) {
-             s->draw_items = 1;
-             s->enemy_mode = 1;
-             s->hide_item_under_enemy = 1;
-             s->show_hidden_items = 1;
+             s->draw_items = true;
+             s->enemy_mode = EnemyMode::drawn;
+             s->hide_item_under_enemy = true;
+             s->show_hidden_items = true;
          }, plain(), true, 135, -1, -1, fill('T')},
     });
 }
@@ -697,78 +697,78 @@ TEST(ComposeParty, PlacementAndPoses)
 {
     run_cases({
         {"north block, figure 1", [](std::uint8_t* r) {
-             set_party_start(r, direction_north, {{C, away, away, away, away, away}});
+             set_party_start(r, EntryDirection::north, {{C, away, away, away, away, away}});
          }, [](RoomSettings* s) {
-             s->entry_direction = direction_north;
+             s->entry_direction = EntryDirection::north;
              s->party_order[0] = 1;
          }, plain(), false, c_terrain, -1, 320, fill('E')},
         {"east block, figure 0", [](std::uint8_t* r) {
-             set_party_start(r, direction_east, {{C, away, away, away, away, away}});
-         }, [](RoomSettings* s) { s->entry_direction = direction_east; }, plain(), false, c_terrain,
+             set_party_start(r, EntryDirection::east, {{C, away, away, away, away, away}});
+         }, [](RoomSettings* s) { s->entry_direction = EntryDirection::east; }, plain(), false, c_terrain,
          -1, 332, fill('E')},
         {"south block, slot 2, figure 2", [](std::uint8_t* r) {
-             set_party_start(r, direction_south, {{away, away, C, away, away, away}});
-         }, [](RoomSettings* s) { s->entry_direction = direction_south; }, plain(), false, c_terrain,
+             set_party_start(r, EntryDirection::south, {{away, away, C, away, away, away}});
+         }, [](RoomSettings* s) { s->entry_direction = EntryDirection::south; }, plain(), false, c_terrain,
          -1, 324, fill('E')},
         {"west block, slot 5, figure 3", [](std::uint8_t* r) {
-             set_party_start(r, direction_west, {{away, away, away, away, away, C}});
+             set_party_start(r, EntryDirection::west, {{away, away, away, away, away, C}});
          }, [](RoomSettings* s) {
-             s->entry_direction = direction_west;
+             s->entry_direction = EntryDirection::west;
              s->party_order[5] = 3;
          }, plain(), false, c_terrain, -1, 328, fill('E')},
         {"another direction's block is not used", [](std::uint8_t* r) {
-             set_party_start(r, direction_east, {{C, C, C, C, C, C}});
-         }, [](RoomSettings* s) { s->entry_direction = direction_west; }, plain(), false, c_terrain,
+             set_party_start(r, EntryDirection::east, {{C, C, C, C, C, C}});
+         }, [](RoomSettings* s) { s->entry_direction = EntryDirection::west; }, plain(), false, c_terrain,
          -1, -1, fill('T')},
         {"no party without an entry direction", [](std::uint8_t* r) {
-             set_party_start(r, direction_north, {{C, away, away, away, away, away}});
+             set_party_start(r, EntryDirection::north, {{C, away, away, away, away, away}});
          }, no_settings_change, plain(), false, c_terrain, -1, -1, fill('T')},
         {"slots after an empty one are not placed", [](std::uint8_t* r) {
-             set_party_start(r, direction_north, {{away, away, C, away, away, away}});
+             set_party_start(r, EntryDirection::north, {{away, away, C, away, away, away}});
          }, [](RoomSettings* s) {
-             s->entry_direction = direction_north;
+             s->entry_direction = EntryDirection::north;
              s->party_order[1] = -1;
          }, plain(), false, c_terrain, -1, -1, fill('T')},
         {"the later slot on a cell wins", [](std::uint8_t* r) {
-             set_party_start(r, direction_north, {{away, C, away, C, away, away}});
-         }, [](RoomSettings* s) { s->entry_direction = direction_north; }, plain(), false, c_terrain,
+             set_party_start(r, EntryDirection::north, {{away, C, away, C, away, away}});
+         }, [](RoomSettings* s) { s->entry_direction = EntryDirection::north; }, plain(), false, c_terrain,
          -1, 328, fill('E')},
         {"a party member replaces an enemy", [](std::uint8_t* r) {
              set_object(r, 0, 120, C);
-             set_party_start(r, direction_south, {{away, away, C, away, away, away}});
+             set_party_start(r, EntryDirection::south, {{away, away, C, away, away, away}});
          }, [](RoomSettings* s) {
-             s->enemy_mode = 1;
-             s->entry_direction = direction_south;
+             s->enemy_mode = EnemyMode::drawn;
+             s->entry_direction = EntryDirection::south;
          }, plain(), false, c_terrain, -1, 324, fill('E')},
         {"a party member on 132 is posed", [](std::uint8_t* r) {
              set_terrain(r, C.x, C.y, 132);
-             set_party_start(r, direction_north, {{C, away, away, away, away, away}});
+             set_party_start(r, EntryDirection::north, {{C, away, away, away, away, away}});
          }, [](RoomSettings* s) {
-             s->entry_direction = direction_north;
+             s->entry_direction = EntryDirection::north;
              s->party_order[0] = 1;
          }, plain(), false, 132, -1, 352, fill('E')},
         {"no pose without the setting", [](std::uint8_t* r) {
              set_terrain(r, C.x, C.y, 132);
-             set_party_start(r, direction_north, {{C, away, away, away, away, away}});
+             set_party_start(r, EntryDirection::north, {{C, away, away, away, away, away}});
          }, [](RoomSettings* s) {
-             s->entry_direction = direction_north;
+             s->entry_direction = EntryDirection::north;
              s->party_order[0] = 1;
-             s->change_pose = 0;
+             s->change_pose = false;
          }, plain(), false, 132, -1, 320, fill('E')},
         {"the pose follows the changed terrain", [](std::uint8_t* r) {
              change_c(r, 0, 132);
-             set_party_start(r, direction_north, {{C, away, away, away, away, away}});
+             set_party_start(r, EntryDirection::north, {{C, away, away, away, away, away}});
          }, [](RoomSettings* s) {
-             s->trick_mode = 1;
-             s->entry_direction = direction_north;
+             s->trick_mode = TrickMode::new_tiles;
+             s->entry_direction = EntryDirection::north;
              s->party_order[0] = 1;
          }, plain(), false, 132, -1, 352, fill('E')},
         {"no pose when trick -1 keeps the terrain", [](std::uint8_t* r) {
              change_c(r, 0, 132);
-             set_party_start(r, direction_north, {{C, away, away, away, away, away}});
+             set_party_start(r, EntryDirection::north, {{C, away, away, away, away, away}});
          }, [](RoomSettings* s) {
-             s->trick_mode = -1;
-             s->entry_direction = direction_north;
+             s->trick_mode = TrickMode::marks_only;
+             s->entry_direction = EntryDirection::north;
              s->party_order[0] = 1;
          }, plain(), false, c_terrain, -1, 320, fill('E')},
     });
@@ -793,8 +793,8 @@ TEST(ComposeParty, EnemyPoses)
                         set_terrain(r, C.x, C.y, pose.terrain);
                         set_object(r, 0, pose.enemy - 256, C);
                     }, [](RoomSettings* s) {
-                        s->enemy_mode = 1;
-                        s->draw_items = 1;
+                        s->enemy_mode = EnemyMode::drawn;
+                        s->draw_items = true;
                     }, plain(), false, pose.terrain, item ? pose.enemy : -1, pose.drawn,
                     fill(item ? 'I' : 'E')});
     }
@@ -805,7 +805,7 @@ TEST(ComposeCascade, MarksLayersAndHalfTone)
     auto switch_and_change_c = [](std::uint8_t* r) { set_trigger(r, 0, 60, C, C, away); };
     auto marks = [](int switch_marks, int change_marks) {
         return [=](RoomSettings* s) {
-            s->trick_mode = -1;
+            s->trick_mode = TrickMode::marks_only;
             s->switch_tile_marks = switch_marks;
             s->change_tile_marks = change_marks;
         };
@@ -829,8 +829,8 @@ TEST(ComposeCascade, MarksLayersAndHalfTone)
              change_c(r, 0, 60);
              set_object(r, 0, 120, C);
          }, [](RoomSettings* s) {
-             s->trick_mode = -1;
-             s->enemy_mode = 1;
+             s->trick_mode = TrickMode::marks_only;
+             s->enemy_mode = EnemyMode::drawn;
              s->change_tile_marks = mark_border | mark_mesh;
          }, plain(), false, c_terrain, -1, 376,
          "CCCCCC"
@@ -871,48 +871,48 @@ TEST(ComposeCascade, MarksLayersAndHalfTone)
          "HTHTHT"},
         {"without a mask an item covers with its zero pixels", [](std::uint8_t* r) {
              set_object(r, 0, holey_item - 256, C);
-         }, [](RoomSettings* s) { s->draw_items = 1; }, plain(), false, c_terrain, holey_item, -1,
+         }, [](RoomSettings* s) { s->draw_items = true; }, plain(), false, c_terrain, holey_item, -1,
          columns('0', 'I')},
         {"zero item pixels take the bg mark", [](std::uint8_t* r) {
              change_c(r, 0, 60);
              set_object(r, 0, holey_item - 256, C);
          }, [](RoomSettings* s) {
-             s->draw_items = 1;
-             s->trick_mode = -1;
+             s->draw_items = true;
+             s->trick_mode = TrickMode::marks_only;
              s->change_tile_marks = mark_bg;
          }, plain(), false, c_terrain, holey_item, -1, columns('H', 'I')},
         {"zero item pixels under a mask take the bg mark", [](std::uint8_t* r) {
              change_c(r, 0, 60);
              set_object(r, 0, holey_item - 256, C);
          }, [](RoomSettings* s) {
-             s->draw_items = 1;
-             s->trick_mode = -1;
+             s->draw_items = true;
+             s->trick_mode = TrickMode::marks_only;
              s->change_tile_marks = mark_bg;
          }, plain(), true, c_terrain, holey_item, -1, fill_rows("HIHTTT")},
         {"white mask pixels let the terrain show", [](std::uint8_t* r) { set_object(r, 0, 10, C); },
-         [](RoomSettings* s) { s->draw_items = 1; }, plain(), true, c_terrain, 266, -1,
+         [](RoomSettings* s) { s->draw_items = true; }, plain(), true, c_terrain, 266, -1,
          halves('I', 'T')},
         {"a mark colour of index 0 is replaced by the bg mark", switch_and_change_c,
          [](RoomSettings* s) {
-             s->trick_mode = -1;
+             s->trick_mode = TrickMode::marks_only;
              s->switch_tile_marks = mark_border;
              s->change_tile_marks = mark_bg;
              mark_indices[mark_switch_border] = 0;
          }, plain(), false, c_terrain, -1, -1, framed('H', 'T')},
         {"a mark colour of index 0 without bg stays 0", switch_and_change_c, [](RoomSettings* s) {
-             s->trick_mode = -1;
+             s->trick_mode = TrickMode::marks_only;
              s->switch_tile_marks = mark_border;
              mark_indices[mark_switch_border] = 0;
          }, plain(), false, c_terrain, -1, -1, framed('0', 'T')},
         {"a 4 x 4 border fills the cell", [](std::uint8_t* r) { switch_c(r, 0, 60); },
          [](RoomSettings* s) {
-             s->trick_mode = 1;
+             s->trick_mode = TrickMode::new_tiles;
              s->switch_tile_marks = mark_border | mark_mesh;
              s->tile_width = 4;
              s->tile_height = 4;
          }, plain(), false, c_terrain, -1, -1, fill('S', 16)},
         {"a 4 x 4 change border over a switch mesh", switch_and_change_c, [](RoomSettings* s) {
-             s->trick_mode = 1;
+             s->trick_mode = TrickMode::new_tiles;
              s->switch_tile_marks = mark_mesh;
              s->change_tile_marks = mark_border;
              s->tile_width = 4;
@@ -922,8 +922,8 @@ TEST(ComposeCascade, MarksLayersAndHalfTone)
              change_c(r, 0, 60);
              set_object(r, 0, 120, C);
          }, [](RoomSettings* s) {
-             s->trick_mode = 1;
-             s->enemy_mode = 1;
+             s->trick_mode = TrickMode::new_tiles;
+             s->enemy_mode = EnemyMode::drawn;
              s->change_tile_marks = mark_border;
              s->tile_width = 5;
              s->tile_height = 7;
@@ -936,45 +936,45 @@ TEST(ComposeCascade, MarksLayersAndHalfTone)
          "CCCCC"
          "CCCCC"},
         {"half-tone dims plain cells in trick mode", no_room_change, [](RoomSettings* s) {
-             s->trick_mode = 1;
-             s->half_tone = 1;
+             s->trick_mode = TrickMode::new_tiles;
+             s->half_tone = true;
          }, plain(), false, c_terrain, -1, -1, fill('t')},
-        {"half-tone needs trick mode", no_room_change, [](RoomSettings* s) { s->half_tone = 1; },
+        {"half-tone needs trick mode", no_room_change, [](RoomSettings* s) { s->half_tone = true; },
          plain(), false, c_terrain, -1, -1, fill('T')},
         {"half-tone spares an unmarked switch tile", [](std::uint8_t* r) { switch_c(r, 0, 60); },
          [](RoomSettings* s) {
-             s->trick_mode = -1;
-             s->half_tone = 1;
+             s->trick_mode = TrickMode::marks_only;
+             s->half_tone = true;
          }, plain(), false, c_terrain, -1, -1, fill('T')},
         {"half-tone spares a change tile and its marks", [](std::uint8_t* r) { change_c(r, 0, 60); },
          [](RoomSettings* s) {
-             s->trick_mode = 1;
-             s->half_tone = 1;
+             s->trick_mode = TrickMode::new_tiles;
+             s->half_tone = true;
              s->change_tile_marks = mark_mesh;
          }, plain(), false, 60, -1, -1, checker('N', 'T')},
         {"half-tone leaves zero pixels 0", [](std::uint8_t* r) {
              set_terrain(r, C.x, C.y, holey_terrain);
          }, [](RoomSettings* s) {
-             s->trick_mode = 1;
-             s->half_tone = 1;
+             s->trick_mode = TrickMode::new_tiles;
+             s->half_tone = true;
          }, plain(), false, holey_terrain, -1, -1, columns('0', 't')},
         {"a hidden item in a dimmed cell is dimmed once", [](std::uint8_t* r) {
              set_terrain(r, C.x, C.y, 135);
              set_object(r, 0, 10, C);
          }, [](RoomSettings* s) {
-             s->trick_mode = 1;
-             s->half_tone = 1;
-             s->draw_items = 1;
-             s->show_hidden_items = 1;
+             s->trick_mode = TrickMode::new_tiles;
+             s->half_tone = true;
+             s->draw_items = true;
+             s->show_hidden_items = true;
          }, plain(), true, 135, 266, -1, halves('i', 't')},
         {"a pixel half-toned to 0 is no pixel of value 0", [](std::uint8_t* r) {
              set_terrain(r, C.x, C.y, 135);
              change_c(r, 0, 60);
              set_object(r, 0, holey_item - 256, C);
          }, [](RoomSettings* s) {
-             s->trick_mode = -1;
-             s->draw_items = 1;
-             s->show_hidden_items = 1;
+             s->trick_mode = TrickMode::marks_only;
+             s->draw_items = true;
+             s->show_hidden_items = true;
              s->change_tile_marks = mark_bg;
              for (int v = 1; v < 256; ++v)
                  half_tone_table[v] = 0;
@@ -1020,10 +1020,10 @@ TEST(RoomBuilder, WritesTheFieldsAtTheirRecordOffsets)
     set_terrain(record, 4, 2, 202);
     set_trigger(record, 3, 9, {1, 2}, {3, 4}, {5, 6});
     set_object(record, 15, 200, {7, 8});
-    set_party_start(record, direction_east, {{{21, 22}, away, away, away, away, away}});
-    set_party_start(record, direction_west, {{away, {23, 24}, away, away, away, away}});
-    set_party_start(record, direction_south, {{away, away, {25, 26}, away, away, away}});
-    set_party_start(record, direction_north, {{away, away, away, away, away, {27, 28}}});
+    set_party_start(record, EntryDirection::east, {{{21, 22}, away, away, away, away, away}});
+    set_party_start(record, EntryDirection::west, {{away, {23, 24}, away, away, away, away}});
+    set_party_start(record, EntryDirection::south, {{away, away, {25, 26}, away, away, away}});
+    set_party_start(record, EntryDirection::north, {{away, away, away, away, away, {27, 28}}});
 
     struct Byte {
         int offset;

@@ -7,21 +7,10 @@
 #include "bitmap/bitmap.h"
 #include "bitmap/buffer.h"
 #include "tests/support/case_name.h"
+#include "tests/support/colour.h"
 #include "tests/support/message_catcher.h"
 
 namespace {
-
-struct Colour {
-    int red;
-    int green;
-    int blue;
-    bool operator==(const Colour&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Colour& c)
-{
-    return out << "(" << c.red << ", " << c.green << ", " << c.blue << ")";
-}
 
 using Bytes = std::vector<std::uint8_t>;
 

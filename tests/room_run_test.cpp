@@ -232,8 +232,8 @@ Bytes trick_rooms()
     set_trigger(doom16, 7, 92, {7, 7}, {8, 8}, {9, 9});  // only the last slot
     std::array<CellPosition, 6> row{{{3, 2}, {4, 2}, {5, 2}, {6, 2}, {7, 2}, {8, 2}}};
     for (std::uint8_t* room : {deceit1, deceit4, deceit16})
-        set_party_start(room, 1, row);
-    set_party_start(deceit4, 4, row);
+        set_party_start(room, EntryDirection::north, row);
+    set_party_start(deceit4, EntryDirection::west, row);
     return rooms;
 }
 
@@ -254,22 +254,23 @@ Names joined(std::initializer_list<Names> parts)
     return all;
 }
 
-struct TrickCase {
+// A command line and the pictures its run leaves.
+struct PicturesCase {
     const char* label;
     std::vector<std::string> args;
     Names pictures;
 };
 
-void PrintTo(const TrickCase& c, std::ostream* out)
+void PrintTo(const PicturesCase& c, std::ostream* out)
 {
     *out << c.label;
 }
 
-class TrickRun : public testing::TestWithParam<TrickCase> {};
+class TrickRun : public testing::TestWithParam<PicturesCase> {};
 
 TEST_P(TrickRun, WritesTheTriggeredRoomsAndStages)
 {
-    const TrickCase& c = GetParam();
+    const PicturesCase& c = GetParam();
     TempFolder folder;
     write_sheet(folder, "vaultcell.bmp", identity_sheet(4, 4));
     write_file(folder.file("DUNGEON.CBT"), trick_rooms());
@@ -290,16 +291,18 @@ const Names all_trick_pictures = joined({
 INSTANTIATE_TEST_SUITE_P(
     RoomRun, TrickRun,
     testing::Values(
-        TrickCase{"trick", {"--trick"}, all_trick_pictures},
-        TrickCase{"marks_only", {"--switch-tile-border", "--change-tile-bg"}, all_trick_pictures},
-        TrickCase{"one_dungeon", {"--trick", "--doom"}, {picture_name(6, 16, ".Trick")}},
-        TrickCase{"nothing_qualifies", {"--trick", "--covetous", "--shame"}, {}},
-        TrickCase{"west", {"--trick", "--west"}, {picture_name(0, 4, ".West.Trick-1")}},
-        TrickCase{"north",
-                  {"--north", "--trick"},
-                  joined({{picture_name(0, 1, ".North.Trick"), picture_name(0, 4, ".North.Trick-4")},
-                          stage_names(0, 16, ".North.Trick",
-                                      {"-01", "-02", "-03", "-04", "-05", "-06"})})}),
+        PicturesCase{"trick", {"--trick"}, all_trick_pictures},
+        PicturesCase{"marks_only", {"--switch-tile-border", "--change-tile-bg"},
+                     all_trick_pictures},
+        PicturesCase{"one_dungeon", {"--trick", "--doom"}, {picture_name(6, 16, ".Trick")}},
+        PicturesCase{"nothing_qualifies", {"--trick", "--covetous", "--shame"}, {}},
+        PicturesCase{"west", {"--trick", "--west"}, {picture_name(0, 4, ".West.Trick-1")}},
+        PicturesCase{"north",
+                     {"--north", "--trick"},
+                     joined({{picture_name(0, 1, ".North.Trick"),
+                              picture_name(0, 4, ".North.Trick-4")},
+                             stage_names(0, 16, ".North.Trick",
+                                         {"-01", "-02", "-03", "-04", "-05", "-06"})})}),
     CaseName());
 
 TEST(RoomRun, EachStageShowsItsOwnActiveTriggers)
@@ -384,14 +387,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct DirectionCase {
     const char* option;
-    int direction;
+    EntryDirection direction;
     const char* middle;
     int drawn_first;    // rooms of Deceit whose entry_directions have the bit
     int drawn_second;
     int lacks_bit;      // party set, but the entrance is not the room's
     int at_origin;      // has the bit, party left at cell (0, 0)
     int other_block;    // has the bit, party set only for another entrance
-    int other_direction;
+    EntryDirection other_direction;
 };
 
 void PrintTo(const DirectionCase& c, std::ostream* out)
@@ -399,9 +402,9 @@ void PrintTo(const DirectionCase& c, std::ostream* out)
     *out << c.option + 2;
 }
 
-class EntryDirection : public testing::TestWithParam<DirectionCase> {};
+class PartyEntrance : public testing::TestWithParam<DirectionCase> {};
 
-TEST_P(EntryDirection, DrawsRoomsEnteredThatWay)
+TEST_P(PartyEntrance, DrawsRoomsEnteredThatWay)
 {
     const DirectionCase& c = GetParam();
     Bytes rooms = sample_rooms_with_terrain_only();
@@ -434,29 +437,22 @@ TEST_P(EntryDirection, DrawsRoomsEnteredThatWay)
 // Entrance bits of Deceit's rooms 1 to 16: 1 N, 15, 5 NS, 15, 12 SW, 4 S,
 // 5 NS, 6 ES, 11 NEW, 8 W, 4 S, 7 NES, 14 ESW, 7 NES, 11 NEW, 5 NS.
 INSTANTIATE_TEST_SUITE_P(
-    RoomRun, EntryDirection,
-    testing::Values(DirectionCase{"--north", 1, ".North", 1, 2, 5, 3, 7, 3},
-                    DirectionCase{"--east", 2, ".East", 2, 8, 1, 12, 9, 1},
-                    DirectionCase{"--south", 3, ".South", 3, 6, 1, 7, 11, 4},
-                    DirectionCase{"--west", 4, ".West", 5, 10, 1, 9, 13, 2}),
+    RoomRun, PartyEntrance,
+    testing::Values(DirectionCase{"--north", EntryDirection::north, ".North", 1, 2, 5, 3, 7,
+                                  EntryDirection::south},
+                    DirectionCase{"--east", EntryDirection::east, ".East", 2, 8, 1, 12, 9,
+                                  EntryDirection::north},
+                    DirectionCase{"--south", EntryDirection::south, ".South", 3, 6, 1, 7, 11,
+                                  EntryDirection::west},
+                    DirectionCase{"--west", EntryDirection::west, ".West", 5, 10, 1, 9, 13,
+                                  EntryDirection::east}),
     CaseName());
 
-struct DungeonCase {
-    const char* label;
-    std::vector<std::string> args;
-    Names pictures;
-};
-
-void PrintTo(const DungeonCase& c, std::ostream* out)
-{
-    *out << c.label;
-}
-
-class DungeonChoice : public testing::TestWithParam<DungeonCase> {};
+class DungeonChoice : public testing::TestWithParam<PicturesCase> {};
 
 TEST_P(DungeonChoice, DrawsTheChosenDungeonsOnly)
 {
-    const DungeonCase& c = GetParam();
+    const PicturesCase& c = GetParam();
     TempFolder folder;
     write_sheet(folder, "vaultcell.bmp", identity_sheet(2, 2));
     write_file(folder.file("DUNGEON.CBT"), make_sample_room_file());
@@ -468,11 +464,12 @@ TEST_P(DungeonChoice, DrawsTheChosenDungeonsOnly)
 
 INSTANTIATE_TEST_SUITE_P(
     RoomRun, DungeonChoice,
-    testing::Values(DungeonCase{"doom", {"--doom"}, plain_names({6})},
-                    DungeonCase{"deceit_and_shame", {"--shame", "--deceit"}, plain_names({0, 4})},
-                    DungeonCase{"both_destard_names", {"--destard", "--dastard"}, plain_names({1})},
-                    DungeonCase{"three", {"--wrong", "--covetous", "--hythloth"},
-                                plain_names({2, 3, 5})}),
+    testing::Values(PicturesCase{"doom", {"--doom"}, plain_names({6})},
+                    PicturesCase{"deceit_and_shame", {"--shame", "--deceit"}, plain_names({0, 4})},
+                    PicturesCase{"both_destard_names", {"--destard", "--dastard"},
+                                 plain_names({1})},
+                    PicturesCase{"three", {"--wrong", "--covetous", "--hythloth"},
+                                 plain_names({2, 3, 5})}),
     CaseName());
 
 // A mask sheet at the given bit count: white (transparent) where c + r is even.

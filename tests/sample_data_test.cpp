@@ -293,7 +293,7 @@ int room_byte(const Bytes& rooms, int index, int offset)
     return rooms[static_cast<std::size_t>(index * room_bytes + offset)];
 }
 
-bool has_start(const Bytes& rooms, int index, int direction)
+bool has_start(const Bytes& rooms, int index, EntryDirection direction)
 {
     return room_byte(rooms, index, party_x_offset(direction)) != 0 ||
            room_byte(rooms, index, party_y_offset(direction)) != 0;
@@ -312,7 +312,7 @@ TEST(SampleRooms, EveryDungeonHasEachEntranceTriggersHiddenCellsItemsAndEnemies)
         std::array<int, 5> entrances{};
         int triggers = 0, items = 0, enemies = 0, hidden_135 = 0, hidden_255 = 0, rooms_without = 0;
         for (int index = 16 * d; index < 16 * d + 16; ++index) {
-            for (int direction = 1; direction <= 4; ++direction)
+            for (EntryDirection direction : entrance_directions)
                 entrances[static_cast<std::size_t>(direction)] += has_start(rooms, index, direction);
             int room_triggers = 0;
             for (int k = 0; k < room_trigger_slots; ++k)
@@ -331,8 +331,9 @@ TEST(SampleRooms, EveryDungeonHasEachEntranceTriggersHiddenCellsItemsAndEnemies)
                     hidden_255 += terrain_tile == room_tile::darkness;
                 }
         }
-        for (int direction = 1; direction <= 4; ++direction)
-            EXPECT_GT(entrances[static_cast<std::size_t>(direction)], 0) << "direction " << direction;
+        for (EntryDirection direction : entrance_directions)
+            EXPECT_GT(entrances[static_cast<std::size_t>(direction)], 0)
+                << "direction " << direction_suffix(direction);
         EXPECT_GT(triggers, 0);
         EXPECT_LT(rooms_without, 16);
         EXPECT_GT(items, 0);
@@ -356,15 +357,16 @@ TEST(SampleRooms, EverythingStandsInsideTheRoomAndOffTheWalls)
     for (int index = 0; index < dungeon_count * 16; ++index) {
         SCOPED_TRACE("room record " + std::to_string(index));
         auto terrain_at = [&](int x, int y) { return room_byte(rooms, index, terrain_offset(x, y)); };
-        for (int direction = 1; direction <= 4; ++direction) {
+        for (EntryDirection direction : entrance_directions) {
             if (!has_start(rooms, index, direction))
                 continue;
             for (int m = 0; m < room_party_slots; ++m) {
                 int x = room_byte(rooms, index, party_x_offset(direction) + m);
                 int y = room_byte(rooms, index, party_y_offset(direction) + m);
                 ASSERT_TRUE(inside(x, y));
-                EXPECT_FALSE(blocks(terrain_at(x, y))) << "direction " << direction << " slot " << m;
-                EXPECT_FALSE(x == 0 && y == 0) << "direction " << direction << " slot " << m;
+                const char* side = direction_suffix(direction);
+                EXPECT_FALSE(blocks(terrain_at(x, y))) << "direction " << side << " slot " << m;
+                EXPECT_FALSE(x == 0 && y == 0) << "direction " << side << " slot " << m;
             }
         }
         for (int j = 0; j < room_object_slots; ++j) {
@@ -398,14 +400,13 @@ TEST(SampleRooms, EverythingStandsInsideTheRoomAndOffTheWalls)
 TEST(SampleRooms, PartyStartsAtExactlyTheEntrancesOfTheCatalogue)
 {
     Bytes rooms = sample_file("DUNGEON.CBT");
-    const int direction_bits[5] = {0, entrance_north, entrance_east, entrance_south, entrance_west};
     for (int index = 0; index < dungeon_count * 16; ++index) {
         const RoomEntry& entry = room_catalogue[index];
         ASSERT_EQ(entry.dungeon * 16 + entry.room - 1, index);
-        for (int direction = 1; direction <= 4; ++direction)
+        for (EntryDirection direction : entrance_directions)
             EXPECT_EQ(has_start(rooms, index, direction),
-                      (entry.entry_directions & direction_bits[direction]) != 0)
-                << "room record " << index << " direction " << direction;
+                      (entry.entry_directions & entrance_bit(direction)) != 0)
+                << "room record " << index << " direction " << direction_suffix(direction);
     }
 }
 
@@ -415,7 +416,7 @@ TEST(SampleRooms, TrickStagesFindTheirTriggers)
 {
     Bytes rooms = sample_file("DUNGEON.CBT");
     for (const RoomEntry& entry : room_catalogue) {
-        if (entry.trigger_mask <= 0)
+        if (!is_trick_stage(&entry))
             continue;
         int index = entry.dungeon * 16 + entry.room - 1;
         for (int k = 0; k < room_trigger_slots; ++k) {

@@ -70,16 +70,16 @@ RoomSettings default_settings()
     s.mask_file = nullptr;
     s.tile_width = 0;
     s.tile_height = 0;
-    s.draw_items = 0;
-    s.show_hidden_items = 0;
-    s.hide_item_under_enemy = 0;
-    s.enemy_mode = 0;
-    s.show_hidden_enemies = 0;
-    s.hide_enemy_on_change_tile = 0;
-    s.mimic = 0;
-    s.change_pose = 1;
-    s.trick_mode = 0;
-    s.half_tone = 0;
+    s.draw_items = false;
+    s.show_hidden_items = false;
+    s.hide_item_under_enemy = false;
+    s.enemy_mode = EnemyMode::none;
+    s.show_hidden_enemies = false;
+    s.hide_enemy_on_change_tile = false;
+    s.mimic = false;
+    s.change_pose = true;
+    s.trick_mode = TrickMode::off;
+    s.half_tone = false;
     s.switch_tile_marks = 0;
     s.change_tile_marks = 0;
     for (int which = 0; which < 3; ++which) {
@@ -90,7 +90,7 @@ RoomSettings default_settings()
         s.change_tile_colours[which][1] = 0;
         s.change_tile_colours[which][2] = 255;
     }
-    s.entry_direction = 0;
+    s.entry_direction = EntryDirection::none;
     const int order[party_slots] = {0, 1, 2, 3, 1, 2};
     for (int slot = 0; slot < party_slots; ++slot)
         s.party_order[slot] = order[slot];
@@ -197,7 +197,7 @@ const AcceptCase accept_cases[] = {
     {{"tiles.bmp", "--item", "mask.bmp"},
      [](RoomSettings& s) {
          s.shape_file = "tiles.bmp";
-         s.draw_items = 1;
+         s.draw_items = true;
          s.mask_file = "mask.bmp";
      },
      ""},
@@ -235,151 +235,151 @@ const AcceptCase accept_cases[] = {
      ""},
 
     // Items, enemies and the other switches.
-    {{"--item"}, [](RoomSettings& s) { s.draw_items = 1; }, ""},
+    {{"--item"}, [](RoomSettings& s) { s.draw_items = true; }, ""},
     {{"--show-hidden-item"},
      [](RoomSettings& s) {
-         s.draw_items = 1;
-         s.show_hidden_items = 1;
+         s.draw_items = true;
+         s.show_hidden_items = true;
      },
      ""},
-    {{"--hide-item-under-enemy"}, [](RoomSettings& s) { s.hide_item_under_enemy = 1; }, ""},
-    {{"--enemy"}, [](RoomSettings& s) { s.enemy_mode = 1; }, ""},
+    {{"--hide-item-under-enemy"}, [](RoomSettings& s) { s.hide_item_under_enemy = true; }, ""},
+    {{"--enemy"}, [](RoomSettings& s) { s.enemy_mode = EnemyMode::drawn; }, ""},
     {{"--show-hidden-enemy"},
      [](RoomSettings& s) {
-         s.enemy_mode = 1;
-         s.show_hidden_enemies = 1;
+         s.enemy_mode = EnemyMode::drawn;
+         s.show_hidden_enemies = true;
      },
      ""},
     {{"--hide-enemy-on-change-tile"},
-     [](RoomSettings& s) { s.hide_enemy_on_change_tile = 1; }, ""},
-    {{"--mimic"}, [](RoomSettings& s) { s.mimic = 1; }, ""},
-    {{"--srand", "7"}, [](RoomSettings& s) { s.enemy_mode = 2; }, ""},
-    {{"--srand", "7", "--enemy"}, [](RoomSettings& s) { s.enemy_mode = 2; }, ""},
-    {{"--enemy", "--srand", "7"}, [](RoomSettings& s) { s.enemy_mode = 2; }, ""},
+     [](RoomSettings& s) { s.hide_enemy_on_change_tile = true; }, ""},
+    {{"--mimic"}, [](RoomSettings& s) { s.mimic = true; }, ""},
+    {{"--srand", "7"}, [](RoomSettings& s) { s.enemy_mode = EnemyMode::random; }, ""},
+    {{"--srand", "7", "--enemy"}, [](RoomSettings& s) { s.enemy_mode = EnemyMode::random; }, ""},
+    {{"--enemy", "--srand", "7"}, [](RoomSettings& s) { s.enemy_mode = EnemyMode::random; }, ""},
     {{"--srand", "7", "--show-hidden-enemy"},
      [](RoomSettings& s) {
-         s.enemy_mode = 2;
-         s.show_hidden_enemies = 1;
+         s.enemy_mode = EnemyMode::random;
+         s.show_hidden_enemies = true;
      },
      ""},
-    {{"--srand", "abc"}, [](RoomSettings& s) { s.enemy_mode = 2; },
+    {{"--srand", "abc"}, [](RoomSettings& s) { s.enemy_mode = EnemyMode::random; },
      "illegal seed value 'abc' ... use 0\n"},
     {{"--srand", "-7", "--item"},
      [](RoomSettings& s) {
-         s.enemy_mode = 2;
-         s.draw_items = 1;
+         s.enemy_mode = EnemyMode::random;
+         s.draw_items = true;
      },
      ""},
-    {{"--srand", "12 ", "--srand", "0x"}, [](RoomSettings& s) { s.enemy_mode = 2; },
+    {{"--srand", "12 ", "--srand", "0x"}, [](RoomSettings& s) { s.enemy_mode = EnemyMode::random; },
      "illegal seed value '12 ' ... use 0\nillegal seed value '0x' ... use 0\n"},
-    {{"--no-change-pose"}, [](RoomSettings& s) { s.change_pose = 0; }, ""},
+    {{"--no-change-pose"}, [](RoomSettings& s) { s.change_pose = false; }, ""},
     {{"--no-change-pose", "--change-pose"}, [](RoomSettings&) {}, ""},
-    {{"--half-tone"}, [](RoomSettings& s) { s.half_tone = 1; }, ""},
-    {{"--trick"}, [](RoomSettings& s) { s.trick_mode = 1; }, ""},
+    {{"--half-tone"}, [](RoomSettings& s) { s.half_tone = true; }, ""},
+    {{"--trick"}, [](RoomSettings& s) { s.trick_mode = TrickMode::new_tiles; }, ""},
 
     // Marks: they accumulate, bg and bg-mesh push each other out, and they
-    // switch trick mode -1 on unless "--trick" was or is given.
+    // turn trick pictures on with marks only unless "--trick" was or is given.
     {{"--switch-tile-border"},
      [](RoomSettings& s) {
          s.switch_tile_marks = 1;
-         s.trick_mode = -1;
+         s.trick_mode = TrickMode::marks_only;
      },
      ""},
     {{"--switch-tile-mesh"},
      [](RoomSettings& s) {
          s.switch_tile_marks = 2;
-         s.trick_mode = -1;
+         s.trick_mode = TrickMode::marks_only;
      },
      ""},
     {{"--switch-tile-bg"},
      [](RoomSettings& s) {
          s.switch_tile_marks = 4;
-         s.trick_mode = -1;
+         s.trick_mode = TrickMode::marks_only;
      },
      ""},
     {{"--switch-tile-bg-mesh"},
      [](RoomSettings& s) {
          s.switch_tile_marks = 8;
-         s.trick_mode = -1;
+         s.trick_mode = TrickMode::marks_only;
      },
      ""},
     {{"--change-tile-border"},
      [](RoomSettings& s) {
          s.change_tile_marks = 1;
-         s.trick_mode = -1;
+         s.trick_mode = TrickMode::marks_only;
      },
      ""},
     {{"--change-tile-mesh"},
      [](RoomSettings& s) {
          s.change_tile_marks = 2;
-         s.trick_mode = -1;
+         s.trick_mode = TrickMode::marks_only;
      },
      ""},
     {{"--change-tile-bg"},
      [](RoomSettings& s) {
          s.change_tile_marks = 4;
-         s.trick_mode = -1;
+         s.trick_mode = TrickMode::marks_only;
      },
      ""},
     {{"--change-tile-bg-mesh"},
      [](RoomSettings& s) {
          s.change_tile_marks = 8;
-         s.trick_mode = -1;
+         s.trick_mode = TrickMode::marks_only;
      },
      ""},
     {{"--switch-tile-bg", "--switch-tile-bg-mesh"},
      [](RoomSettings& s) {
          s.switch_tile_marks = 8;
-         s.trick_mode = -1;
+         s.trick_mode = TrickMode::marks_only;
      },
      ""},
     {{"--switch-tile-bg", "--switch-tile-bg-mesh", "--switch-tile-border"},
      [](RoomSettings& s) {
          s.switch_tile_marks = 9;
-         s.trick_mode = -1;
+         s.trick_mode = TrickMode::marks_only;
      },
      ""},
     {{"--switch-tile-bg-mesh", "--switch-tile-mesh", "--switch-tile-bg"},
      [](RoomSettings& s) {
          s.switch_tile_marks = 6;
-         s.trick_mode = -1;
+         s.trick_mode = TrickMode::marks_only;
      },
      ""},
     {{"--change-tile-border", "--change-tile-mesh", "--change-tile-bg-mesh"},
      [](RoomSettings& s) {
          s.change_tile_marks = 11;
-         s.trick_mode = -1;
+         s.trick_mode = TrickMode::marks_only;
      },
      ""},
     {{"--change-tile-bg-mesh", "--change-tile-bg", "--change-tile-bg"},
      [](RoomSettings& s) {
          s.change_tile_marks = 4;
-         s.trick_mode = -1;
+         s.trick_mode = TrickMode::marks_only;
      },
      ""},
     {{"--switch-tile-mesh", "--change-tile-border"},
      [](RoomSettings& s) {
          s.switch_tile_marks = 2;
          s.change_tile_marks = 1;
-         s.trick_mode = -1;
+         s.trick_mode = TrickMode::marks_only;
      },
      ""},
     {{"--trick", "--switch-tile-mesh"},
      [](RoomSettings& s) {
          s.switch_tile_marks = 2;
-         s.trick_mode = 1;
+         s.trick_mode = TrickMode::new_tiles;
      },
      ""},
     {{"--switch-tile-mesh", "--trick"},
      [](RoomSettings& s) {
          s.switch_tile_marks = 2;
-         s.trick_mode = 1;
+         s.trick_mode = TrickMode::new_tiles;
      },
      ""},
     {{"--change-tile-bg", "--trick", "--change-tile-border"},
      [](RoomSettings& s) {
          s.change_tile_marks = 5;
-         s.trick_mode = 1;
+         s.trick_mode = TrickMode::new_tiles;
      },
      ""},
 
@@ -428,11 +428,11 @@ const AcceptCase accept_cases[] = {
      [](RoomSettings& s) { set_colour(s.switch_tile_colours[colour_border], 0, 255, 0); }, ""},
 
     // Entrances: the last one counts.
-    {{"--north"}, [](RoomSettings& s) { s.entry_direction = 1; }, ""},
-    {{"--east"}, [](RoomSettings& s) { s.entry_direction = 2; }, ""},
-    {{"--south"}, [](RoomSettings& s) { s.entry_direction = 3; }, ""},
-    {{"--west"}, [](RoomSettings& s) { s.entry_direction = 4; }, ""},
-    {{"--west", "--north"}, [](RoomSettings& s) { s.entry_direction = 1; }, ""},
+    {{"--north"}, [](RoomSettings& s) { s.entry_direction = EntryDirection::north; }, ""},
+    {{"--east"}, [](RoomSettings& s) { s.entry_direction = EntryDirection::east; }, ""},
+    {{"--south"}, [](RoomSettings& s) { s.entry_direction = EntryDirection::south; }, ""},
+    {{"--west"}, [](RoomSettings& s) { s.entry_direction = EntryDirection::west; }, ""},
+    {{"--west", "--north"}, [](RoomSettings& s) { s.entry_direction = EntryDirection::north; }, ""},
 
     // Party order: at most six digits are read; the slots after the last
     // one read are empty.
@@ -467,13 +467,13 @@ const AcceptCase accept_cases[] = {
      [](RoomSettings& s) {
          s.port = Port::pc98;
          s.disk_image = "u5.fdi";
-         s.draw_items = 1;
-         s.enemy_mode = 1;
-         s.entry_direction = 4;
+         s.draw_items = true;
+         s.enemy_mode = EnemyMode::drawn;
+         s.entry_direction = EntryDirection::west;
          set_order(s, {2, 1, -1, -1, -1, -1});
          s.dungeon_mask = 16;
-         s.trick_mode = 1;
-         s.half_tone = 1;
+         s.trick_mode = TrickMode::new_tiles;
+         s.half_tone = true;
          s.change_tile_marks = 8;
          for (int which = 0; which < 3; ++which)
              set_colour(s.switch_tile_colours[which], 0, 128, 255);

@@ -2,12 +2,12 @@
 // folder (made if missing): the game files as plain files and on both disk
 // images, a tile file, and numbered template tile sheets. The same bytes on
 // every run.
-#include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <system_error>
 #include <vector>
 
+#include "bitmap/message.h"
 #include "tools/sample_disks.h"
 #include "tools/sample_files.h"
 #include "tools/sample_levels.h"
@@ -24,7 +24,7 @@ int make_folder(const char* folder)
     std::filesystem::create_directory(folder, error);
     if (!error)
         return 0;
-    std::printf("error: make folder '%s'\n", folder);
+    print_message("error: make folder '%s'\n", folder);
     return -1;
 }
 
@@ -46,7 +46,7 @@ int write_sample_set(const char* folder)
 int main(int argc, char** argv)
 {
     if (argc != 2 || argv[1][0] == '-') {
-        std::printf("usage: sample_data FOLDER\n");
+        print_message("usage: sample_data FOLDER\n");
         return 1;
     }
     if (make_folder(argv[1]) != 0)
@@ -55,7 +55,7 @@ int main(int argc, char** argv)
     try {
         return write_sample_set(argv[1]) == 0 ? 0 : 1;
     } catch (const std::exception& failure) {
-        std::printf("error: %s\n", failure.what());
+        print_message("error: %s\n", failure.what());
         return 1;
     }
 }

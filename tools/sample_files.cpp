@@ -2,20 +2,22 @@
 
 #include <string>
 
+#include "bitmap/message.h"
+
 int write_sample_file(const char* folder, const char* name,
                       const std::function<int(std::FILE*)>& write)
 {
     std::string path = std::string(folder) + "/" + name;
     std::FILE* stream = std::fopen(path.c_str(), "wb");
     if (stream == nullptr) {
-        std::printf("error: open '%s'\n", path.c_str());
+        print_message("error: open '%s'\n", path.c_str());
         return -1;
     }
     int status = write(stream);
     if (std::fclose(stream) != 0)
         status = -1;
     if (status != 0)
-        std::printf("error: write '%s'\n", path.c_str());
+        print_message("error: write '%s'\n", path.c_str());
     return status == 0 ? 0 : -1;
 }
 

@@ -31,16 +31,15 @@ constexpr int enemy_bytes[] = {84, 92, 100, 108, 116, 128, 136, 144, 152, 168,
 
 using Grid = std::array<std::array<bool, room_side>, room_side>;
 
-// A cell as seen from the north side, turned to the side of an entry
-// direction (1 north, 2 east, 3 south, 4 west).
-CellPosition turn(CellPosition p, int direction)
+// A cell as seen from the north side, turned to the side of an entrance.
+CellPosition turn(CellPosition p, EntryDirection direction)
 {
     switch (direction) {
-    case 2:
+    case EntryDirection::east:
         return {last_cell - p.y, p.x};
-    case 3:
+    case EntryDirection::south:
         return {p.x, last_cell - p.y};
-    case 4:
+    case EntryDirection::west:
         return {p.y, p.x};
     default:
         return p;
@@ -49,7 +48,7 @@ CellPosition turn(CellPosition p, int direction)
 
 // Party slots 0..5 of an entry direction: the leader in the opening, the
 // others beside and behind.
-std::array<CellPosition, 6> party_start(int direction)
+std::array<CellPosition, 6> party_start(EntryDirection direction)
 {
     const CellPosition north[6] = {{5, 1}, {4, 1}, {6, 1}, {5, 2}, {4, 2}, {6, 2}};
     std::array<CellPosition, 6> slots;
@@ -84,7 +83,7 @@ int stage_triggers(int dungeon, int room)
 {
     int highest = 0;
     for (const RoomEntry& entry : room_catalogue) {
-        if (entry.dungeon != dungeon || entry.room != room || entry.trigger_mask <= 0)
+        if (entry.dungeon != dungeon || entry.room != room || !is_trick_stage(&entry))
             continue;
         for (int k = 0; k < trigger_count; ++k)
             if ((entry.trigger_mask >> k & 1) != 0)
@@ -158,7 +157,7 @@ void build_triggers(std::uint8_t* record, int count, Grid& taken, SampleRandom* 
         int tile;
         if (k % 2 == 0) {
             int along = 1 + next_below(random, 2) * 7;  // wall cells 1-2 or 8-9
-            int side = k / 2 + 1;
+            const EntryDirection side = entrance_directions[k / 2];
             first = turn({along, 0}, side);
             second = turn({along + 1, 0}, side);
             tile = room_tile::floor;
@@ -214,13 +213,12 @@ void build_objects(std::uint8_t* record, int index, Grid& taken, SampleRandom* r
 void build_room(std::uint8_t* record, int index)
 {
     const RoomEntry& entry = room_catalogue[index];
-    const int direction_bits[5] = {0, entrance_north, entrance_east, entrance_south, entrance_west};
     SampleRandom random = sample_random(static_cast<std::uint32_t>(1000 + index));
     build_walls(record, entry.entry_directions);
     Grid taken{};
     build_pattern(record, index, taken, &random);
-    for (int direction = 1; direction <= 4; ++direction) {
-        if ((entry.entry_directions & direction_bits[direction]) == 0)
+    for (EntryDirection direction : entrance_directions) {
+        if ((entry.entry_directions & entrance_bit(direction)) == 0)
             continue;
         std::array<CellPosition, 6> slots = party_start(direction);
         set_party_start(record, direction, slots);
@@ -232,7 +230,7 @@ void build_room(std::uint8_t* record, int index)
     }
 
     int triggers = stage_triggers(entry.dungeon, entry.room);
-    if (entry.trigger_mask == 0)
+    if (entry.trigger_mask == trigger_mask_plain)
         triggers = index % (plain_room_triggers + 1);
     build_triggers(record, triggers, taken, &random);
     build_objects(record, index, taken, &random);

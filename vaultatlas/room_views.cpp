@@ -19,7 +19,6 @@ namespace {
 
 constexpr int max_options = 8;
 constexpr int options_bytes = 128;
-constexpr int name_bytes = 256;
 
 }  // namespace
 
@@ -38,11 +37,9 @@ int room_view_settings(const RoomViewKind& kind, RoomSettings* settings)
 std::string room_picture_name(const RoomEntry& entry, const RoomSettings& settings,
                               const RoomViewKind& kind)
 {
-    char name[name_bytes];
-    std::snprintf(name, sizeof name, room_name_formats[entry.dungeon], entry.room,
-                  direction_suffixes[settings.entry_direction],
-                  settings.trick_mode != 0 ? ".Trick" : "",
-                  entry.suffix != nullptr ? entry.suffix : "");
+    char name[picture_name_bytes];
+    make_room_picture_name(name, &entry, settings.entry_direction,
+                           settings.trick_mode != TrickMode::off);
     std::string png(name);
     return png.substr(0, png.size() - 4) + kind.name_tag + ".png";
 }

@@ -2,6 +2,8 @@
 // time.
 #include "vaultcell/catalogue.h"
 
+#include <cstdio>
+
 namespace {
 
 // Added to a grid cell: the room is shown by its trick stages in trick mode.
@@ -22,7 +24,8 @@ constexpr int room_grid[dungeon_count][rooms_per_dungeon] = {
 constexpr RoomEntry plain_entry(int dungeon, int room)
 {
     const int cell = room_grid[dungeon][room - 1];
-    return {dungeon, room, nullptr, {}, cell & T ? -1 : 0, cell & ~T};
+    return {dungeon, room, nullptr, {}, cell & T ? trigger_mask_by_stages : trigger_mask_plain,
+            cell & ~T};
 }
 
 }  // namespace
@@ -131,4 +134,10 @@ constexpr const char* room_name_formats[dungeon_count] = {
     "u5.Doom.R%02d%s%s%s.bmp",
 };
 
-constexpr const char* direction_suffixes[5] = {"", ".North", ".East", ".South", ".West"};
+void make_room_picture_name(char name[picture_name_bytes], const RoomEntry* entry,
+                            EntryDirection direction, bool trick)
+{
+    std::snprintf(name, picture_name_bytes, room_name_formats[entry->dungeon], entry->room,
+                  direction_suffix(direction), trick ? ".Trick" : "",
+                  entry->suffix != nullptr ? entry->suffix : "");
+}

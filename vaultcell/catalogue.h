@@ -4,30 +4,32 @@
 
 #include <cstdint>
 
+#include "vaultcell/entry_direction.h"
+
 constexpr int dungeon_count = 7;      // Deceit, Destard, Wrong, Covetous, Shame, Hythloth, Doom
 constexpr int rooms_per_dungeon = 16;
 constexpr int fired_trigger_slots = 7;
 constexpr int trigger_count = 8;
 
-// entry_directions bits.
-constexpr int entrance_north = 1;
-constexpr int entrance_east = 2;
-constexpr int entrance_south = 4;
-constexpr int entrance_west = 8;
+// The trigger masks of plain entries: a room whose trick picture has all its
+// triggers active, and a room shown by its trick stages instead. Any other
+// mask is a stage's active triggers, bit k for trigger k+1.
+constexpr std::int32_t trigger_mask_plain = 0;
+constexpr std::int32_t trigger_mask_by_stages = -1;
 
 struct RoomEntry {
     std::int32_t dungeon;                               // 0..6
     std::int32_t room;                                  // 1..16
     const char* suffix;                                 // null for plain entries
     std::int32_t fired_triggers[fired_trigger_slots];   // 1-based, 0 = empty
-    std::int32_t trigger_mask;                          // 0 plain, -1 shown by its stages, else bit k = trigger k+1
-    std::int32_t entry_directions;
+    std::int32_t trigger_mask;
+    std::int32_t entry_directions;                      // entrance_* bits
 };
 
-// A trick stage names its active triggers; a plain entry has mask 0 or -1.
 inline bool is_trick_stage(const RoomEntry* entry)
 {
-    return entry->trigger_mask != 0 && entry->trigger_mask != -1;
+    return entry->trigger_mask != trigger_mask_plain &&
+           entry->trigger_mask != trigger_mask_by_stages;
 }
 
 constexpr int room_catalogue_size = 180;
@@ -44,5 +46,10 @@ extern const TriggerRemap trigger_remap_table[trigger_remap_count];
 
 // Each takes the room number, the direction part, the trick part and the suffix.
 extern const char* const room_name_formats[dungeon_count];
-// Indexed by entry_direction.
-extern const char* const direction_suffixes[5];
+
+constexpr int picture_name_bytes = 256;
+
+// The file name of the entry's picture in a run with this entry direction,
+// with trick pictures or without.
+void make_room_picture_name(char name[picture_name_bytes], const RoomEntry* entry,
+                            EntryDirection direction, bool trick);

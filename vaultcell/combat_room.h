@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "vaultcell/entry_direction.h"
+
 constexpr int room_row_bytes = 32;
 constexpr int room_trigger_slots = 8;
 constexpr int room_object_slots = 16;
@@ -39,16 +41,19 @@ static_assert(room_party_y_east == room_party_x_east + room_party_slots &&
 // Object tile ids are the stored byte plus this.
 constexpr int object_tile_base = 256;
 
-// Start of the party x block of an entry direction (1 north, 2 east, 3 south,
-// 4 west); the y block follows it directly.
-constexpr int room_party_x_block[5] = {-1, room_party_x_north, room_party_x_east,
-                                       room_party_x_south, room_party_x_west};
+// Start of the party x block of an entry direction, indexed by
+// EntryDirection (none has no block); the y block follows it directly.
+constexpr int room_party_x_block[entry_direction_count] = {
+    -1, room_party_x_north, room_party_x_east, room_party_x_south, room_party_x_west};
 
 constexpr int terrain_offset(int x, int y) { return room_row_bytes * y + x; }
-constexpr int party_x_offset(int direction) { return room_party_x_block[direction]; }
-constexpr int party_y_offset(int direction)
+constexpr int party_x_offset(EntryDirection direction)
 {
-    return room_party_x_block[direction] + room_party_slots;
+    return room_party_x_block[static_cast<int>(direction)];
+}
+constexpr int party_y_offset(EntryDirection direction)
+{
+    return party_x_offset(direction) + room_party_slots;
 }
 
 inline int terrain(const std::uint8_t* room, int x, int y)
@@ -71,12 +76,12 @@ inline bool room_has_trigger(const std::uint8_t* room)
     return false;
 }
 
-inline const std::uint8_t* party_x(const std::uint8_t* room, int direction)
+inline const std::uint8_t* party_x(const std::uint8_t* room, EntryDirection direction)
 {
     return room + party_x_offset(direction);
 }
 
-inline const std::uint8_t* party_y(const std::uint8_t* room, int direction)
+inline const std::uint8_t* party_y(const std::uint8_t* room, EntryDirection direction)
 {
     return room + party_y_offset(direction);
 }

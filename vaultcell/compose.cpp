@@ -19,7 +19,6 @@ constexpr int last_item_tile = 319;
 constexpr int first_random_enemy = 492;
 constexpr int last_random_enemy = 495;
 constexpr int first_party_tile = 320;
-constexpr int enemy_mode_random = 2;
 constexpr int mark_width = 2;  // border pixels on each side of a cell
 
 // Enemy tiles drawn in place of others whatever the settings.
@@ -92,8 +91,8 @@ void plain_entry_triggers(const RoomEntry* entry, int slot_trigger[trigger_count
     }
 }
 
-void apply_stage_triggers(const CombatRoom* room, const RoomEntry* entry, int trick_mode, int x,
-                          int y, CellLayers* cell)
+void apply_stage_triggers(const CombatRoom* room, const RoomEntry* entry, TrickMode trick_mode,
+                          int x, int y, CellLayers* cell)
 {
     for (int number : entry->fired_triggers) {
         int k = number - 1;
@@ -104,7 +103,7 @@ void apply_stage_triggers(const CombatRoom* room, const RoomEntry* entry, int tr
         if ((entry->trigger_mask & (1 << k)) == 0 || !is_change_tile(room, k, x, y))
             continue;
         cell->is_change = true;
-        if (trick_mode > 0)
+        if (trick_mode == TrickMode::new_tiles)
             cell->terrain_tile = room[room_trigger_tile + k];
     }
     for (int k = 0; k < trigger_count; ++k)
@@ -113,14 +112,14 @@ void apply_stage_triggers(const CombatRoom* room, const RoomEntry* entry, int tr
 }
 
 void apply_plain_triggers(const CombatRoom* room, const int slot_trigger[trigger_count],
-                          int trick_mode, int x, int y, CellLayers* cell)
+                          TrickMode trick_mode, int x, int y, CellLayers* cell)
 {
     for (int s = 0; s < trigger_count; ++s) {
         int k = slot_trigger[s];
         if (!is_change_tile(room, k, x, y))
             continue;
         cell->is_change = true;
-        if (trick_mode > 0)
+        if (trick_mode == TrickMode::new_tiles)
             cell->terrain_tile = room[room_trigger_tile + k];
     }
     for (int k = 0; k < trigger_count; ++k)
@@ -130,7 +129,8 @@ void apply_plain_triggers(const CombatRoom* room, const int slot_trigger[trigger
 
 int drawn_enemy_tile(int tile, const RoomSettings* settings)
 {
-    if (settings->enemy_mode == enemy_mode_random && tile >= first_random_enemy && tile <= last_random_enemy)
+    if (settings->enemy_mode == EnemyMode::random && tile >= first_random_enemy &&
+        tile <= last_random_enemy)
         return random_enemy_tiles[random_draws[tile - first_random_enemy]];
     if (settings->mimic && tile == mimic_tile)
         return mimic_drawn;
@@ -151,7 +151,7 @@ void place_objects(const CombatRoom* room, const RoomSettings* settings, int x, 
         if (tile <= last_item_tile) {
             if (settings->draw_items)
                 cell->item_tile = tile;
-        } else if (settings->enemy_mode != 0) {
+        } else if (settings->enemy_mode != EnemyMode::none) {
             cell->enemy_tile = drawn_enemy_tile(tile, settings);
         }
     }
@@ -188,18 +188,18 @@ CellLayers resolve_cell(const CombatRoom* room, const RoomEntry* entry,
     cell.item_tile = no_tile;
     cell.enemy_tile = no_tile;
 
-    if (settings->trick_mode != 0) {
+    if (settings->trick_mode != TrickMode::off) {
         if (is_trick_stage(entry))
             apply_stage_triggers(room, entry, settings->trick_mode, x, y, &cell);
         else
             apply_plain_triggers(room, slot_trigger, settings->trick_mode, x, y, &cell);
     }
-    if (settings->enemy_mode != 0 || settings->draw_items)
+    if (settings->enemy_mode != EnemyMode::none || settings->draw_items)
         place_objects(room, settings, x, y, &cell);
     if (settings->hide_enemy_on_change_tile && cell.is_change &&
         !is_hidden_terrain(cell.raw_terrain))
         cell.enemy_tile = no_tile;
-    if (settings->entry_direction != direction_none)
+    if (settings->entry_direction != EntryDirection::none)
         place_party(room, settings, x, y, &cell);
     if (settings->change_pose && takes_poses(cell.enemy_tile))
         cell.enemy_tile = posed_tile(cell.enemy_tile, cell.terrain_tile);
@@ -263,8 +263,8 @@ CellStyle cell_style(const CellLayers& cell, const RoomDrawing& drawing)
     const RoomSettings* settings = drawing.settings;
     const int switch_marks = cell.is_switch ? settings->switch_tile_marks : 0;
     const int change_marks = cell.is_change ? settings->change_tile_marks : 0;
-    const bool dim_all = settings->trick_mode != 0 && settings->half_tone && !cell.is_switch &&
-                         !cell.is_change;
+    const bool dim_all = settings->trick_mode != TrickMode::off && settings->half_tone &&
+                         !cell.is_switch && !cell.is_change;
 
     CellStyle style;
     style.terrain_toned = dim_all;
@@ -457,8 +457,8 @@ const std::uint8_t* tile_pixel(const ShapeSheet* sheet, int tile, int column, in
 
 bool rooms_tone_cells(const RoomSettings* settings)
 {
-    return (settings->trick_mode != 0 && settings->half_tone) || settings->show_hidden_items ||
-           settings->show_hidden_enemies;
+    return (settings->trick_mode != TrickMode::off && settings->half_tone) ||
+           settings->show_hidden_items || settings->show_hidden_enemies;
 }
 
 void tone_sheet(const ShapeSheet* sheet, std::size_t size, ShapeSheet* toned)

@@ -20,9 +20,6 @@ namespace {
 constexpr int status_done = 0;
 constexpr int status_failed = 2;
 
-// Indexed by entry_direction: the entry_directions bit of that entrance.
-constexpr int entrance_bits[5] = {0, entrance_north, entrance_east, entrance_south, entrance_west};
-
 // 43 of the 256 byte values give each of 0 to 4, 41 give 5.
 constexpr int random_draw_divisor = 43;
 
@@ -51,14 +48,6 @@ void draw_random_values(RoomRandom* random)
         draw = static_cast<int>((*random)() & 0xFF) / random_draw_divisor;
 }
 
-void make_picture_name(RoomRun* run, const RoomEntry* entry, const RoomSettings* settings)
-{
-    std::snprintf(run->file_name, sizeof run->file_name, room_name_formats[entry->dungeon],
-                  entry->room, direction_suffixes[settings->entry_direction],
-                  settings->trick_mode != 0 ? ".Trick" : "",
-                  entry->suffix != nullptr ? entry->suffix : "");
-}
-
 int write_picture(RoomRun* run, const RoomSettings* settings)
 {
     BitmapHeader header;
@@ -76,7 +65,8 @@ int write_pictures(RoomRun* run, const RoomSettings* settings)
             continue;
         compose_room(room, &entry, settings, run->shape_sheet.get(), run->toned_sheet.get(),
                      run->mask_sheet.get(), run->canvas.get());
-        make_picture_name(run, &entry, settings);
+        make_room_picture_name(run->file_name, &entry, settings->entry_direction,
+                               settings->trick_mode != TrickMode::off);
         if (write_picture(run, settings) < 0)
             return -1;
     }
@@ -102,16 +92,17 @@ bool entry_is_drawn(const RoomEntry* entry, const CombatRoom* room, const RoomSe
 {
     if ((settings->dungeon_mask & (1 << entry->dungeon)) == 0)
         return false;
-    if (settings->trick_mode == 0 && is_trick_stage(entry))
+    const bool trick = settings->trick_mode != TrickMode::off;
+    if (!trick && is_trick_stage(entry))
         return false;
-    if (settings->trick_mode != 0 && entry->trigger_mask == -1)
+    if (trick && entry->trigger_mask == trigger_mask_by_stages)
         return false;
-    if (settings->trick_mode != 0 && !room_has_trigger(room))
+    if (trick && !room_has_trigger(room))
         return false;
-    int direction = settings->entry_direction;
-    if (direction == direction_none)
+    const EntryDirection direction = settings->entry_direction;
+    if (direction == EntryDirection::none)
         return true;
-    if ((entry->entry_directions & entrance_bits[direction]) == 0)
+    if ((entry->entry_directions & entrance_bit(direction)) == 0)
         return false;
     return party_x(room, direction)[0] != 0 || party_y(room, direction)[0] != 0;
 }

@@ -11,8 +11,6 @@
 #include "vaultcell/compose.h"
 #include "vaultcell/settings.h"
 
-constexpr int picture_name_bytes = 256;
-
 // The record owns every buffer it holds, so each one is freed on every way
 // out of the run. Files are opened and closed by the library's whole-file
 // routines, so none stays open between steps.

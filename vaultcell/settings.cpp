@@ -56,16 +56,21 @@ constexpr ColourOption colour_options[] = {
     {"--change-tile-bg-color",     &RoomSettings::change_tile_colours, colour_bg},
 };
 
+struct DirectionOption {
+    const char* name;
+    EntryDirection direction;
+};
+
+constexpr DirectionOption direction_options[] = {
+    {"--north", EntryDirection::north},
+    {"--east",  EntryDirection::east},
+    {"--south", EntryDirection::south},
+    {"--west",  EntryDirection::west},
+};
+
 struct ValueOption {
     const char* name;
     int value;
-};
-
-constexpr ValueOption direction_options[] = {
-    {"--north", direction_north},
-    {"--east",  direction_east},
-    {"--south", direction_south},
-    {"--west",  direction_west},
 };
 
 // Bit n stands for dungeon index n; Despise has no rooms and no option.
@@ -93,7 +98,7 @@ void set_default_settings(RoomSettings* s)
     s->room_file = "DUNGEON.CBT";
     s->shape_file = "vaultcell.bmp";
     s->mask_file = nullptr;
-    s->change_pose = 1;
+    s->change_pose = true;
     for (int which = 0; which < 3; ++which) {
         std::memcpy(s->switch_tile_colours[which], default_switch_colour, 3);
         std::memcpy(s->change_tile_colours[which], default_change_colour, 3);
@@ -102,36 +107,41 @@ void set_default_settings(RoomSettings* s)
         s->party_order[slot] = default_party_order[slot];
 }
 
+// A random pick of enemies stays on whatever comes after it.
+void draw_enemies(RoomSettings* s)
+{
+    if (s->enemy_mode == EnemyMode::none)
+        s->enemy_mode = EnemyMode::drawn;
+}
+
 // The options without values that set plain fields. Returns 1 when name was
 // one of them.
 int take_flag_option(const char* name, RoomSettings* s)
 {
     if (same(name, "--item")) {
-        s->draw_items = 1;
+        s->draw_items = true;
     } else if (same(name, "--show-hidden-item")) {
-        s->draw_items = 1;
-        s->show_hidden_items = 1;
+        s->draw_items = true;
+        s->show_hidden_items = true;
     } else if (same(name, "--hide-item-under-enemy")) {
-        s->hide_item_under_enemy = 1;
+        s->hide_item_under_enemy = true;
     } else if (same(name, "--enemy")) {
-        if (s->enemy_mode == 0)
-            s->enemy_mode = 1;
+        draw_enemies(s);
     } else if (same(name, "--show-hidden-enemy")) {
-        if (s->enemy_mode == 0)
-            s->enemy_mode = 1;
-        s->show_hidden_enemies = 1;
+        draw_enemies(s);
+        s->show_hidden_enemies = true;
     } else if (same(name, "--hide-enemy-on-change-tile")) {
-        s->hide_enemy_on_change_tile = 1;
+        s->hide_enemy_on_change_tile = true;
     } else if (same(name, "--mimic")) {
-        s->mimic = 1;
+        s->mimic = true;
     } else if (same(name, "--change-pose")) {
-        s->change_pose = 1;
+        s->change_pose = true;
     } else if (same(name, "--no-change-pose")) {
-        s->change_pose = 0;
+        s->change_pose = false;
     } else if (same(name, "--trick")) {
-        s->trick_mode = 1;
+        s->trick_mode = TrickMode::new_tiles;
     } else if (same(name, "--half-tone")) {
-        s->half_tone = 1;
+        s->half_tone = true;
     } else {
         return 0;
     }
@@ -139,15 +149,15 @@ int take_flag_option(const char* name, RoomSettings* s)
 }
 
 // Asking for a mark without "--trick" draws the trick pictures with the
-// change tiles left as they are stored (trick mode -1).
+// change tiles left as they are stored.
 int take_mark_option(const char* name, RoomSettings* s)
 {
     for (const MarkOption& option : mark_options) {
         if (!same(name, option.name))
             continue;
         s->*option.marks = (s->*option.marks & ~option.loses) | option.gains;
-        if (s->trick_mode == 0)
-            s->trick_mode = -1;
+        if (s->trick_mode == TrickMode::off)
+            s->trick_mode = TrickMode::marks_only;
         return 1;
     }
     return 0;
@@ -155,9 +165,9 @@ int take_mark_option(const char* name, RoomSettings* s)
 
 int take_direction_option(const char* name, RoomSettings* s)
 {
-    for (const ValueOption& option : direction_options) {
+    for (const DirectionOption& option : direction_options) {
         if (same(name, option.name)) {
-            s->entry_direction = option.value;
+            s->entry_direction = option.direction;
             return 1;
         }
     }
@@ -207,7 +217,7 @@ int take_seed(int count, char* const* args, RoomSettings* s, RoomRandom* random)
         print_message("no seed value\n");
         return -1;
     }
-    s->enemy_mode = 2;
+    s->enemy_mode = EnemyMode::random;
     std::uint32_t seed = 0;
     if (read_number_argument(args[1], &seed) < 0) {
         print_message("illegal seed value '%s' ... use 0\n", args[1]);

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "gamedata/gamedata.h"
+#include "vaultcell/entry_direction.h"
 
 // Bits of switch_tile_marks and change_tile_marks.
 constexpr int mark_border = 1;
@@ -17,12 +18,14 @@ constexpr int colour_border = 0;
 constexpr int colour_mesh = 1;
 constexpr int colour_bg = 2;
 
-// entry_direction values.
-constexpr int direction_none = 0;
-constexpr int direction_north = 1;
-constexpr int direction_east = 2;
-constexpr int direction_south = 3;
-constexpr int direction_west = 4;
+// Trick pictures show every room with triggers once per stage, its switch
+// and change tiles marked; with new_tiles the change tiles also take the tile
+// the trigger puts there, with marks_only they keep their stored tiles.
+enum class TrickMode { off, marks_only, new_tiles };
+
+// With random, each enemy that stands for a random pick is drawn as the
+// enemy the run's draws pick for it.
+enum class EnemyMode { none, drawn, random };
 
 constexpr int party_slots = 6;
 
@@ -34,21 +37,21 @@ struct RoomSettings {
     const char* mask_file;    // null: no mask sheet
     int tile_width;           // 0: taken from the shape sheet
     int tile_height;
-    int draw_items;
-    int show_hidden_items;
-    int hide_item_under_enemy;
-    int enemy_mode;           // 0 none, 1 drawn, 2 drawn with random picks
-    int show_hidden_enemies;
-    int hide_enemy_on_change_tile;
-    int mimic;
-    int change_pose;
-    int trick_mode;           // -1, 0 or 1
-    int half_tone;
+    bool draw_items;
+    bool show_hidden_items;
+    bool hide_item_under_enemy;
+    EnemyMode enemy_mode;
+    bool show_hidden_enemies;
+    bool hide_enemy_on_change_tile;
+    bool mimic;
+    bool change_pose;
+    TrickMode trick_mode;
+    bool half_tone;
     int switch_tile_marks;
     int change_tile_marks;
     std::uint8_t switch_tile_colours[3][3];  // border, mesh, bg; each red, green, blue
     std::uint8_t change_tile_colours[3][3];
-    int entry_direction;
+    EntryDirection entry_direction;
     int party_order[party_slots];  // 0..3, or -1 for an empty slot
     int dungeon_mask;
 };
