@@ -68,9 +68,8 @@ bool within_bound(const GridAxes& axes, int red, int green, int blue, std::int32
 
 // The length of the cell's list, padded to a whole group. Without a branch
 // the count runs as vector compares.
-int count_cell(const GridAxes& axes, int red, int green, int blue)
+int count_cell(const GridAxes& axes, int red, int green, int blue, std::int32_t bound)
 {
-    const std::int32_t bound = cell_bound(axes, red, green, blue);
     int listed = 0;
     for (int j = 0; j < axes.count; ++j)
         listed += within_bound(axes, red, green, blue, bound, j) ? 1 : 0;
@@ -80,9 +79,8 @@ int count_cell(const GridAxes& axes, int red, int green, int blue)
 // Lists the candidates of one cell into out, padded to a whole group by
 // repeats of the first, which cannot change a least key.
 void list_cell(const GridAxes& axes, const Palette* palette, int red, int green, int blue,
-               GridCandidate* out)
+               std::int32_t bound, GridCandidate* out)
 {
-    const std::int32_t bound = cell_bound(axes, red, green, blue);
     int listed = 0;
     for (int j = 0; j < axes.count; ++j) {
         if (!within_bound(axes, red, green, blue, bound, j))
@@ -104,13 +102,16 @@ int make_colour_search(ColourSearch* search, const Palette* palette, int count)
     measure_axis(palette, count, 1, &axes.green);
     measure_axis(palette, count, 0, &axes.blue);
 
+    // Both passes over the cells use the same bounds, found once.
+    std::int32_t bounds[grid_cells];
     std::uint32_t total = 0;
     for (int cell = 0; cell < grid_cells; ++cell) {
+        const int red = cell >> (2 * grid_cell_bits);
+        const int green = cell >> grid_cell_bits & (grid_cells_per_side - 1);
+        const int blue = cell & (grid_cells_per_side - 1);
+        bounds[cell] = cell_bound(axes, red, green, blue);
         search->first[cell] = total;
-        total += static_cast<std::uint32_t>(
-            count_cell(axes, cell >> (2 * grid_cell_bits),
-                       cell >> grid_cell_bits & (grid_cells_per_side - 1),
-                       cell & (grid_cells_per_side - 1)));
+        total += static_cast<std::uint32_t>(count_cell(axes, red, green, blue, bounds[cell]));
     }
     search->first[grid_cells] = total;
     search->candidates.reset(allocate_buffer(total * sizeof(GridCandidate)));
@@ -120,7 +121,8 @@ int make_colour_search(ColourSearch* search, const Palette* palette, int count)
     for (int cell = 0; cell < grid_cells; ++cell)
         list_cell(axes, palette, cell >> (2 * grid_cell_bits),
                   cell >> grid_cell_bits & (grid_cells_per_side - 1),
-                  cell & (grid_cells_per_side - 1), candidates + search->first[cell]);
+                  cell & (grid_cells_per_side - 1), bounds[cell],
+                  candidates + search->first[cell]);
 
     for (std::uint32_t& colour : search->recent_colour)
         colour = no_recent_colour;
