@@ -62,6 +62,10 @@ bool bitmap_file_bytes(std::size_t* size, const BitmapHeader* header);
 // Lays the file into file, which holds the size from bitmap_file_bytes.
 void lay_out_bitmap(std::uint8_t* file, const BitmapHeader* header, const Palette* palette,
                     const PixelBuffer* pixels);
+// Lays only the header and the palette, what comes before the pixel rows,
+// and returns where the rows begin.
+std::uint8_t* lay_out_bitmap_prefix(std::uint8_t* file, const BitmapHeader* header,
+                                    const Palette* palette);
 
 // Number of warnings (0 to 2), or -1. May set data_size.
 int check_bitmap_header(BitmapHeader* header);

@@ -2,6 +2,9 @@
 #include "bitmap/bitmap_file.h"
 
 #include <cstdio>
+#include <cstring>
+
+#include "bitmap/bmp_layout.h"
 
 namespace {
 
@@ -68,14 +71,11 @@ int make_picture_file(PictureFile* file, const BitmapHeader* header)
     return 0;
 }
 
-int save_picture_file(PictureFile* file, const char* path, const BitmapHeader* header,
-                      const Palette* palette, const PixelBuffer* pixels)
-{
-    std::size_t size = 0;
-    if (!bitmap_file_bytes(&size, header) || size > file->size)
-        return save_bitmap_file(path, header, palette, pixels);
-    lay_out_bitmap(file->bytes.get(), header, palette, pixels);
+namespace {
 
+// One write of the first size bytes of file.
+int write_file_bytes(const PictureFile* file, const char* path, std::size_t size)
+{
     std::FILE* stream = std::fopen(path, "wb");
     if (stream == nullptr) {
         print_message("error: open '%s'\n", path);
@@ -90,4 +90,35 @@ int save_picture_file(PictureFile* file, const char* path, const BitmapHeader* h
         return -1;
     }
     return 0;
+}
+
+}  // namespace
+
+int save_picture_file(PictureFile* file, const char* path, const BitmapHeader* header,
+                      const Palette* palette, const PixelBuffer* pixels)
+{
+    std::size_t size = 0;
+    if (!bitmap_file_bytes(&size, header) || size > file->size)
+        return save_bitmap_file(path, header, palette, pixels);
+    lay_out_bitmap(file->bytes.get(), header, palette, pixels);
+    return write_file_bytes(file, path, size);
+}
+
+PictureRows open_picture_rows(PictureFile* file, const BitmapHeader* header,
+                              const Palette* palette)
+{
+    std::size_t size = 0;
+    bitmap_file_bytes(&size, header);
+    std::uint8_t* rows = lay_out_bitmap_prefix(file->bytes.get(), header, palette);
+    std::memset(rows, 0, size - static_cast<std::size_t>(rows - file->bytes.get()));
+    const std::ptrdiff_t row_bytes = bitmap_padded_row_bytes(header->width, header->bit_count);
+    const std::ptrdiff_t last_row = header->height > 0 ? header->height - 1 : 0;
+    return {rows + last_row * row_bytes, -row_bytes};
+}
+
+int write_picture_rows(const PictureFile* file, const char* path, const BitmapHeader* header)
+{
+    std::size_t size = 0;
+    bitmap_file_bytes(&size, header);
+    return write_file_bytes(file, path, size);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "bitmap/bitmap.h"
 #include "bitmap/buffer.h"
@@ -34,3 +35,21 @@ int make_picture_file(PictureFile* file, const BitmapHeader* header);
 // out in file first. A picture too large for file is written as a stream.
 int save_picture_file(PictureFile* file, const char* path, const BitmapHeader* header,
                       const Palette* palette, const PixelBuffer* pixels);
+
+// The pixel rows of a picture of 8 bits or more in its laid-out file, for
+// drawing straight into them: the top row and the step from one row to the
+// next, negative as the file holds the bottom row first.
+struct PictureRows {
+    std::uint8_t* top;
+    std::ptrdiff_t step;
+};
+
+// Lays the header and palette into file and clears the rows, so that the
+// padding after each drawn row stays 0 for every picture drawn there. For a
+// header of 8 bits or more whose file fits the one made for file.
+PictureRows open_picture_rows(PictureFile* file, const BitmapHeader* header,
+                              const Palette* palette);
+
+// Writes the picture drawn into the rows of file, with the lines and result
+// of save_picture_file.
+int write_picture_rows(const PictureFile* file, const char* path, const BitmapHeader* header);

@@ -101,12 +101,17 @@ int read_rows(std::FILE* stream, const BitmapHeader* header, PixelBuffer* pixels
 
     std::size_t row_stride =
         static_cast<std::size_t>(width) * static_cast<std::size_t>(bitmap_bytes_per_pixel(bit_count));
+    // A row of whole bytes and no padding is its buffer row as it stands, so
+    // it is read in place rather than through the row buffer.
+    const bool in_place = bit_count >= 8 && row_bytes == row_stride;
     for (std::int32_t r = header->height - 1; r >= 0; --r) {
-        if (std::fread(file_row.get(), 1, row_bytes, stream) != row_bytes) {
+        PixelBuffer* row = pixels + static_cast<std::size_t>(r) * row_stride;
+        if (std::fread(in_place ? row : file_row.get(), 1, row_bytes, stream) != row_bytes) {
             print_message("error: read_bitmap() - can't read bitmap data\n");
             return -1;
         }
-        unpack_row(file_row.get(), pixels + static_cast<std::size_t>(r) * row_stride, width, bit_count);
+        if (!in_place)
+            unpack_row(file_row.get(), row, width, bit_count);
     }
     return 0;
 }

@@ -196,19 +196,26 @@ bool bitmap_file_bytes(std::size_t* size, const BitmapHeader* header)
     return true;
 }
 
+std::uint8_t* lay_out_bitmap_prefix(std::uint8_t* file, const BitmapHeader* header,
+                                    const Palette* palette)
+{
+    put_bitmap_header(file, header);
+    std::uint8_t* cursor = file + bitmap_header_bytes;
+    const std::size_t palette_bytes =
+        4 * static_cast<std::size_t>(bitmap_palette_entries(header->bit_count));
+    if (palette != nullptr)
+        std::memcpy(cursor, palette, palette_bytes);
+    else
+        std::memset(cursor, 0, palette_bytes);
+    return cursor + palette_bytes;
+}
+
 void lay_out_bitmap(std::uint8_t* file, const BitmapHeader* header, const Palette* palette,
                     const PixelBuffer* pixels)
 {
     const int bit_count = header->bit_count;
     const std::int32_t width = header->width;
-    put_bitmap_header(file, header);
-    std::uint8_t* cursor = file + bitmap_header_bytes;
-    const std::size_t palette_bytes = 4 * static_cast<std::size_t>(bitmap_palette_entries(bit_count));
-    if (palette != nullptr)
-        std::memcpy(cursor, palette, palette_bytes);
-    else
-        std::memset(cursor, 0, palette_bytes);
-    cursor += palette_bytes;
+    std::uint8_t* cursor = lay_out_bitmap_prefix(file, header, palette);
 
     const std::size_t row_stride =
         static_cast<std::size_t>(width) * static_cast<std::size_t>(bitmap_bytes_per_pixel(bit_count));

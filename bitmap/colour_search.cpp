@@ -42,16 +42,10 @@ void measure_axis(const Palette* palette, int count, int byte, AxisDistances* ax
     }
 }
 
-// Lists the candidates of one cell into out (when given) and returns their
-// number, padded to a whole group by repeats of the first, which cannot
-// change a least key. Ties are kept: an entry as near as the bound may still
-// be the lowest index among equally near ones.
-int list_cell(const GridAxes& axes, const Palette* palette, int red, int green, int blue,
-              GridCandidate* out)
+// The least greatest distance of any entry to the cell: no entry whose least
+// distance exceeds it can be the nearest to a colour inside.
+std::int32_t cell_bound(const GridAxes& axes, int red, int green, int blue)
 {
-    const std::uint16_t* red_least = axes.red.least[red];
-    const std::uint16_t* green_least = axes.green.least[green];
-    const std::uint16_t* blue_least = axes.blue.least[blue];
     const std::uint16_t* red_greatest = axes.red.greatest[red];
     const std::uint16_t* green_greatest = axes.green.greatest[green];
     const std::uint16_t* blue_greatest = axes.blue.greatest[blue];
@@ -60,20 +54,42 @@ int list_cell(const GridAxes& axes, const Palette* palette, int red, int green, 
         const std::int32_t greatest = red_greatest[j] + green_greatest[j] + blue_greatest[j];
         bound = greatest < bound ? greatest : bound;
     }
+    return bound;
+}
+
+// Whether entry j stays a candidate of the cell with this bound. Ties are
+// kept: an entry as near as the bound may still be the lowest index among
+// equally near ones.
+bool within_bound(const GridAxes& axes, int red, int green, int blue, std::int32_t bound, int j)
+{
+    return axes.red.least[red][j] + axes.green.least[green][j] + axes.blue.least[blue][j] <=
+           bound;
+}
+
+// The length of the cell's list, padded to a whole group. Without a branch
+// the count runs as vector compares.
+int count_cell(const GridAxes& axes, int red, int green, int blue, std::int32_t bound)
+{
+    int listed = 0;
+    for (int j = 0; j < axes.count; ++j)
+        listed += within_bound(axes, red, green, blue, bound, j) ? 1 : 0;
+    return (listed + grid_candidate_group - 1) / grid_candidate_group * grid_candidate_group;
+}
+
+// Lists the candidates of one cell into out, padded to a whole group by
+// repeats of the first, which cannot change a least key.
+void list_cell(const GridAxes& axes, const Palette* palette, int red, int green, int blue,
+               std::int32_t bound, GridCandidate* out)
+{
     int listed = 0;
     for (int j = 0; j < axes.count; ++j) {
-        if (red_least[j] + green_least[j] + blue_least[j] > bound)
+        if (!within_bound(axes, red, green, blue, bound, j))
             continue;
-        if (out != nullptr) {
-            const Palette* entry = palette + 4 * j;
-            out[listed] = {entry[0], entry[1], entry[2], static_cast<std::uint8_t>(j)};
-        }
-        ++listed;
+        const Palette* entry = palette + 4 * j;
+        out[listed++] = {entry[0], entry[1], entry[2], static_cast<std::uint8_t>(j)};
     }
     for (; listed % grid_candidate_group != 0; ++listed)
-        if (out != nullptr)
-            out[listed] = out[0];
-    return listed;
+        out[listed] = out[0];
 }
 
 }  // namespace
@@ -86,13 +102,16 @@ int make_colour_search(ColourSearch* search, const Palette* palette, int count)
     measure_axis(palette, count, 1, &axes.green);
     measure_axis(palette, count, 0, &axes.blue);
 
+    // Both passes over the cells use the same bounds, found once.
+    std::int32_t bounds[grid_cells];
     std::uint32_t total = 0;
     for (int cell = 0; cell < grid_cells; ++cell) {
+        const int red = cell >> (2 * grid_cell_bits);
+        const int green = cell >> grid_cell_bits & (grid_cells_per_side - 1);
+        const int blue = cell & (grid_cells_per_side - 1);
+        bounds[cell] = cell_bound(axes, red, green, blue);
         search->first[cell] = total;
-        total += static_cast<std::uint32_t>(
-            list_cell(axes, palette, cell >> (2 * grid_cell_bits),
-                      cell >> grid_cell_bits & (grid_cells_per_side - 1),
-                      cell & (grid_cells_per_side - 1), nullptr));
+        total += static_cast<std::uint32_t>(count_cell(axes, red, green, blue, bounds[cell]));
     }
     search->first[grid_cells] = total;
     search->candidates.reset(allocate_buffer(total * sizeof(GridCandidate)));
@@ -102,7 +121,8 @@ int make_colour_search(ColourSearch* search, const Palette* palette, int count)
     for (int cell = 0; cell < grid_cells; ++cell)
         list_cell(axes, palette, cell >> (2 * grid_cell_bits),
                   cell >> grid_cell_bits & (grid_cells_per_side - 1),
-                  cell & (grid_cells_per_side - 1), candidates + search->first[cell]);
+                  cell & (grid_cells_per_side - 1), bounds[cell],
+                  candidates + search->first[cell]);
 
     for (std::uint32_t& colour : search->recent_colour)
         colour = no_recent_colour;

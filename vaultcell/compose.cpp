@@ -221,7 +221,8 @@ struct RoomDrawing {
     const ShapeSheet* shape_sheet;
     const ShapeSheet* toned_sheet;
     const ShapeSheet* mask_sheet;
-    PixelBuffer* canvas;
+    std::uint8_t* top;  // the picture's top row
+    std::ptrdiff_t step;
 };
 
 constexpr int no_mark = -1;
@@ -287,9 +288,9 @@ const std::uint8_t* tile_top(const RoomDrawing& drawing, const ShapeSheet* sheet
 
 std::uint8_t* cell_top(const RoomDrawing& drawing, int x, int y)
 {
-    const std::size_t width = static_cast<std::size_t>(drawing.settings->tile_width);
-    const std::size_t height = static_cast<std::size_t>(drawing.settings->tile_height);
-    return drawing.canvas + y * height * room_cells * width + x * width;
+    const std::ptrdiff_t width = drawing.settings->tile_width;
+    const std::ptrdiff_t height = drawing.settings->tile_height;
+    return drawing.top + y * height * drawing.step + x * width;
 }
 
 // One tile row of a layer: where its mask is 0 (opaque; everywhere when it
@@ -328,11 +329,11 @@ void lay_row(std::uint8_t* out, const LayerRow& layer, const std::uint8_t zero[2
     }
 }
 
-// The cell's share of the canvas: its top row and the strides from one row
-// to the next in the canvas and in the sheets.
+// The cell's share of the picture: its top row and the strides from one row
+// to the next in the picture and in the sheets.
 struct CellArea {
     std::uint8_t* top;
-    std::size_t canvas_width;
+    std::ptrdiff_t step;
     std::size_t sheet_width;
     int width;
     int height;
@@ -354,7 +355,7 @@ void lay_layer(LayerRow layer, const CellStyle& style, const CellArea& area)
     std::uint8_t* out = area.top;
     for (int r = 0; r < area.height; ++r) {
         lay_row(out, layer, style.zero, r, area.width);
-        out += area.canvas_width;
+        out += area.step;
         next_row(&layer, area.sheet_width);
     }
 }
@@ -396,7 +397,7 @@ void mark_cell(const CellStyle& style, const CellArea& area)
     std::uint8_t* out = area.top;
     for (int r = 0; r < area.height; ++r) {
         mark_row(out, style, r, area.width, area.height);
-        out += area.canvas_width;
+        out += area.step;
     }
 }
 
@@ -430,7 +431,7 @@ int visible_layers(const CellLayers& cell, const CellStyle& style, const RoomDra
 void draw_cell(const CellLayers& cell, const RoomDrawing& drawing, int x, int y)
 {
     const int width = drawing.settings->tile_width;
-    const CellArea area = {cell_top(drawing, x, y), static_cast<std::size_t>(room_cells) * width,
+    const CellArea area = {cell_top(drawing, x, y), drawing.step,
                            static_cast<std::size_t>(sheet_tile_columns) * width, width,
                            drawing.settings->tile_height};
     const CellStyle style = cell_style(cell, drawing);
@@ -470,17 +471,26 @@ void tone_sheet(const ShapeSheet* sheet, std::size_t size, ShapeSheet* toned)
         toned[i] = tone[sheet[i]];
 }
 
-void compose_room(const CombatRoom* room, const RoomEntry* entry, const RoomSettings* settings,
-                  const ShapeSheet* shape_sheet, const ShapeSheet* toned_sheet,
-                  const ShapeSheet* mask_sheet, PixelBuffer* canvas)
+void compose_room_rows(const CombatRoom* room, const RoomEntry* entry,
+                       const RoomSettings* settings, const ShapeSheet* shape_sheet,
+                       const ShapeSheet* toned_sheet, const ShapeSheet* mask_sheet,
+                       std::uint8_t* top, std::ptrdiff_t step)
 {
     int slot_trigger[trigger_count];
     plain_entry_triggers(entry, slot_trigger);
-    const RoomDrawing drawing = {settings, shape_sheet, toned_sheet, mask_sheet, canvas};
+    const RoomDrawing drawing = {settings, shape_sheet, toned_sheet, mask_sheet, top, step};
     for (int y = 0; y < room_cells; ++y) {
         for (int x = 0; x < room_cells; ++x) {
             CellLayers cell = resolve_cell(room, entry, settings, slot_trigger, x, y);
             draw_cell(cell, drawing, x, y);
         }
     }
+}
+
+void compose_room(const CombatRoom* room, const RoomEntry* entry, const RoomSettings* settings,
+                  const ShapeSheet* shape_sheet, const ShapeSheet* toned_sheet,
+                  const ShapeSheet* mask_sheet, PixelBuffer* canvas)
+{
+    compose_room_rows(room, entry, settings, shape_sheet, toned_sheet, mask_sheet, canvas,
+                      static_cast<std::ptrdiff_t>(room_cells) * settings->tile_width);
 }

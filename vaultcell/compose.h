@@ -45,3 +45,11 @@ void tone_sheet(const ShapeSheet* sheet, std::size_t size, ShapeSheet* toned);
 void compose_room(const CombatRoom* room, const RoomEntry* entry, const RoomSettings* settings,
                   const ShapeSheet* shape_sheet, const ShapeSheet* toned_sheet,
                   const ShapeSheet* mask_sheet, PixelBuffer* canvas);
+
+// compose_room into rows anywhere: top is the picture's top row and step the
+// distance in bytes from one row to the one below it (negative for rows kept
+// bottom-up, as in a picture file).
+void compose_room_rows(const CombatRoom* room, const RoomEntry* entry,
+                       const RoomSettings* settings, const ShapeSheet* shape_sheet,
+                       const ShapeSheet* toned_sheet, const ShapeSheet* mask_sheet,
+                       std::uint8_t* top, std::ptrdiff_t step);

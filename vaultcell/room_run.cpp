@@ -29,17 +29,16 @@ void init_picture_header(BitmapHeader* header, const RoomSettings* settings)
                        room_cells * settings->tile_height, 8);
 }
 
-int allocate_canvas(RoomRun* run, const RoomSettings* settings)
+// Rooms are composed straight into the rows of the picture's file, which
+// keep its header, palette and row padding from one picture to the next.
+int open_picture(RoomRun* run, const RoomSettings* settings, PictureRows* rows)
 {
-    run->canvas.reset(allocate_checked(&run->canvas_size, room_cells * room_cells,
-                                       settings->tile_width, settings->tile_height));
-    if (run->canvas == nullptr) {
-        print_message("error: memory exhaust!\n");
-        return -1;
-    }
     BitmapHeader header;
     init_picture_header(&header, settings);
-    return make_picture_file(&run->picture_file, &header);
+    if (make_picture_file(&run->picture_file, &header) < 0)
+        return -1;
+    *rows = open_picture_rows(&run->picture_file, &header, output_palette);
+    return 0;
 }
 
 void draw_random_values(RoomRandom* random)
@@ -52,19 +51,18 @@ int write_picture(RoomRun* run, const RoomSettings* settings)
 {
     BitmapHeader header;
     init_picture_header(&header, settings);
-    return save_picture_file(&run->picture_file, run->file_name, &header, output_palette,
-                             run->canvas.get());
+    return write_picture_rows(&run->picture_file, run->file_name, &header);
 }
 
-int write_pictures(RoomRun* run, const RoomSettings* settings)
+int write_pictures(RoomRun* run, const RoomSettings* settings, const PictureRows& rows)
 {
     for (const RoomEntry& entry : room_catalogue) {
         int record = entry.dungeon * rooms_per_dungeon + entry.room - 1;
         const CombatRoom* room = run->rooms + record * combat_room_bytes;
         if (!entry_is_drawn(&entry, room, settings))
             continue;
-        compose_room(room, &entry, settings, run->shape_sheet.get(), run->toned_sheet.get(),
-                     run->mask_sheet.get(), run->canvas.get());
+        compose_room_rows(room, &entry, settings, run->shape_sheet.get(),
+                          run->toned_sheet.get(), run->mask_sheet.get(), rows.top, rows.step);
         make_room_picture_name(run->file_name, &entry, settings->entry_direction,
                                settings->trick_mode != TrickMode::off);
         if (write_picture(run, settings) < 0)
@@ -75,14 +73,15 @@ int write_pictures(RoomRun* run, const RoomSettings* settings)
 
 int run_steps(RoomRun* run, RoomSettings* settings, RoomRandom* random)
 {
+    PictureRows rows = {};
     if (load_shape_sheet(run, settings) < 0 || load_mask_sheet(run, settings) < 0 ||
-        allocate_canvas(run, settings) < 0)
+        open_picture(run, settings, &rows) < 0)
         return -1;
     if (read_port_file(settings->port, settings->disk_image, settings->room_file, run->rooms,
                        room_file_bytes) < 0)
         return -1;
     draw_random_values(random);
-    return write_pictures(run, settings);
+    return write_pictures(run, settings, rows);
 }
 
 }  // namespace

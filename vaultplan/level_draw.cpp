@@ -60,15 +60,15 @@ OwnedBuffer allocate_level_picture(const LevelSheet& sheet, std::size_t* picture
 
 // Lays the 64 tiles of the level into the picture, one block copy per pixel
 // row of a tile; they cover every pixel.
-void draw_level(const LevelSheet& sheet, const std::uint8_t* map, int dungeon, int level,
-                PixelBuffer* picture)
+void draw_level_rows(const LevelSheet& sheet, const std::uint8_t* map, int dungeon, int level,
+                     std::uint8_t* top, std::ptrdiff_t step)
 {
     const std::uint8_t* cells =
         map + dungeon_table[dungeon].map_offset + level * level_cells * level_cells;
     const std::size_t tile_row_bytes =
         static_cast<std::size_t>(sheet.tile_width) * sheet.bytes_per_pixel;
     const std::size_t sheet_row_bytes = plan_tile_columns * tile_row_bytes;
-    const std::size_t picture_row_bytes = level_cells * tile_row_bytes;
+    const std::ptrdiff_t cell_step = step * sheet.tile_height;
 
     for (int y = 0; y < level_cells; ++y) {
         for (int x = 0; x < level_cells; ++x) {
@@ -78,15 +78,21 @@ void draw_level(const LevelSheet& sheet, const std::uint8_t* map, int dungeon, i
                 static_cast<std::size_t>(tile / plan_tile_columns) * sheet.tile_height *
                     sheet_row_bytes +
                 (tile % plan_tile_columns) * tile_row_bytes;
-            std::uint8_t* target = picture +
-                                   static_cast<std::size_t>(y) * sheet.tile_height *
-                                       picture_row_bytes +
-                                   x * tile_row_bytes;
+            std::uint8_t* target = top + y * cell_step + x * tile_row_bytes;
             for (int m = 0; m < sheet.tile_height; ++m) {
                 std::memcpy(target, source, tile_row_bytes);
                 source += sheet_row_bytes;
-                target += picture_row_bytes;
+                target += step;
             }
         }
     }
+}
+
+void draw_level(const LevelSheet& sheet, const std::uint8_t* map, int dungeon, int level,
+                PixelBuffer* picture)
+{
+    const std::size_t tile_row_bytes =
+        static_cast<std::size_t>(sheet.tile_width) * sheet.bytes_per_pixel;
+    draw_level_rows(sheet, map, dungeon, level, picture,
+                    static_cast<std::ptrdiff_t>(level_cells * tile_row_bytes));
 }

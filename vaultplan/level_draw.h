@@ -28,3 +28,9 @@ OwnedBuffer allocate_level_picture(const LevelSheet& sheet, std::size_t* picture
 // Fills the picture with level (0..7) of dungeon (0..7) of the map file.
 void draw_level(const LevelSheet& sheet, const std::uint8_t* map, int dungeon, int level,
                 PixelBuffer* picture);
+
+// draw_level into rows anywhere: top is the picture's top row and step the
+// distance in bytes from one row to the one below it (negative for rows kept
+// bottom-up, as in a picture file).
+void draw_level_rows(const LevelSheet& sheet, const std::uint8_t* map, int dungeon, int level,
+                     std::uint8_t* top, std::ptrdiff_t step);

@@ -14,22 +14,41 @@ void init_level_header(BitmapHeader* header, const LevelSheet& sheet)
                        sheet.header.bit_count);
 }
 
+// Sheets of whole bytes per pixel are drawn straight into the rows of the
+// picture's file; packed ones through a picture laid out at each write.
+bool draws_into_file(const LevelSheet& sheet) { return sheet.header.bit_count >= 8; }
+
+int write_level(const LevelSheet& sheet, const std::uint8_t* map, int d, int level,
+                PixelBuffer* picture, PictureFile* file, const PictureRows& rows)
+{
+    char name[256];
+    std::snprintf(name, sizeof name, dungeon_table[d].name_format, level + 1);
+    BitmapHeader header;
+    init_level_header(&header, sheet);
+    if (picture == nullptr) {
+        draw_level_rows(sheet, map, d, level, rows.top, rows.step);
+        return write_picture_rows(file, name, &header);
+    }
+    draw_level(sheet, map, d, level, picture);
+    const Palette* palette = sheet.header.bit_count <= 8 ? sheet.palette.get() : nullptr;
+    return save_picture_file(file, name, &header, palette, picture);
+}
+
+// picture is null when the levels are drawn into the file.
 int write_levels(const LevelSheet& sheet, const std::uint8_t* map, PixelBuffer* picture,
                  PictureFile* file)
 {
-    const Palette* palette = sheet.header.bit_count <= 8 ? sheet.palette.get() : nullptr;
-    for (int d = 0; d < map_dungeons; ++d) {
-        for (int level = 0; level < dungeon_levels; ++level) {
-            draw_level(sheet, map, d, level, picture);
-
-            char name[256];
-            std::snprintf(name, sizeof name, dungeon_table[d].name_format, level + 1);
-            BitmapHeader header;
-            init_level_header(&header, sheet);
-            if (save_picture_file(file, name, &header, palette, picture) < 0)
-                return -1;
-        }
+    PictureRows rows = {};
+    if (picture == nullptr) {
+        BitmapHeader header;
+        init_level_header(&header, sheet);
+        const Palette* palette = sheet.header.bit_count <= 8 ? sheet.palette.get() : nullptr;
+        rows = open_picture_rows(file, &header, palette);
     }
+    for (int d = 0; d < map_dungeons; ++d)
+        for (int level = 0; level < dungeon_levels; ++level)
+            if (write_level(sheet, map, d, level, picture, file, rows) < 0)
+                return -1;
     return 0;
 }
 
@@ -42,9 +61,12 @@ int run_levels(const LevelSettings* settings)
         return 1;
 
     std::size_t picture_bytes = 0;
-    OwnedBuffer picture = allocate_level_picture(sheet, &picture_bytes);
-    if (picture == nullptr)
-        return 1;
+    OwnedBuffer picture;
+    if (!draws_into_file(sheet)) {
+        picture = allocate_level_picture(sheet, &picture_bytes);
+        if (picture == nullptr)
+            return 1;
+    }
     BitmapHeader header;
     init_level_header(&header, sheet);
     PictureFile file{};
