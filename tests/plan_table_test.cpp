@@ -8,19 +8,19 @@
 
 #include "bitmap/message.h"
 #include "fixtures/file_bytes.h"
+#include "tests/support/case_name.h"
+#include "tests/support/message_catcher.h"
 #include "tests/support/process.h"
 #include "vaulttiles/plan_table.h"
-#include "tests/support/case_name.h"
 
 namespace {
 
 std::string printed_table(const PlanTable& table)
 {
-    MessageCapture capture;
-    begin_message_capture(&capture);
+    MessageCatcher catcher;
     print_plan_table(&table);
-    end_message_capture(&capture);
-    return capture.text;
+    const std::string messages = catcher.take();
+    return messages;
 }
 
 void write_text(const std::string& path, const std::string& text)
@@ -40,11 +40,10 @@ ReadResult read_text(const TempFolder& folder, const std::string& text)
     std::string path = folder.file("table.txt");
     write_text(path, text);
     ReadResult result{};
-    MessageCapture capture;
-    begin_message_capture(&capture);
+    MessageCatcher catcher;
     result.status = read_plan_table(path.c_str(), &result.table);
-    end_message_capture(&capture);
-    result.messages = capture.text;
+    const std::string messages = catcher.take();
+    result.messages = messages;
     return result;
 }
 
@@ -188,11 +187,10 @@ TEST(PlanTableFile, ThatIsMissingIsNamed)
     TempFolder folder;
     std::string path = folder.file("none.txt");
     PlanTable table{};
-    MessageCapture capture;
-    begin_message_capture(&capture);
+    MessageCatcher catcher;
     EXPECT_EQ(read_plan_table(path.c_str(), &table), -1);
-    end_message_capture(&capture);
-    EXPECT_EQ(capture.text, "error: open '" + path + "'\n");
+    const std::string messages = catcher.take();
+    EXPECT_EQ(messages, "error: open '" + path + "'\n");
 }
 
 }  // namespace

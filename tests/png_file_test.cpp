@@ -12,6 +12,7 @@
 #include "fixtures/file_bytes.h"
 #include "tests/png_picture.h"
 #include "tests/support/case_name.h"
+#include "tests/support/message_catcher.h"
 #include "tests/support/process.h"
 #include "vaultatlas/png_file.h"
 
@@ -132,12 +133,11 @@ TEST(PngFile, FailedOpenSaysSoAndWritesNothing)
     const std::string path = folder.file("missing/picture.png");
     const Bytes palette = test_palette(8);
     const Bytes pixels(width * height, 1);
-    MessageCapture capture;
-    begin_message_capture(&capture);
+    MessageCatcher catcher;
     int result = save_png_file(path, {width, height, 8, palette.data(), pixels.data()});
-    end_message_capture(&capture);
+    const std::string messages = catcher.take();
     EXPECT_EQ(result, -1);
-    EXPECT_EQ(capture.text, "error: open '" + path + "'\n");
+    EXPECT_EQ(messages, "error: open '" + path + "'\n");
 }
 
 // The temporary file lands on a full device: the write fails and the good
@@ -154,13 +154,12 @@ TEST(PngFile, FullDeviceKeepsTheOldPicture)
     const Bytes palette = test_palette(8);
     const Bytes pixels(width * height, 1);
 
-    MessageCapture capture;
-    begin_message_capture(&capture);
+    MessageCatcher catcher;
     int result = save_png_file(path, {width, height, 8, palette.data(), pixels.data()});
-    end_message_capture(&capture);
+    const std::string messages = catcher.take();
 
     EXPECT_EQ(result, -1);
-    EXPECT_EQ(capture.text, "error: write '" + path + "'\n");
+    EXPECT_EQ(messages, "error: write '" + path + "'\n");
     EXPECT_EQ(read_file(path), old_bytes);
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path + ".tmp")));
 }

@@ -13,8 +13,9 @@
 #include "fixtures/file_bytes.h"
 #include "fixtures/lzw_encoder.h"
 #include "gamedata/tiles_file.h"
-#include "tests/support/process.h"
 #include "tests/support/case_name.h"
+#include "tests/support/message_catcher.h"
+#include "tests/support/process.h"
 
 namespace {
 
@@ -229,12 +230,11 @@ TEST_P(BrokenTileFile, IsRefusedWithOneLine)
     std::string path = folder.file("TILES.16");
     write_file(path, GetParam().file);
     Bytes tiles(tile_file_bytes);
-    MessageCapture capture;
-    begin_message_capture(&capture);
+    MessageCatcher catcher;
     int result = read_tile_file(path.c_str(), tiles.data());
-    end_message_capture(&capture);
+    const std::string messages = catcher.take();
     EXPECT_EQ(result, -1);
-    EXPECT_EQ(capture.text, std::string(GetParam().message) + "error: read '" + path + "'\n");
+    EXPECT_EQ(messages, std::string(GetParam().message) + "error: read '" + path + "'\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BrokenTileFile, testing::ValuesIn(broken_files),
@@ -248,11 +248,10 @@ TEST(TileFile, UnpacksAWholeFileSilently)
     LzwStream stream = encode_lzw(data, resetting_every(1000));
     write_file(path, tile_file_image(tile_file_bytes, stream.bytes));
     Bytes tiles(tile_file_bytes);
-    MessageCapture capture;
-    begin_message_capture(&capture);
+    MessageCatcher catcher;
     EXPECT_EQ(read_tile_file(path.c_str(), tiles.data()), 0);
-    end_message_capture(&capture);
-    EXPECT_EQ(capture.text, "");
+    const std::string messages = catcher.take();
+    EXPECT_EQ(messages, "");
     EXPECT_EQ(tiles, data);
 }
 
@@ -261,11 +260,10 @@ TEST(TileFile, ThatIsMissingIsNamed)
     TempFolder folder;
     std::string path = folder.file("TILES.16");
     Bytes tiles(tile_file_bytes);
-    MessageCapture capture;
-    begin_message_capture(&capture);
+    MessageCatcher catcher;
     EXPECT_EQ(read_tile_file(path.c_str(), tiles.data()), -1);
-    end_message_capture(&capture);
-    EXPECT_EQ(capture.text, "error: open '" + path + "'\n");
+    const std::string messages = catcher.take();
+    EXPECT_EQ(messages, "error: open '" + path + "'\n");
 }
 
 }  // namespace
