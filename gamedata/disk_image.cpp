@@ -208,6 +208,16 @@ int copy_image_file(const DiskImage* image, const char* file_name, std::uint8_t*
     return 0;
 }
 
+void free_disk_image(DiskImage* image, bool release_record)
+{
+    if (image == nullptr)
+        return;
+    if (release_record)
+        delete image;
+    else
+        *image = DiskImage{};
+}
+
 int read_image_file(const char* image_path, const char* file_name, std::uint8_t* buffer,
                     int length, int disk_offset)
 {
@@ -220,5 +230,6 @@ int read_image_file(const char* image_path, const char* file_name, std::uint8_t*
         if (status != 0)
             print_message("error: read disk image '%s/%s'\n", image_path, file_name);
     }
+    free_disk_image(&image, false);
     return status;
 }

@@ -33,6 +33,9 @@ int read_image_file(const char* image_path, const char* file_name, std::uint8_t*
 int open_disk_image(DiskImage* image, const char* image_path, int disk_offset);
 int copy_image_file(const DiskImage* image, const char* file_name, std::uint8_t* buffer,
                     int length, int ignore_case);
+// Releases the buffers, then the record itself (allocated with new) when
+// release_record is set, else clears it, so a second call does nothing.
+void free_disk_image(DiskImage* image, bool release_record);
 // The decoded FAT, or null when its size does not fit or memory is
 // exhausted; prints nothing, the caller names the image that failed.
 OwnedBuffer decode_fat12(const std::uint8_t* image_bytes, std::int32_t image_size,

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -292,6 +293,27 @@ TEST_F(DiskImageFiles, OpeningAgainReplacesTheFormerImage)
     EXPECT_EQ(printed.status, -1);
     EXPECT_EQ(record.image_bytes.get(), nullptr);
     EXPECT_EQ(record.fat.get(), nullptr);
+}
+
+TEST_F(DiskImageFiles, FreeReleasesOnceAndCanReleaseTheRecord)
+{
+    Fat12Disk disk;
+    std::string path = write_image(disk.disk());
+
+    DiskImage record{};
+    ASSERT_EQ(open_disk_image(&record, path.c_str(), 0), 0);
+    free_disk_image(&record, false);
+    EXPECT_EQ(record.image_bytes.get(), nullptr);
+    EXPECT_EQ(record.fat.get(), nullptr);
+    EXPECT_EQ(record.image_size, 0);
+    EXPECT_EQ(record.cluster_count, 0);
+    free_disk_image(&record, false);
+
+    DiskImage* owned = new (std::nothrow) DiskImage{};
+    ASSERT_NE(owned, nullptr);
+    ASSERT_EQ(open_disk_image(owned, path.c_str(), 0), 0);
+    free_disk_image(owned, true);
+    free_disk_image(nullptr, true);
 }
 
 TEST_F(DiskImageFiles, LookupComparesElevenBytesInDirectoryOrder)
