@@ -31,6 +31,7 @@ struct AtlasRun {
     OwnedBuffer level_picture;
     std::size_t level_picture_bytes;
     RoomRun rooms;
+    OwnedBuffer room_canvas;  // 11 x 11 tiles of the room sheet
     std::uint8_t map[map_file_bytes];
     AtlasContents contents;
     std::string pictures;  // the picture folder inside the atlas
@@ -70,9 +71,10 @@ int load_room_sheets(AtlasRun* run, const AtlasSettings* settings)
     }
     run->contents.room_width = room_cells * sheets.tile_width;
     run->contents.room_height = room_cells * sheets.tile_height;
-    run->rooms.canvas.reset(allocate_checked(&run->rooms.canvas_size, room_cells * room_cells,
-                                             sheets.tile_width, sheets.tile_height));
-    if (run->rooms.canvas == nullptr) {
+    std::size_t canvas_size = 0;
+    run->room_canvas.reset(allocate_checked(&canvas_size, room_cells * room_cells,
+                                            sheets.tile_width, sheets.tile_height));
+    if (run->room_canvas == nullptr) {
         print_message("error: memory exhaust!\n");
         return -1;
     }
@@ -129,7 +131,7 @@ void draw_room(AtlasRun* run, const CombatRoom* room, const RoomEntry* entry,
 {
     compose_room(room, entry, settings, run->rooms.shape_sheet.get(),
                  run->rooms.toned_sheet.get(), run->rooms.mask_sheet.get(),
-                 run->rooms.canvas.get());
+                 run->room_canvas.get());
 }
 
 // Draws and writes the entry's picture in the view when vaultcell would draw
@@ -144,7 +146,7 @@ int write_room_picture(AtlasRun* run, int view, int entry_index)
         return 0;
     draw_room(run, room, &entry, &settings);
     const PngPicture picture = {run->contents.room_width, run->contents.room_height, 8,
-                                output_palette, run->rooms.canvas.get()};
+                                output_palette, run->room_canvas.get()};
     if (save_png_file(run->pictures + "/" + room_picture_name(entry, settings, room_views[view]),
                       picture) < 0)
         return -1;

@@ -21,8 +21,6 @@ struct RoomRun {
     OwnedBuffer shape_sheet;    // indices of output_palette
     OwnedBuffer toned_sheet;    // the shape sheet half-toned; null when no cell is
     OwnedBuffer mask_sheet;     // 0 opaque, 1 transparent; null without a mask
-    OwnedBuffer canvas;         // 11 x 11 tiles for drawing outside a file
-    std::size_t canvas_size;
     PictureFile picture_file;   // a picture's file, its rows drawn into
     std::uint8_t rooms[room_file_bytes];
     char file_name[picture_name_bytes];
