@@ -7,7 +7,7 @@
 #include "bitmap/message.h"
 #include "bitmap/bitmap.h"
 #include "bitmap/buffer.h"
-#include "bitmap/colour_search.h"
+#include "bitmap/colour_conversion.h"
 
 namespace {
 
@@ -18,22 +18,13 @@ constexpr Palette black_and_white[2 * 4] = {0, 0, 0, 0, 255, 255, 255, 0};
 // the first entry always replaces it.
 constexpr std::int32_t no_distance = 0x30000;
 
-constexpr int max_palette_entries = 256;
-
-// One side of a conversion. count is 0 for direct colour.
-struct Side {
-    const Palette* palette;
-    int count;
-    int bytes;  // per pixel in the buffer
-};
-
 struct Rgb {
     int red;
     int green;
     int blue;
 };
 
-int classify(int bits, const Palette* palette, Side* side)
+int classify(int bits, const Palette* palette, ConversionSide* side)
 {
     switch (bits) {
     case 1:
@@ -108,60 +99,61 @@ inline void write_direct(std::uint8_t* pixel, int bytes, Rgb colour)
         pixel[3] = 0;
 }
 
-void indexed_to_indexed(std::size_t pixels, const Side& source, const std::uint8_t* in,
-                        const Side& target, std::uint8_t* out)
+void indexed_to_indexed(const ColourConversion& conversion, std::size_t pixels,
+                        const std::uint8_t* in, std::uint8_t* out)
 {
-    // Entries past the source palette stay 0, so a stray pixel value reads
-    // a fixed index rather than garbage.
-    std::uint8_t translation[max_palette_entries] = {};
-    for (int i = 0; i < source.count; ++i) {
-        const Palette* entry = source.palette + 4 * i;
-        translation[i] = static_cast<std::uint8_t>(
-            find_nearest(entry[2], entry[1], entry[0], target.palette, target.count));
-    }
     for (std::size_t i = 0; i < pixels; ++i)
-        out[i] = translation[in[i]];
+        out[i] = conversion.translation[in[i]];
 }
 
-void indexed_to_direct(std::size_t pixels, const Side& source, const std::uint8_t* in,
-                       const Side& target, std::uint8_t* out)
+void indexed_to_direct(const ColourConversion& conversion, std::size_t pixels,
+                       const std::uint8_t* in, std::uint8_t* out)
 {
-    // A full-size copy of the palette, black past its end, so that every
-    // pixel value reads inside it.
-    Palette entries[4 * max_palette_entries] = {};
-    std::memcpy(entries, source.palette, 4 * static_cast<std::size_t>(source.count));
-    for (std::size_t i = 0; i < pixels; ++i, out += target.bytes) {
-        const Palette* entry = entries + 4 * in[i];
-        write_direct(out, target.bytes, {entry[2], entry[1], entry[0]});
+    const int bytes = conversion.target.bytes;
+    for (std::size_t i = 0; i < pixels; ++i, out += bytes) {
+        const Palette* entry = conversion.entries + 4 * in[i];
+        write_direct(out, bytes, {entry[2], entry[1], entry[0]});
     }
 }
 
-// 0, or -2 when the search tables cannot be had: about 37 KiB in the record,
-// on the stack, and the candidate lists on the heap (90 KiB for 256 colours
-// spread over the cube).
-int direct_to_indexed(std::size_t pixels, const Side& source, const std::uint8_t* in,
-                      const Side& target, std::uint8_t* out)
+void direct_to_indexed(ColourConversion* conversion, std::size_t pixels, const std::uint8_t* in,
+                       std::uint8_t* out)
 {
-    ColourSearch search;
-    if (make_colour_search(&search, target.palette, target.count) < 0)
-        return -2;
-    for (std::size_t i = 0; i < pixels; ++i, in += source.bytes) {
-        const Rgb colour = read_direct(in, source.bytes);
+    const int bytes = conversion->source.bytes;
+    for (std::size_t i = 0; i < pixels; ++i, in += bytes) {
+        const Rgb colour = read_direct(in, bytes);
         out[i] = static_cast<std::uint8_t>(
-            search_nearest(&search, colour.red, colour.green, colour.blue));
+            search_nearest(&conversion->search, colour.red, colour.green, colour.blue));
     }
-    return 0;
 }
 
-void direct_to_direct(std::size_t pixels, const Side& source, const std::uint8_t* in,
-                      const Side& target, std::uint8_t* out)
+void direct_to_direct(const ColourConversion& conversion, std::size_t pixels,
+                      const std::uint8_t* in, std::uint8_t* out)
 {
-    if (source.bytes == target.bytes) {
-        std::memcpy(out, in, pixels * static_cast<std::size_t>(source.bytes));
+    const int in_bytes = conversion.source.bytes;
+    const int out_bytes = conversion.target.bytes;
+    if (in_bytes == out_bytes) {
+        std::memcpy(out, in, pixels * static_cast<std::size_t>(in_bytes));
         return;
     }
-    for (std::size_t i = 0; i < pixels; ++i, in += source.bytes, out += target.bytes)
-        write_direct(out, target.bytes, read_direct(in, source.bytes));
+    for (std::size_t i = 0; i < pixels; ++i, in += in_bytes, out += out_bytes)
+        write_direct(out, out_bytes, read_direct(in, in_bytes));
+}
+
+// One run of pixels, by the kinds of the two sides.
+void convert_run(ColourConversion* conversion, std::size_t pixels, const std::uint8_t* in,
+                 std::uint8_t* out)
+{
+    const bool indexed_source = conversion->source.count > 0;
+    const bool indexed_target = conversion->target.count > 0;
+    if (indexed_source && indexed_target)
+        indexed_to_indexed(*conversion, pixels, in, out);
+    else if (indexed_source)
+        indexed_to_direct(*conversion, pixels, in, out);
+    else if (indexed_target)
+        direct_to_indexed(conversion, pixels, in, out);
+    else
+        direct_to_direct(*conversion, pixels, in, out);
 }
 
 }  // namespace
@@ -179,6 +171,51 @@ int nearest_colour(int red, int green, int blue, const Palette* palette, int cou
     return find_nearest(red, green, blue, palette, count);
 }
 
+int make_colour_conversion(ColourConversion* conversion, int source_bits,
+                           const Palette* source_palette, int target_bits,
+                           const Palette* target_palette)
+{
+    ConversionSide* source = &conversion->source;
+    ConversionSide* target = &conversion->target;
+    if (classify(source_bits, source_palette, source) < 0 ||
+        classify(target_bits, target_palette, target) < 0)
+        return -1;
+    std::memset(conversion->translation, 0, sizeof conversion->translation);
+    std::memset(conversion->entries, 0, sizeof conversion->entries);
+    if (source->count > 0 && target->count > 0) {
+        for (int i = 0; i < source->count; ++i) {
+            const Palette* entry = source->palette + 4 * i;
+            conversion->translation[i] = static_cast<std::uint8_t>(
+                find_nearest(entry[2], entry[1], entry[0], target->palette, target->count));
+        }
+    } else if (source->count > 0) {
+        std::memcpy(conversion->entries, source->palette, 4 * static_cast<std::size_t>(source->count));
+    } else if (target->count > 0) {
+        return make_colour_search(&conversion->search, target->palette, target->count);
+    }
+    return 0;
+}
+
+void convert_area(ColourConversion* conversion, const PixelBuffer* source,
+                  std::size_t picture_width, const PictureArea& area, PixelBuffer* target)
+{
+    const std::size_t in_bytes = static_cast<std::size_t>(conversion->source.bytes);
+    const std::size_t out_bytes = static_cast<std::size_t>(conversion->target.bytes);
+    // Whole rows are one run: a picture of no width takes no pass per row.
+    if (area.left == 0 && area.width == picture_width) {
+        const std::size_t first = area.top * picture_width;
+        convert_run(conversion, area.width * area.height, source + first * in_bytes,
+                    target + first * out_bytes);
+        return;
+    }
+    for (std::size_t row = area.top; row < area.top + area.height; ++row) {
+        const std::size_t first = row * picture_width + area.left;
+        convert_run(conversion, area.width, source + first * in_bytes, target + first * out_bytes);
+    }
+}
+
+// The conversion record holds a colour search of some 37 KiB besides its
+// heap lists; it lives on the stack for the one call.
 int convert_to_indexed(int width, int height, int source_bits, const Palette* source_palette,
                        const PixelBuffer* source_pixels, int target_bits,
                        const Palette* target_palette, PixelBuffer** target)
@@ -199,24 +236,15 @@ int convert_to_indexed(int width, int height, int source_bits, const Palette* so
     }
     std::memset(*target, 0, size);
 
-    Side source{};
-    Side goal{};
-    if (classify(source_bits, source_palette, &source) < 0)
-        return -1;
-    if (classify(target_bits, target_palette, &goal) < 0)
-        return -1;
-
-    const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    int result = 0;
-    if (source.count > 0 && goal.count > 0)
-        indexed_to_indexed(pixels, source, source_pixels, goal, *target);
-    else if (source.count > 0)
-        indexed_to_direct(pixels, source, source_pixels, goal, *target);
-    else if (goal.count > 0)
-        result = direct_to_indexed(pixels, source, source_pixels, goal, *target);
-    else
-        direct_to_direct(pixels, source, source_pixels, goal, *target);
-    if (result < 0)
+    ColourConversion conversion;
+    const int result = make_colour_conversion(&conversion, source_bits, source_palette,
+                                              target_bits, target_palette);
+    if (result == -2)
         print_message("error: memory exhaust!\n");
-    return result;
+    if (result < 0)
+        return result;
+    const std::size_t picture_width = static_cast<std::size_t>(width);
+    convert_area(&conversion, source_pixels, picture_width,
+                 {0, 0, picture_width, static_cast<std::size_t>(height)}, *target);
+    return 0;
 }

@@ -139,7 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Only as large as the shape sheet, and absent when no cell is toned.
     ShapeSheet* toned = rooms_tone_cells(&settings) ? new ShapeSheet[shape_bytes] : nullptr;
     if (toned != nullptr)
-        tone_sheet(shape, shape_bytes, toned);
+        tone_area(shape, shape_bytes, {0, 0, shape_bytes, 1}, toned);
 
     compose_room(room, &entry, &settings, shape, toned, mask, canvas);
 

@@ -428,6 +428,22 @@ std::vector<std::uint8_t> random_mask_sheet(Random& random, int width, int heigh
 
 constexpr std::uint8_t unwritten = 0xA5;
 
+// The sheet with every pixel of the tiles that mark_room_tiles left out
+// flipped: a run converts only the marked tiles, so a drawing that read
+// another one would come out different.
+std::vector<std::uint8_t> spoil_unmarked_tiles(std::vector<std::uint8_t> sheet,
+                                               const bool used[shape_sheet_tiles], int width,
+                                               int height, std::uint8_t flip)
+{
+    const std::size_t sheet_width = static_cast<std::size_t>(16 * width);
+    for (std::size_t i = 0; i < sheet.size(); ++i) {
+        const std::size_t tile = i / sheet_width / height * 16 + i % sheet_width / width;
+        if (tile >= shape_sheet_tiles || !used[tile])
+            sheet[i] ^= flip;
+    }
+    return sheet;
+}
+
 // Where the two canvases first differ, as cell and pixel, or "" when equal.
 std::string first_difference(const std::vector<std::uint8_t>& expected,
                              const std::vector<std::uint8_t>& actual, int width, int height)
@@ -445,7 +461,8 @@ std::string first_difference(const std::vector<std::uint8_t>& expected,
     return "";
 }
 
-// One random room drawn both ways, with and without the mask sheet. A tile
+// One random room drawn both ways, with and without the mask sheet, and once
+// more from sheets that keep only the tiles mark_room_tiles marks. A tile
 // side of 0 is left to chance.
 void compare_random_room(std::uint32_t seed, int tile_width, int tile_height, Coverage* seen)
 {
@@ -465,7 +482,7 @@ void compare_random_room(std::uint32_t seed, int tile_width, int tile_height, Co
     // Toned cells come from the toned sheet, which is left out when the
     // settings tone no cell.
     std::vector<std::uint8_t> toned(shape.size());
-    tone_sheet(shape.data(), shape.size(), toned.data());
+    tone_area(shape.data(), shape.size(), {0, 0, shape.size(), 1}, toned.data());
     const std::uint8_t* toned_sheet = rooms_tone_cells(&settings) ? toned.data() : nullptr;
     const std::size_t canvas_size = static_cast<std::size_t>(121) * width * height;
 
@@ -481,6 +498,21 @@ void compare_random_room(std::uint32_t seed, int tile_width, int tile_height, Co
             << "seed " << seed << (mask_sheet != nullptr ? " with" : " without")
             << " mask, tiles " << width << " x " << height;
     }
+
+    bool used[shape_sheet_tiles] = {};
+    mark_room_tiles(room.data(), &entry, &settings, used);
+    const std::vector<std::uint8_t> marked_shape = spoil_unmarked_tiles(shape, used, width, height, 0xFF);
+    const std::vector<std::uint8_t> marked_toned = spoil_unmarked_tiles(toned, used, width, height, 0xFF);
+    const std::vector<std::uint8_t> marked_mask = spoil_unmarked_tiles(mask, used, width, height, 1);
+    std::vector<std::uint8_t> expected(canvas_size, unwritten);
+    std::vector<std::uint8_t> actual(canvas_size, unwritten);
+    compose_room(room.data(), &entry, &settings, shape.data(), toned_sheet, mask.data(),
+                 expected.data());
+    compose_room(room.data(), &entry, &settings, marked_shape.data(),
+                 toned_sheet != nullptr ? marked_toned.data() : nullptr, marked_mask.data(),
+                 actual.data());
+    EXPECT_EQ(first_difference(expected, actual, width, height), "")
+        << "seed " << seed << ": a tile left unmarked was drawn";
 }
 
 }  // namespace

@@ -248,7 +248,7 @@ void check_case(const CellCase& test)
     const std::size_t canvas_width = static_cast<std::size_t>(11 * width);
     std::vector<std::uint8_t> canvas(canvas_width * 11 * height, 0xEE);
     std::vector<std::uint8_t> toned(sheets.shape.size());
-    tone_sheet(sheets.shape.data(), toned.size(), toned.data());
+    tone_area(sheets.shape.data(), toned.size(), {0, 0, toned.size(), 1}, toned.data());
     compose_room(record.data(), &test.entry, &settings, sheets.shape.data(), toned.data(),
                  test.mask ? sheets.mask.data() : nullptr, canvas.data());
 

@@ -129,6 +129,7 @@ int write_level_pictures(AtlasRun* run)
 void draw_room(AtlasRun* run, const CombatRoom* room, const RoomEntry* entry,
                const RoomSettings* settings)
 {
+    ready_room_tiles(&run->rooms, room, entry, settings);
     compose_room(room, entry, settings, run->rooms.shape_sheet.get(),
                  run->rooms.toned_sheet.get(), run->rooms.mask_sheet.get(),
                  run->room_canvas.get());

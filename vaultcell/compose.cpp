@@ -462,13 +462,32 @@ bool rooms_tone_cells(const RoomSettings* settings)
            settings->show_hidden_items || settings->show_hidden_enemies;
 }
 
-void tone_sheet(const ShapeSheet* sheet, std::size_t size, ShapeSheet* toned)
+void tone_area(const ShapeSheet* sheet, std::size_t sheet_width, const PictureArea& area,
+               ShapeSheet* toned)
 {
     std::uint8_t tone[256];
     std::memcpy(tone, half_tone_table, sizeof tone);
     tone[0] = 0;
-    for (std::size_t i = 0; i < size; ++i)
-        toned[i] = tone[sheet[i]];
+    for (std::size_t row = area.top; row < area.top + area.height; ++row) {
+        const std::size_t first = row * sheet_width + area.left;
+        for (std::size_t i = first; i < first + area.width; ++i)
+            toned[i] = tone[sheet[i]];
+    }
+}
+
+void mark_room_tiles(const CombatRoom* room, const RoomEntry* entry, const RoomSettings* settings,
+                     bool used[shape_sheet_tiles])
+{
+    int slot_trigger[trigger_count];
+    plain_entry_triggers(entry, slot_trigger);
+    for (int y = 0; y < room_cells; ++y) {
+        for (int x = 0; x < room_cells; ++x) {
+            const CellLayers cell = resolve_cell(room, entry, settings, slot_trigger, x, y);
+            for (int tile : {cell.terrain_tile, cell.item_tile, cell.enemy_tile})
+                if (tile >= 0 && tile < shape_sheet_tiles)
+                    used[tile] = true;
+        }
+    }
 }
 
 void compose_room_rows(const CombatRoom* room, const RoomEntry* entry,

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "bitmap/bitmap.h"
+#include "bitmap/colour_conversion.h"
 #include "vaultcell/catalogue.h"
 #include "vaultcell/settings.h"
 
@@ -13,7 +14,8 @@ constexpr int room_cells = 11;                 // a room is 11 x 11 cells
 constexpr int combat_room_bytes = 352;         // 11 rows of 32 bytes
 constexpr int room_file_bytes = dungeon_count * rooms_per_dungeon * combat_room_bytes;  // 39424
 constexpr int sheet_tile_columns = 16;
-constexpr int shape_sheet_tile_rows = 32;      // tile ids 0..511
+constexpr int shape_sheet_tile_rows = 32;
+constexpr int shape_sheet_tiles = sheet_tile_columns * shape_sheet_tile_rows;  // tile ids 0..511
 
 // A combat room is its 352 raw bytes; the fields are read at fixed offsets.
 using CombatRoom = std::uint8_t;
@@ -34,13 +36,21 @@ const std::uint8_t* tile_pixel(const ShapeSheet* sheet, int tile, int column, in
 // figures, or the plain cells of a half-toned trick run.
 bool rooms_tone_cells(const RoomSettings* settings);
 
-// The sheet with every pixel but those of value 0 through half_tone_table:
-// half-toned cells are copied from it, not looked up pixel by pixel.
-void tone_sheet(const ShapeSheet* sheet, std::size_t size, ShapeSheet* toned);
+// The area of the toned sheet from the same area of the sheet, every pixel
+// but those of value 0 through half_tone_table: half-toned cells are copied
+// from it, not looked up pixel by pixel. Both sheets are sheet_width pixels
+// wide.
+void tone_area(const ShapeSheet* sheet, std::size_t sheet_width, const PictureArea& area,
+               ShapeSheet* toned);
+
+// Sets used[tile] for every tile of the sheets that compose_room reads to
+// draw the room with these settings: the layers of each cell.
+void mark_room_tiles(const CombatRoom* room, const RoomEntry* entry, const RoomSettings* settings,
+                     bool used[shape_sheet_tiles]);
 
 // Draws the room for the entry into every pixel of the canvas (11 x 11 tiles
 // of settings->tile_width x settings->tile_height, one byte per pixel). The
-// toned sheet, tone_sheet of the shape sheet, may be null when
+// toned sheet, tone_area of the shape sheet, may be null when
 // rooms_tone_cells is false.
 void compose_room(const CombatRoom* room, const RoomEntry* entry, const RoomSettings* settings,
                   const ShapeSheet* shape_sheet, const ShapeSheet* toned_sheet,

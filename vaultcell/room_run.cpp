@@ -61,6 +61,7 @@ int write_pictures(RoomRun* run, const RoomSettings* settings, const PictureRows
         const CombatRoom* room = run->rooms + record * combat_room_bytes;
         if (!entry_is_drawn(&entry, room, settings))
             continue;
+        ready_room_tiles(run, room, &entry, settings);
         compose_room_rows(room, &entry, settings, run->shape_sheet.get(),
                           run->toned_sheet.get(), run->mask_sheet.get(), rows.top, rows.step);
         make_room_picture_name(run->file_name, &entry, settings->entry_direction,

@@ -16,29 +16,30 @@ constexpr Palette mask_palette[2 * 4] = {
     255, 255, 255, 0,  // white
 };
 
-// Reads a sheet into the record, as it stands in the file. 0 or -1.
-int read_sheet(RoomRun* run, const char* path)
+int read_sheet(SheetSource* source, const char* path)
 {
     Palette* palette = nullptr;
     PixelBuffer* pixels = nullptr;
-    int result = load_bitmap_file(path, &run->sheet_header, &palette, &pixels);
-    run->sheet_palette.reset(palette);
-    run->sheet_pixels.reset(pixels);
+    int result = load_bitmap_file(path, &source->header, &palette, &pixels);
+    source->palette.reset(palette);
+    source->pixels.reset(pixels);
     return result < 0 ? -1 : 0;
 }
 
-// Converts the sheet read last into *target and lets go of it as read.
-int convert_sheet(RoomRun* run, const char* path, int target_bits, const Palette* target_palette,
-                  OwnedBuffer* target)
+// Makes the converted sheet, one byte per pixel, and the conversion that
+// fills it tile by tile. 0, or -1 after the messages of a failed conversion.
+int prepare_conversion(SheetSource* source, const char* path, int target_bits,
+                       const Palette* target_palette, OwnedBuffer* target)
 {
-    const BitmapHeader* header = &run->sheet_header;
-    ShapeSheet* converted = nullptr;
-    int result = convert_to_indexed(header->width, header->height, header->bit_count,
-                                    run->sheet_palette.get(), run->sheet_pixels.get(), target_bits,
-                                    target_palette, &converted);
-    target->reset(converted);
-    run->sheet_palette.reset();
-    run->sheet_pixels.reset();
+    const BitmapHeader* header = &source->header;
+    std::size_t size = 0;
+    target->reset(allocate_checked(&size, header->width, header->height));
+    int result = -2;
+    if (*target != nullptr)
+        result = make_colour_conversion(&source->conversion, header->bit_count,
+                                        source->palette.get(), target_bits, target_palette);
+    if (result == -2)
+        print_message("error: memory exhaust!\n");
     if (result < 0) {
         print_message("error: convert bit count '%s'\n", path);
         return -1;
@@ -55,19 +56,37 @@ bool shape_sheet_fits(std::int64_t width, std::int64_t height, std::int64_t tile
            height >= shape_sheet_tile_rows * tile_height;
 }
 
-// Made once per run from the converted sheet: half-toned cells are then
-// copied like any other.
-int make_toned_sheet(RoomRun* run)
+int allocate_toned_sheet(RoomRun* run)
 {
-    const BitmapHeader* header = &run->sheet_header;
+    const BitmapHeader* header = &run->shape_source.header;
     std::size_t size = 0;
     run->toned_sheet.reset(allocate_checked(&size, header->width, header->height));
     if (run->toned_sheet == nullptr) {
         print_message("error: memory exhaust!\n");
         return -1;
     }
-    tone_sheet(run->shape_sheet.get(), size, run->toned_sheet.get());
     return 0;
+}
+
+// Half-toned cells are then copied like any other.
+void ready_tile(RoomRun* run, const RoomSettings* settings, int tile)
+{
+    const std::size_t width = static_cast<std::size_t>(settings->tile_width);
+    const std::size_t height = static_cast<std::size_t>(settings->tile_height);
+    const std::size_t sheet_width = sheet_tile_columns * width;
+    const PictureArea area = {static_cast<std::size_t>(tile % sheet_tile_columns) * width,
+                              static_cast<std::size_t>(tile / sheet_tile_columns) * height,
+                              width, height};
+    SheetSource* shape = &run->shape_source;
+    convert_area(&shape->conversion, shape->pixels.get(), sheet_width, area,
+                 run->shape_sheet.get());
+    if (run->toned_sheet != nullptr)
+        tone_area(run->shape_sheet.get(), sheet_width, area, run->toned_sheet.get());
+    SheetSource* mask = &run->mask_source;
+    if (run->mask_sheet != nullptr)
+        convert_area(&mask->conversion, mask->pixels.get(), sheet_width, area,
+                     run->mask_sheet.get());
+    run->tile_ready[tile] = true;
 }
 
 }  // namespace
@@ -75,11 +94,12 @@ int make_toned_sheet(RoomRun* run)
 int load_shape_sheet(RoomRun* run, RoomSettings* settings)
 {
     const char* path = settings->shape_file;
-    if (read_sheet(run, path) < 0)
+    SheetSource* source = &run->shape_source;
+    if (read_sheet(source, path) < 0)
         return -1;
-    if (convert_sheet(run, path, 8, output_palette, &run->shape_sheet) < 0)
+    if (prepare_conversion(source, path, 8, output_palette, &run->shape_sheet) < 0)
         return -1;
-    const BitmapHeader* header = &run->sheet_header;
+    const BitmapHeader* header = &source->header;
     if (settings->tile_width == 0) {
         settings->tile_width = header->width / sheet_tile_columns;
         settings->tile_height = header->height / shape_sheet_tile_rows;
@@ -89,7 +109,7 @@ int load_shape_sheet(RoomRun* run, RoomSettings* settings)
         print_message("error: shape size\n");
         return -1;
     }
-    return rooms_tone_cells(settings) ? make_toned_sheet(run) : 0;
+    return rooms_tone_cells(settings) ? allocate_toned_sheet(run) : 0;
 }
 
 int load_mask_sheet(RoomRun* run, const RoomSettings* settings)
@@ -97,13 +117,24 @@ int load_mask_sheet(RoomRun* run, const RoomSettings* settings)
     const char* path = settings->mask_file;
     if (path == nullptr)
         return 0;
-    if (read_sheet(run, path) < 0)
+    SheetSource* source = &run->mask_source;
+    if (read_sheet(source, path) < 0)
         return -1;
-    const BitmapHeader* header = &run->sheet_header;
+    const BitmapHeader* header = &source->header;
     if (header->width != std::int64_t{sheet_tile_columns} * settings->tile_width ||
         header->height != std::int64_t{shape_sheet_tile_rows} * settings->tile_height) {
         print_message("error: mask size\n");
         return -1;
     }
-    return convert_sheet(run, path, 1, mask_palette, &run->mask_sheet);
+    return prepare_conversion(source, path, 1, mask_palette, &run->mask_sheet);
+}
+
+void ready_room_tiles(RoomRun* run, const CombatRoom* room, const RoomEntry* entry,
+                      const RoomSettings* settings)
+{
+    bool used[shape_sheet_tiles] = {};
+    mark_room_tiles(room, entry, settings, used);
+    for (int tile = 0; tile < shape_sheet_tiles; ++tile)
+        if (used[tile] && !run->tile_ready[tile])
+            ready_tile(run, settings, tile);
 }
