@@ -1,7 +1,50 @@
 #include "bitmap/buffer.h"
 
 #include <cstdint>
+#include <cstring>
 #include <new>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
+namespace {
+
+// Each buffer sits in a block that begins with the block's own address, so
+// that every buffer, whatever its kind, is released the same way; 16 bytes
+// keep the buffer as aligned as the block.
+constexpr std::size_t block_header_bytes = 16;
+
+// A fresh page costs a fault on its first touch, and on some machines
+// those faults are most of what reading a large sheet costs. Buffers of a
+// huge page and more start on a huge-page boundary, and the kernel is asked
+// to back them with huge pages: 512 times fewer faults. The sanitizer
+// build keeps every buffer tight against the end of its block, so that an
+// overrun is caught.
+constexpr std::size_t huge_page_bytes = std::size_t{1} << 21;
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool huge_pages_wanted = false;
+#else
+constexpr bool huge_pages_wanted = true;
+#endif
+
+std::uint8_t* align_to_huge_page(std::uint8_t* address)
+{
+    const std::uintptr_t value = reinterpret_cast<std::uintptr_t>(address);
+    const std::uintptr_t mask = huge_page_bytes - 1;
+    return address + ((huge_page_bytes - (value & mask)) & mask);
+}
+
+// Only advice: where the kernel has no huge pages to give, the buffer is
+// an ordinary one.
+void advise_huge_pages([[maybe_unused]] std::uint8_t* buffer, [[maybe_unused]] std::size_t size)
+{
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    madvise(buffer, size, MADV_HUGEPAGE);
+#endif
+}
+
+}  // namespace
 
 bool checked_size(std::size_t* size, std::int64_t a, std::int64_t b, std::int64_t c,
                   std::int64_t d)
@@ -20,7 +63,21 @@ bool checked_size(std::size_t* size, std::int64_t a, std::int64_t b, std::int64_
 
 std::uint8_t* allocate_buffer(std::size_t size)
 {
-    return new (std::nothrow) std::uint8_t[size];
+    const bool huge = huge_pages_wanted && size >= huge_page_bytes;
+    const std::size_t slack = block_header_bytes + (huge ? huge_page_bytes : 0);
+    std::size_t block_size = 0;
+    if (__builtin_add_overflow(size, slack, &block_size))
+        return nullptr;
+    std::uint8_t* block = new (std::nothrow) std::uint8_t[block_size];
+    if (block == nullptr)
+        return nullptr;
+    std::uint8_t* buffer = block + block_header_bytes;
+    if (huge) {
+        buffer = align_to_huge_page(buffer);
+        advise_huge_pages(buffer, size);
+    }
+    std::memcpy(buffer - sizeof block, &block, sizeof block);
+    return buffer;
 }
 
 std::uint8_t* allocate_checked(std::size_t* size, std::int64_t a, std::int64_t b, std::int64_t c,
@@ -33,5 +90,9 @@ std::uint8_t* allocate_checked(std::size_t* size, std::int64_t a, std::int64_t b
 
 void release_buffer(void* buffer)
 {
-    delete[] static_cast<std::uint8_t*>(buffer);
+    if (buffer == nullptr)
+        return;
+    std::uint8_t* block = nullptr;
+    std::memcpy(&block, static_cast<std::uint8_t*>(buffer) - sizeof block, sizeof block);
+    delete[] block;
 }

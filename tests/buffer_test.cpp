@@ -74,4 +74,35 @@ TEST(CheckedAllocation, GivesNullWhenMemoryIsExhausted)
     EXPECT_EQ(size, 256u);
 }
 
+// Buffers of a huge page and more start on a huge-page boundary (the
+// sanitizer build keeps them tight instead); every buffer is aligned for
+// any pixel, usable to its last byte and released whatever its kind.
+TEST(CheckedAllocation, LargeBuffersStartOnAHugePage)
+{
+    constexpr std::size_t huge_page = std::size_t{1} << 21;
+    const std::size_t sizes[] = {0, 1, 4096, huge_page - 1, huge_page, huge_page + 1,
+                                 3 * huge_page + 12345};
+    for (std::size_t size : sizes) {
+        SCOPED_TRACE(size);
+        OwnedBuffer buffer(allocate_buffer(size));
+        ASSERT_NE(buffer.get(), nullptr);
+        const std::uintptr_t address = reinterpret_cast<std::uintptr_t>(buffer.get());
+        EXPECT_EQ(address % 16, 0u);
+#if !defined(__SANITIZE_ADDRESS__)
+        if (size >= huge_page) {
+            EXPECT_EQ(address % huge_page, 0u);
+        }
+#endif
+        std::memset(buffer.get(), 0x5A, size);
+    }
+}
+
+TEST(CheckedAllocation, RefusesASizeItCannotPlace)
+{
+    fail_allocation(0);
+    OwnedBuffer buffer(allocate_buffer(std::numeric_limits<std::size_t>::max() - 8));
+    EXPECT_EQ(buffer.get(), nullptr);
+    EXPECT_EQ(allocation_count(), 0);
+}
+
 }  // namespace
