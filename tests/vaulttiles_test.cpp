@@ -413,6 +413,48 @@ TEST(VaulttilesOutput, LaterSheetThatCannotBeReplacedLeavesEarlierOnesWhole)
               "");
 }
 
+struct FullDeviceCase {
+    const char* label;
+    const char* sheet;  // whose temporary file is a link to the full device
+};
+
+void PrintTo(const FullDeviceCase& c, std::ostream* os) { *os << c.label; }
+
+class VaulttilesFullDevice : public testing::TestWithParam<FullDeviceCase> {};
+
+// Every sheet is written before any is renamed: when one cannot be written,
+// the sheets written before it are not put in place either.
+TEST_P(VaulttilesFullDevice, KeepsEveryOldSheetAndNoTemporaryFile)
+{
+    if (!fs::exists("/dev/full"))
+        GTEST_SKIP() << "no full device";
+    TilesFolder input(17);
+    const std::string out = input.folder.file("out");
+    fs::create_directory(out);
+    std::map<std::string, Bytes> expected;
+    for (const char* name : {"vaultcell.bmp", "vaultplan.bmp", "vaultcell-mask.bmp"}) {
+        write_file(out + "/" + name, old_sheet);
+        expected[name] = old_sheet;
+    }
+    const std::string failing = out + "/" + GetParam().sheet + ".tmp";
+    fs::create_symlink("/dev/full", failing);
+
+    ProgramResult result = run_tiles(input.folder, {"--mask", "--out", "out"});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.output, std::string("error: write_bitmap() - can't write bitmap data\n"
+                                         "error: write 'out/") +
+                                 GetParam().sheet + "'\n");
+    EXPECT_EQ(folder_files(out), expected);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(failing)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Output, VaulttilesFullDevice,
+    testing::Values(FullDeviceCase{"room_sheet", "vaultcell.bmp"},
+                    FullDeviceCase{"level_map_sheet", "vaultplan.bmp"},
+                    FullDeviceCase{"mask_sheet", "vaultcell-mask.bmp"}),
+    CaseName());
+
 TEST(VaulttilesSheets, VaultplanDrawsTheLevelsWithTheSheet)
 {
     TilesFolder input(15);
