@@ -57,7 +57,7 @@ int save_sheets(const char* folder, const SheetFile* sheets, int count);
 
 struct TilesSettings {
     const char* tiles_file;  // null: "TILES.16", else "tiles.16"
-    const char* out_folder;  // null: the current folder
+    const char* out_folder;  // null: the current folder; made when missing
     const char* table_file;  // null: the built-in table
     bool mask;
     bool print_table;
