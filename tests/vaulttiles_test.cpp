@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <random>
 #include <string>
@@ -343,9 +344,7 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentCase{"TwoFiles", {"a", "b"}, 1, "unneeded parameter 'b'\n"},
         ArgumentCase{"OutWithoutFolder", {"--out"}, 1, "no output folder\n"},
         ArgumentCase{"TableWithoutFile", {"--table"}, 1, "no table file\n"},
-        ArgumentCase{"HelpAfterAFile", {"TILES.16", "--help"}, 1, "usage: vaulttiles"},
-        ArgumentCase{"MissingOutFolder", {"--out", "nowhere"}, 2,
-                     "error: open 'nowhere/vaultcell.bmp'\n"}),
+        ArgumentCase{"HelpAfterAFile", {"TILES.16", "--help"}, 1, "usage: vaulttiles"}),
     CaseName());
 
 TEST(VaulttilesOutput, GoesIntoTheOutFolderOnly)
@@ -360,6 +359,66 @@ TEST(VaulttilesOutput, GoesIntoTheOutFolderOnly)
                   files.count("vaultcell-mask.bmp"),
               3u);
 }
+
+TEST(VaulttilesOutput, MakesTheOutFolderWithItsParents)
+{
+    TilesFolder input(18);
+    ProgramResult result = run_tiles(input.folder, {"--mask", "--out", "made/sheets"});
+    ASSERT_EQ(result.status, 0) << result.output;
+    EXPECT_EQ(result.output, "");
+    EXPECT_EQ(folder_files(input.folder.path()).size(), 1u);
+    std::map<std::string, Bytes> files = folder_files(input.folder.file("made/sheets"));
+    EXPECT_EQ(files.size(), 3u);
+    EXPECT_EQ(tile_difference(read_picture(input.folder.file("made/sheets/vaultcell.bmp")), 99,
+                              input.tiles, 99),
+              "");
+}
+
+// The folder is made only once the sheets are ready: a run that fails before
+// leaves no folder behind.
+TEST(VaulttilesOutput, RunThatFailsMakesNoOutFolder)
+{
+    TempFolder folder;
+    ProgramResult result = run_tiles(folder, {"--out", "made/sheets"});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.output, "error: open 'TILES.16'\n");
+    EXPECT_FALSE(fs::exists(folder.file("made")));
+}
+
+struct OutFolderCase {
+    const char* label;
+    const char* out;
+    bool read_only_folder;  // the run's folder may not be written
+};
+
+void PrintTo(const OutFolderCase& c, std::ostream* os) { *os << c.label; }
+
+class VaulttilesOutFolder : public testing::TestWithParam<OutFolderCase> {};
+
+TEST_P(VaulttilesOutFolder, ThatCannotBeMadeEndsTheRunWithOneLine)
+{
+    const OutFolderCase& c = GetParam();
+    ReachableProgram program(vaulttiles);
+    TilesFolder input(19);
+    const Bytes tile_bytes = read_file(input.folder.file("TILES.16"));
+    open_folder(input.folder.path(), !c.read_only_folder);
+    ProgramResult result =
+        run_program(program.path(), {"--out", c.out}, input.folder.path(), {true, {}});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.output, std::string("error: create folder '") + c.out + "'\n");
+    EXPECT_EQ(result.errors, "");
+    std::map<std::string, Bytes> expected = {{"TILES.16", tile_bytes}};
+    EXPECT_EQ(folder_files(input.folder.path()), expected);
+    EXPECT_EQ(std::distance(fs::directory_iterator(input.folder.path()), fs::directory_iterator()),
+              1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Output, VaulttilesOutFolder,
+    testing::Values(OutFolderCase{"named_like_a_file", "TILES.16", false},
+                    OutFolderCase{"under_a_file", "TILES.16/sheets", false},
+                    OutFolderCase{"in_a_read_only_folder", "made/sheets", true}),
+    CaseName());
 
 const Bytes old_sheet = {'o', 'l', 'd'};
 
@@ -412,6 +471,48 @@ TEST(VaulttilesOutput, LaterSheetThatCannotBeReplacedLeavesEarlierOnesWhole)
                               42),
               "");
 }
+
+struct FullDeviceCase {
+    const char* label;
+    const char* sheet;  // whose temporary file is a link to the full device
+};
+
+void PrintTo(const FullDeviceCase& c, std::ostream* os) { *os << c.label; }
+
+class VaulttilesFullDevice : public testing::TestWithParam<FullDeviceCase> {};
+
+// Every sheet is written before any is renamed: when one cannot be written,
+// the sheets written before it are not put in place either.
+TEST_P(VaulttilesFullDevice, KeepsEveryOldSheetAndNoTemporaryFile)
+{
+    if (!fs::exists("/dev/full"))
+        GTEST_SKIP() << "no full device";
+    TilesFolder input(17);
+    const std::string out = input.folder.file("out");
+    fs::create_directory(out);
+    std::map<std::string, Bytes> expected;
+    for (const char* name : {"vaultcell.bmp", "vaultplan.bmp", "vaultcell-mask.bmp"}) {
+        write_file(out + "/" + name, old_sheet);
+        expected[name] = old_sheet;
+    }
+    const std::string failing = out + "/" + GetParam().sheet + ".tmp";
+    fs::create_symlink("/dev/full", failing);
+
+    ProgramResult result = run_tiles(input.folder, {"--mask", "--out", "out"});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.output, std::string("error: write_bitmap() - can't write bitmap data\n"
+                                         "error: write 'out/") +
+                                 GetParam().sheet + "'\n");
+    EXPECT_EQ(folder_files(out), expected);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(failing)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Output, VaulttilesFullDevice,
+    testing::Values(FullDeviceCase{"room_sheet", "vaultcell.bmp"},
+                    FullDeviceCase{"level_map_sheet", "vaultplan.bmp"},
+                    FullDeviceCase{"mask_sheet", "vaultcell-mask.bmp"}),
+    CaseName());
 
 TEST(VaulttilesSheets, VaultplanDrawsTheLevelsWithTheSheet)
 {

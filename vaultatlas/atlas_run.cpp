@@ -7,10 +7,10 @@
 
 #include "bitmap/buffer.h"
 #include "bitmap/message.h"
+#include "bitmap/replaced_file.h"
 #include "vaultatlas/atlas_contents.h"
 #include "vaultatlas/atlas_names.h"
 #include "vaultatlas/atlas_pages.h"
-#include "vaultatlas/output_file.h"
 #include "vaultatlas/png_file.h"
 #include "vaultatlas/room_views.h"
 #include "vaultcell/colour_tables.h"
@@ -200,7 +200,7 @@ int run_steps(AtlasRun* run, const AtlasSettings* settings)
         return -1;
     const std::string folder = settings->out_folder;
     run->pictures = folder + "/" + picture_folder;
-    if (make_output_folder(run->pictures) < 0)
+    if (make_folder(run->pictures) < 0)
         return -1;
     if (write_level_pictures(run) < 0 || write_room_pictures(run) < 0)
         return -1;

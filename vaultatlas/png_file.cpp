@@ -8,7 +8,7 @@
 
 #include "bitmap/buffer.h"
 #include "bitmap/message.h"
-#include "vaultatlas/output_file.h"
+#include "bitmap/replaced_file.h"
 
 namespace {
 
@@ -111,9 +111,9 @@ int save_png_file(const std::string& path, const PngPicture& picture)
             return -1;
         }
     }
-    OutputFile file;
-    if (open_output(path, &file) < 0)
+    ReplacedFile file;
+    if (open_replacement(path, &file) < 0)
         return -1;
     bool written = encode(file.stream, picture, rgb_row.get()) == 0;
-    return finish_output(&file, written);
+    return finish_replacement(&file, written);
 }

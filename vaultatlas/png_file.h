@@ -16,5 +16,5 @@ struct PngPicture {
 };
 
 // Writes the picture to path by way of a temporary file. 0, or -1 after
-// "error: memory exhaust!" or output_file's lines.
+// "error: memory exhaust!" or the lines of finish_replacement.
 int save_png_file(const std::string& path, const PngPicture& picture);

@@ -43,17 +43,21 @@ struct SheetFile {
     const PixelBuffer* pixels;
 };
 
-// Writes each sheet (sheet_width wide) into the folder (null: the current
-// one) under a temporary
-// name, then renames it over its own name, so that a sheet is only ever
-// replaced by a whole new file. On failure the temporary files are removed.
-// 0, or -1 after "error: open '%s'" or "error: write '%s'" with the sheet's
-// path.
+// The most sheets one run writes: the room sheet, the level map sheet and
+// the mask.
+constexpr int max_sheet_files = 3;
+
+// Writes each of the count sheets (sheet_width wide, count at most
+// max_sheet_files) into the folder (null: the current one) under its
+// temporary name, then, once every one is written, renames each over its own
+// name, so that a sheet is only ever replaced by a whole new file. On failure
+// the temporary files are removed. 0, or -1 after "error: open '%s'" or
+// "error: write '%s'" with the sheet's path.
 int save_sheets(const char* folder, const SheetFile* sheets, int count);
 
 struct TilesSettings {
     const char* tiles_file;  // null: "TILES.16", else "tiles.16"
-    const char* out_folder;  // null: the current folder
+    const char* out_folder;  // null: the current folder; made when missing
     const char* table_file;  // null: the built-in table
     bool mask;
     bool print_table;

@@ -3,6 +3,7 @@
 
 #include "bitmap/buffer.h"
 #include "bitmap/message.h"
+#include "bitmap/replaced_file.h"
 #include "gamedata/tiles_file.h"
 #include "vaulttiles/tile_sheets.h"
 
@@ -74,6 +75,9 @@ int make_sheets(const TilesSettings* settings, const PlanTable* table)
         {"vaultplan.bmp", plan_sheet_height, 4, ega_palette, sheets.plan.get()},
         {"vaultcell-mask.bmp", cell_sheet_height, 1, mask_palette, sheets.mask.get()},
     };
+    // The folder is made only now, so that a run that fails before leaves none.
+    if (settings->out_folder != nullptr && make_folder(settings->out_folder) < 0)
+        return -1;
     return save_sheets(settings->out_folder, files, settings->mask ? 3 : 2);
 }
 
