@@ -1,6 +1,7 @@
 #include "bitmap/colour_search.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -8,7 +9,13 @@
 namespace {
 
 constexpr int max_entries = 256;
-constexpr int cell_side = 256 / grid_cells_per_side;
+
+// The grid's cells come in blocks of two on each side, the cells of a
+// coarse grid. An entry that cannot be nearest anywhere in a coarse cell
+// cannot be nearest in one of its cells either, so each cell weighs only
+// the few entries its coarse cell kept rather than the whole palette.
+constexpr int coarse_cells_per_side = grid_cells_per_side / 2;
+constexpr int coarse_cells = coarse_cells_per_side * coarse_cells_per_side * coarse_cells_per_side;
 
 // Squared distances along one axis from each entry's component to each
 // slice of cells: the least (0 inside the slice) and the greatest.
@@ -17,6 +24,7 @@ struct AxisDistances {
     std::uint16_t greatest[grid_cells_per_side][max_entries];
 };
 
+// The distances of one grid, fine or coarse.
 struct GridAxes {
     AxisDistances red;
     AxisDistances green;
@@ -24,11 +32,24 @@ struct GridAxes {
     int count;
 };
 
+// A cell by its slice on each axis.
+struct Cell {
+    int red;
+    int green;
+    int blue;
+};
+
+// A set of entries, one bit each, visited in index order.
+struct EntrySet {
+    std::uint64_t words[max_entries / 64];
+};
+
 std::uint16_t square(int value) { return static_cast<std::uint16_t>(value * value); }
 
-void measure_axis(const Palette* palette, int count, int byte, AxisDistances* axis)
+void measure_axis(const Palette* palette, int count, int byte, int slices, AxisDistances* axis)
 {
-    for (int slice = 0; slice < grid_cells_per_side; ++slice) {
+    const int cell_side = 256 / slices;
+    for (int slice = 0; slice < slices; ++slice) {
         const int low = slice * cell_side;
         const int high = low + cell_side - 1;
         for (int j = 0; j < count; ++j) {
@@ -42,76 +63,124 @@ void measure_axis(const Palette* palette, int count, int byte, AxisDistances* ax
     }
 }
 
-// The least greatest distance of any entry to the cell: no entry whose least
-// distance exceeds it can be the nearest to a colour inside.
-std::int32_t cell_bound(const GridAxes& axes, int red, int green, int blue)
+void measure_grid(const Palette* palette, int count, int slices, GridAxes* axes)
 {
-    const std::uint16_t* red_greatest = axes.red.greatest[red];
-    const std::uint16_t* green_greatest = axes.green.greatest[green];
-    const std::uint16_t* blue_greatest = axes.blue.greatest[blue];
+    axes->count = count;
+    measure_axis(palette, count, 2, slices, &axes->red);
+    measure_axis(palette, count, 1, slices, &axes->green);
+    measure_axis(palette, count, 0, slices, &axes->blue);
+}
+
+std::int32_t least_distance(const GridAxes& axes, const Cell& cell, int j)
+{
+    return axes.red.least[cell.red][j] + axes.green.least[cell.green][j] +
+           axes.blue.least[cell.blue][j];
+}
+
+std::int32_t greatest_distance(const GridAxes& axes, const Cell& cell, int j)
+{
+    return axes.red.greatest[cell.red][j] + axes.green.greatest[cell.green][j] +
+           axes.blue.greatest[cell.blue][j];
+}
+
+void add_entry(EntrySet* set, int j, bool added)
+{
+    set->words[j / 64] |= std::uint64_t{added} << (j % 64);
+}
+
+template <typename Visit>
+void for_each_entry(const EntrySet& set, Visit visit)
+{
+    for (int word = 0; word < max_entries / 64; ++word)
+        for (std::uint64_t bits = set.words[word]; bits != 0; bits &= bits - 1)
+            visit(word * 64 + std::countr_zero(bits));
+}
+
+// An entry whose least distance to a cell exceeds the greatest distance of
+// another can never be the nearest there; the set keeps every other entry.
+// Ties are kept: an entry as near as the bound may still be the lowest
+// index among equally near ones. Over the whole palette the loops run
+// without branches, as vector operations.
+EntrySet coarse_entries(const GridAxes& axes, const Cell& cell)
+{
     std::int32_t bound = INT32_MAX;
-    for (int j = 0; j < axes.count; ++j) {
-        const std::int32_t greatest = red_greatest[j] + green_greatest[j] + blue_greatest[j];
-        bound = greatest < bound ? greatest : bound;
-    }
-    return bound;
+    for (int j = 0; j < axes.count; ++j)
+        bound = std::min(bound, greatest_distance(axes, cell, j));
+    EntrySet kept = {};
+    for (int j = 0; j < axes.count; ++j)
+        add_entry(&kept, j, least_distance(axes, cell, j) <= bound);
+    return kept;
 }
 
-// Whether entry j stays a candidate of the cell with this bound. Ties are
-// kept: an entry as near as the bound may still be the lowest index among
-// equally near ones.
-bool within_bound(const GridAxes& axes, int red, int green, int blue, std::int32_t bound, int j)
+// The same for a cell of the grid, out of the entries of its coarse cell.
+EntrySet cell_entries(const GridAxes& axes, const Cell& cell, const EntrySet& coarse)
 {
-    return axes.red.least[red][j] + axes.green.least[green][j] + axes.blue.least[blue][j] <=
-           bound;
+    std::int32_t bound = INT32_MAX;
+    for_each_entry(coarse, [&](int j) { bound = std::min(bound, greatest_distance(axes, cell, j)); });
+    EntrySet kept = {};
+    for_each_entry(coarse, [&](int j) { add_entry(&kept, j, least_distance(axes, cell, j) <= bound); });
+    return kept;
 }
 
-// The length of the cell's list, padded to a whole group. Without a branch
-// the count runs as vector compares.
-int count_cell(const GridAxes& axes, int red, int green, int blue, std::int32_t bound)
+Cell cell_at(int cell, int bits)
+{
+    const int mask = (1 << bits) - 1;
+    return {cell >> (2 * bits), cell >> bits & mask, cell & mask};
+}
+
+// The length of a cell's list, padded to a whole group.
+int padded_length(const EntrySet& set)
 {
     int listed = 0;
-    for (int j = 0; j < axes.count; ++j)
-        listed += within_bound(axes, red, green, blue, bound, j) ? 1 : 0;
+    for (std::uint64_t word : set.words)
+        listed += std::popcount(word);
     return (listed + grid_candidate_group - 1) / grid_candidate_group * grid_candidate_group;
 }
 
-// Lists the candidates of one cell into out, padded to a whole group by
-// repeats of the first, which cannot change a least key.
-void list_cell(const GridAxes& axes, const Palette* palette, int red, int green, int blue,
-               std::int32_t bound, GridCandidate* out)
+// Lists the entries into out, padded to a whole group by repeats of the
+// first, which cannot change a least key.
+void list_entries(const EntrySet& set, const Palette* palette, GridCandidate* out)
 {
     int listed = 0;
-    for (int j = 0; j < axes.count; ++j) {
-        if (!within_bound(axes, red, green, blue, bound, j))
-            continue;
+    for_each_entry(set, [&](int j) {
         const Palette* entry = palette + 4 * j;
         out[listed++] = {entry[0], entry[1], entry[2], static_cast<std::uint8_t>(j)};
-    }
+    });
     for (; listed % grid_candidate_group != 0; ++listed)
         out[listed] = out[0];
+}
+
+// The entries of each cell of the grid, found again for the listing rather
+// than kept: they are cheap to find from the coarse sets.
+struct GridEntries {
+    GridAxes fine;
+    GridAxes coarse;
+    EntrySet coarse_sets[coarse_cells];
+};
+
+EntrySet entries_of(const GridEntries& grid, int cell)
+{
+    const Cell fine = cell_at(cell, grid_cell_bits);
+    const int coarse = ((fine.red >> 1) * coarse_cells_per_side + (fine.green >> 1)) *
+                           coarse_cells_per_side +
+                       (fine.blue >> 1);
+    return cell_entries(grid.fine, fine, grid.coarse_sets[coarse]);
 }
 
 }  // namespace
 
 int make_colour_search(ColourSearch* search, const Palette* palette, int count)
 {
-    GridAxes axes;
-    axes.count = count;
-    measure_axis(palette, count, 2, &axes.red);
-    measure_axis(palette, count, 1, &axes.green);
-    measure_axis(palette, count, 0, &axes.blue);
+    GridEntries grid;
+    measure_grid(palette, count, grid_cells_per_side, &grid.fine);
+    measure_grid(palette, count, coarse_cells_per_side, &grid.coarse);
+    for (int cell = 0; cell < coarse_cells; ++cell)
+        grid.coarse_sets[cell] = coarse_entries(grid.coarse, cell_at(cell, grid_cell_bits - 1));
 
-    // Both passes over the cells use the same bounds, found once.
-    std::int32_t bounds[grid_cells];
     std::uint32_t total = 0;
     for (int cell = 0; cell < grid_cells; ++cell) {
-        const int red = cell >> (2 * grid_cell_bits);
-        const int green = cell >> grid_cell_bits & (grid_cells_per_side - 1);
-        const int blue = cell & (grid_cells_per_side - 1);
-        bounds[cell] = cell_bound(axes, red, green, blue);
         search->first[cell] = total;
-        total += static_cast<std::uint32_t>(count_cell(axes, red, green, blue, bounds[cell]));
+        total += static_cast<std::uint32_t>(padded_length(entries_of(grid, cell)));
     }
     search->first[grid_cells] = total;
     search->candidates.reset(allocate_buffer(total * sizeof(GridCandidate)));
@@ -119,10 +188,7 @@ int make_colour_search(ColourSearch* search, const Palette* palette, int count)
         return -2;
     GridCandidate* candidates = reinterpret_cast<GridCandidate*>(search->candidates.get());
     for (int cell = 0; cell < grid_cells; ++cell)
-        list_cell(axes, palette, cell >> (2 * grid_cell_bits),
-                  cell >> grid_cell_bits & (grid_cells_per_side - 1),
-                  cell & (grid_cells_per_side - 1), bounds[cell],
-                  candidates + search->first[cell]);
+        list_entries(entries_of(grid, cell), palette, candidates + search->first[cell]);
 
     for (std::uint32_t& colour : search->recent_colour)
         colour = no_recent_colour;

@@ -83,6 +83,10 @@ std::vector<PaletteCase> palette_cases()
         {"tie_with_later_twin", entries({{255, 255, 255}, {64, 64, 64}, {0, 0, 0}, {64, 64, 64},
                                          {32, 32, 32}}),
          5, every_colour},
+        // At the corner (31, 31, 31) of the block of cells from 0 to 31 both
+        // entries are equally near, and the first wins there, though it lies
+        // outside the block and the second inside.
+        {"tie_at_a_block_corner", entries({{62, 62, 62}, {0, 0, 0}}), 2, every_colour},
         {"black_and_white", entries({{0, 0, 0}, {255, 255, 255}}), 2, every_colour},
         {"single_entry", entries({{77, 13, 200}}), 1, every_colour},
         {"lattice", lattice_palette(), 256, sampled_colours},
