@@ -43,6 +43,7 @@ int make_colour_conversion(ColourConversion* conversion, int source_bits,
                            const Palette* target_palette);
 
 // Converts the area of a picture picture_width pixels wide, its pixels as
-// read_bitmap leaves them, into the same area of the target picture.
+// read_bitmap leaves them, into the same area of the target picture. Where
+// both sides take a byte per pixel the target may be the picture itself.
 void convert_area(ColourConversion* conversion, const PixelBuffer* source,
                   std::size_t picture_width, const PictureArea& area, PixelBuffer* target);

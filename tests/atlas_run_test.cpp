@@ -415,8 +415,8 @@ TEST(AtlasRun, EveryAllocationFailsCleanly)
     const std::string read_mask = memory + "error: read 'vaultcell-mask.bmp'\n";
     std::vector<std::string> outputs = {
         read_plan,  read_plan,  memory,
-        read_shape, read_shape, read_shape, memory + "error: convert bit count 'vaultcell.bmp'\n",
-        read_mask,  read_mask,  read_mask,  memory + "error: convert bit count 'vaultcell-mask.bmp'\n",
+        read_shape, read_shape, read_shape,
+        read_mask,  read_mask,  read_mask,
         memory};
     const std::size_t input_points = outputs.size();
     outputs.insert(outputs.end(), 64, memory);  // a row buffer per level picture

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <utility>
 
 #include "bitmap/bitmap_file.h"
 #include "bitmap/buffer.h"
@@ -26,18 +27,23 @@ int read_sheet(SheetSource* source, const char* path)
     return result < 0 ? -1 : 0;
 }
 
-// Makes the converted sheet, one byte per pixel, and the conversion that
-// fills it tile by tile. 0, or -1 after the messages of a failed conversion.
+// An indexed sheet is converted where it lies, each pixel replaced by its
+// converted value, so the sheet as read becomes the converted sheet tile by
+// tile and takes no second buffer; a direct-colour sheet is converted into
+// one. 0, or -1 after the messages of a failed conversion.
 int prepare_conversion(SheetSource* source, const char* path, int target_bits,
                        const Palette* target_palette, OwnedBuffer* target)
 {
     const BitmapHeader* header = &source->header;
-    std::size_t size = 0;
-    target->reset(allocate_checked(&size, header->width, header->height));
-    int result = -2;
-    if (*target != nullptr)
-        result = make_colour_conversion(&source->conversion, header->bit_count,
+    int result = make_colour_conversion(&source->conversion, header->bit_count,
                                         source->palette.get(), target_bits, target_palette);
+    if (result == 0 && source->conversion.source.bytes == 1) {
+        *target = std::move(source->pixels);
+    } else if (result == 0) {
+        std::size_t size = 0;
+        target->reset(allocate_checked(&size, header->width, header->height));
+        result = *target == nullptr ? -2 : 0;
+    }
     if (result == -2)
         print_message("error: memory exhaust!\n");
     if (result < 0) {
@@ -45,6 +51,13 @@ int prepare_conversion(SheetSource* source, const char* path, int target_bits,
         return -1;
     }
     return 0;
+}
+
+// The pixels a tile is converted from: the sheet as read, or the converted
+// sheet itself where the conversion is made in place.
+const PixelBuffer* sheet_as_read(const SheetSource* source, const OwnedBuffer& converted)
+{
+    return source->pixels != nullptr ? source->pixels.get() : converted.get();
 }
 
 // The shape sheet is exactly 16 tiles wide; rows of tiles below the 32nd
@@ -78,13 +91,13 @@ void ready_tile(RoomRun* run, const RoomSettings* settings, int tile)
                               static_cast<std::size_t>(tile / sheet_tile_columns) * height,
                               width, height};
     SheetSource* shape = &run->shape_source;
-    convert_area(&shape->conversion, shape->pixels.get(), sheet_width, area,
+    convert_area(&shape->conversion, sheet_as_read(shape, run->shape_sheet), sheet_width, area,
                  run->shape_sheet.get());
     if (run->toned_sheet != nullptr)
         tone_area(run->shape_sheet.get(), sheet_width, area, run->toned_sheet.get());
     SheetSource* mask = &run->mask_source;
     if (run->mask_sheet != nullptr)
-        convert_area(&mask->conversion, mask->pixels.get(), sheet_width, area,
+        convert_area(&mask->conversion, sheet_as_read(mask, run->mask_sheet), sheet_width, area,
                      run->mask_sheet.get());
     run->tile_ready[tile] = true;
 }

@@ -18,7 +18,7 @@
 struct SheetSource {
     BitmapHeader header;
     OwnedBuffer palette;
-    OwnedBuffer pixels;
+    OwnedBuffer pixels;  // handed to the converted sheet when converted in place
     ColourConversion conversion;
 };
 
