@@ -18,14 +18,14 @@ constexpr std::size_t block_header_bytes = 16;
 // A fresh page costs a fault on its first touch, and on some machines
 // those faults are most of what reading a large sheet costs. Buffers of a
 // huge page and more start on a huge-page boundary, and the kernel is asked
-// to back them with huge pages: 512 times fewer faults. The sanitizer
-// build keeps every buffer tight against the end of its block, so that an
-// overrun is caught.
+// to back them with huge pages: 512 times fewer faults. Elsewhere, and in
+// the sanitizer build, every buffer stays tight against the end of its
+// block, so that an overrun is caught.
 constexpr std::size_t huge_page_bytes = std::size_t{1} << 21;
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool huge_pages_wanted = false;
-#else
+#if defined(__linux__) && defined(MADV_HUGEPAGE) && !defined(__SANITIZE_ADDRESS__)
 constexpr bool huge_pages_wanted = true;
+#else
+constexpr bool huge_pages_wanted = false;
 #endif
 
 std::uint8_t* align_to_huge_page(std::uint8_t* address)

@@ -12,8 +12,8 @@ bool checked_size(std::size_t* size, std::int64_t a, std::int64_t b, std::int64_
                   std::int64_t d = 1);
 
 // A buffer of size bytes, or null when memory is exhausted. A size of 0 gives
-// a valid (empty) buffer, never null. Buffers of 2 MiB and more start on a
-// huge-page boundary, with the advice that huge pages back them.
+// a valid (empty) buffer, never null. On Linux, buffers of 2 MiB and more
+// start on a huge-page boundary, with the advice that huge pages back them.
 std::uint8_t* allocate_buffer(std::size_t size);
 
 // The checked allocation: a buffer of a * b * c * d bytes with that size in

@@ -74,8 +74,8 @@ TEST(CheckedAllocation, GivesNullWhenMemoryIsExhausted)
     EXPECT_EQ(size, 256u);
 }
 
-// Buffers of a huge page and more start on a huge-page boundary (the
-// sanitizer build keeps them tight instead); every buffer is aligned for
+// Buffers of a huge page and more start on a huge-page boundary on Linux
+// (the sanitizer build keeps them tight instead); every buffer is aligned for
 // any pixel, usable to its last byte and released whatever its kind.
 TEST(CheckedAllocation, LargeBuffersStartOnAHugePage)
 {
@@ -88,7 +88,7 @@ TEST(CheckedAllocation, LargeBuffersStartOnAHugePage)
         ASSERT_NE(buffer.get(), nullptr);
         const std::uintptr_t address = reinterpret_cast<std::uintptr_t>(buffer.get());
         EXPECT_EQ(address % 16, 0u);
-#if !defined(__SANITIZE_ADDRESS__)
+#if defined(__linux__) && !defined(__SANITIZE_ADDRESS__)
         if (size >= huge_page) {
             EXPECT_EQ(address % huge_page, 0u);
         }

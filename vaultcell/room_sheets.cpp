@@ -81,7 +81,8 @@ int allocate_toned_sheet(RoomRun* run)
     return 0;
 }
 
-// Half-toned cells are then copied like any other.
+// Converts the tile in each sheet and tones it: half-toned cells are then
+// copied like any other.
 void ready_tile(RoomRun* run, const RoomSettings* settings, int tile)
 {
     const std::size_t width = static_cast<std::size_t>(settings->tile_width);
