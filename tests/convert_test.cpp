@@ -6,6 +6,7 @@
 
 #include "bitmap/bitmap.h"
 #include "bitmap/buffer.h"
+#include "bitmap/colour_conversion.h"
 #include "tests/support/case_name.h"
 #include "tests/support/colour.h"
 #include "tests/support/message_catcher.h"
@@ -199,6 +200,61 @@ TEST_P(ConvertPair, KeepsEveryColourOfThePicture)
         return;
     }
     EXPECT_EQ(decode(out, picture.size(), target), picture);
+}
+
+// A conversion set up once converts any area as the whole picture's
+// conversion does, touches nothing outside it, and where both sides take a
+// byte per pixel works in place.
+TEST_P(ConvertPair, ConvertsEachAreaAsTheWholePicture)
+{
+    const auto& [source, target] = GetParam();
+    const std::vector<Colour>& colours =
+        source.bits == 1 || target.bits == 1 ? black_white_picture : colour_picture;
+    constexpr std::size_t width = 7;
+    constexpr std::size_t height = 5;
+    std::vector<Colour> picture;
+    for (std::size_t i = 0; i < width * height; ++i)
+        picture.push_back(colours[(i * 5 + i / width) % colours.size()]);
+    const Bytes pixels = encode(picture, source);
+
+    PixelBuffer* whole = nullptr;
+    ASSERT_EQ(convert_to_indexed(width, height, source.bits, palette_of(source), pixels.data(),
+                                 target.bits, palette_of(target), &whole),
+              0);
+    OwnedBuffer owned(whole);
+    ColourConversion conversion;
+    ASSERT_EQ(make_colour_conversion(&conversion, source.bits, palette_of(source), target.bits,
+                                     palette_of(target)),
+              0);
+    const std::size_t bytes = static_cast<std::size_t>(conversion.target.bytes);
+    const Bytes expected(whole, whole + width * height * bytes);
+
+    // Areas of every shape: a pixel, part of a row, whole rows, a column.
+    const PictureArea areas[] = {{3, 2, 1, 1}, {1, 0, 4, 2}, {0, 2, width, 2}, {6, 0, 1, height}};
+    for (const PictureArea& area : areas) {
+        SCOPED_TRACE(std::to_string(area.left) + "," + std::to_string(area.top) + " " +
+                     std::to_string(area.width) + "x" + std::to_string(area.height));
+        Bytes converted(expected.size(), 0xEE);
+        convert_area(&conversion, pixels.data(), width, area, converted.data());
+        Bytes in_place = pixels;
+        const bool same_bytes = conversion.source.bytes == 1 && bytes == 1;
+        if (same_bytes)
+            convert_area(&conversion, in_place.data(), width, area, in_place.data());
+        for (std::size_t y = 0; y < height; ++y) {
+            for (std::size_t x = 0; x < width; ++x) {
+                const bool inside = x >= area.left && x < area.left + area.width &&
+                                    y >= area.top && y < area.top + area.height;
+                const std::size_t at = (y * width + x) * bytes;
+                for (std::size_t b = 0; b < bytes; ++b)
+                    EXPECT_EQ(converted[at + b], inside ? expected[at + b] : 0xEE)
+                        << "pixel " << x << "," << y;
+                if (same_bytes) {
+                    EXPECT_EQ(in_place[at], inside ? expected[at] : pixels[at])
+                        << "in place, pixel " << x << "," << y;
+                }
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySourceAndTarget, ConvertPair, testing::ValuesIn(every_format_pair()),
