@@ -443,6 +443,19 @@ void draw_cell(const CellLayers& cell, const RoomDrawing& drawing, int x, int y)
         mark_cell(style, area);
 }
 
+// Every cell of the room with its layers resolved: the drawing and the
+// marking of the tiles it reads take the same cells from this one place.
+template <typename Visit>
+void for_each_cell(const CombatRoom* room, const RoomEntry* entry, const RoomSettings* settings,
+                   Visit visit)
+{
+    int slot_trigger[trigger_count];
+    plain_entry_triggers(entry, slot_trigger);
+    for (int y = 0; y < room_cells; ++y)
+        for (int x = 0; x < room_cells; ++x)
+            visit(resolve_cell(room, entry, settings, slot_trigger, x, y), x, y);
+}
+
 }  // namespace
 
 const std::uint8_t* tile_pixel(const ShapeSheet* sheet, int tile, int column, int row,
@@ -478,16 +491,11 @@ void tone_area(const ShapeSheet* sheet, std::size_t sheet_width, const PictureAr
 void mark_room_tiles(const CombatRoom* room, const RoomEntry* entry, const RoomSettings* settings,
                      bool used[shape_sheet_tiles])
 {
-    int slot_trigger[trigger_count];
-    plain_entry_triggers(entry, slot_trigger);
-    for (int y = 0; y < room_cells; ++y) {
-        for (int x = 0; x < room_cells; ++x) {
-            const CellLayers cell = resolve_cell(room, entry, settings, slot_trigger, x, y);
-            for (int tile : {cell.terrain_tile, cell.item_tile, cell.enemy_tile})
-                if (tile >= 0 && tile < shape_sheet_tiles)
-                    used[tile] = true;
-        }
-    }
+    for_each_cell(room, entry, settings, [&](const CellLayers& cell, int, int) {
+        for (int tile : {cell.terrain_tile, cell.item_tile, cell.enemy_tile})
+            if (tile >= 0 && tile < shape_sheet_tiles)
+                used[tile] = true;
+    });
 }
 
 void compose_room_rows(const CombatRoom* room, const RoomEntry* entry,
@@ -495,15 +503,9 @@ void compose_room_rows(const CombatRoom* room, const RoomEntry* entry,
                        const ShapeSheet* toned_sheet, const ShapeSheet* mask_sheet,
                        std::uint8_t* top, std::ptrdiff_t step)
 {
-    int slot_trigger[trigger_count];
-    plain_entry_triggers(entry, slot_trigger);
     const RoomDrawing drawing = {settings, shape_sheet, toned_sheet, mask_sheet, top, step};
-    for (int y = 0; y < room_cells; ++y) {
-        for (int x = 0; x < room_cells; ++x) {
-            CellLayers cell = resolve_cell(room, entry, settings, slot_trigger, x, y);
-            draw_cell(cell, drawing, x, y);
-        }
-    }
+    for_each_cell(room, entry, settings,
+                  [&](const CellLayers& cell, int x, int y) { draw_cell(cell, drawing, x, y); });
 }
 
 void compose_room(const CombatRoom* room, const RoomEntry* entry, const RoomSettings* settings,
