@@ -150,14 +150,16 @@ void list_entries(const EntrySet& set, const Palette* palette, GridCandidate* ou
         out[listed] = out[0];
 }
 
-// The entries of each cell of the grid, found again for the listing rather
-// than kept: they are cheap to find from the coarse sets.
+// What the entries of each cell are found from: the distances of both
+// grids and the sets of the coarse cells.
 struct GridEntries {
     GridAxes fine;
     GridAxes coarse;
     EntrySet coarse_sets[coarse_cells];
 };
 
+// Found again for the listing rather than kept from the counting: they are
+// cheap to find from the coarse sets.
 EntrySet entries_of(const GridEntries& grid, int cell)
 {
     const Cell fine = cell_at(cell, grid_cell_bits);
