@@ -13,9 +13,9 @@
 #include <cstring>
 
 #include "fuzz/fuzz_input.h"
-#include "vaultcell/catalogue.h"
+#include "dungeon/catalogue.h"
 #include "vaultcell/colour_tables.h"
-#include "vaultcell/combat_room.h"
+#include "dungeon/room_record.h"
 #include "vaultcell/compose.h"
 #include "vaultcell/settings.h"
 
@@ -81,7 +81,7 @@ RoomEntry read_entry(FuzzInput& input)
     if (kind < room_catalogue_size)
         return room_catalogue[kind];
     RoomEntry entry{};
-    entry.dungeon = input.pick(dungeon_count);
+    entry.dungeon = input.pick(room_dungeons);
     entry.room = 1 + input.pick(rooms_per_dungeon);
     for (std::int32_t& fired : entry.fired_triggers)
         fired = input.pick(trigger_count + 1);
@@ -125,8 +125,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         room[i] = input.byte();
 
     const std::size_t sheet_width = std::size_t{sheet_tile_columns} * settings.tile_width;
-    const std::size_t mask_bytes = sheet_width * shape_sheet_tile_rows * settings.tile_height;
-    const std::size_t shape_bytes = sheet_width * (shape_sheet_tile_rows * settings.tile_height + extra_rows);
+    const std::size_t mask_bytes = sheet_width * room_sheet_tile_rows * settings.tile_height;
+    const std::size_t shape_bytes = sheet_width * (room_sheet_tile_rows * settings.tile_height + extra_rows);
     const std::size_t canvas_bytes = std::size_t{room_cells} * room_cells * settings.tile_width *
                                      settings.tile_height;
     ShapeSheet* shape = new ShapeSheet[shape_bytes];

@@ -6,12 +6,12 @@
 #include <utility>
 #include <vector>
 
-#include "vaultcell/catalogue.h"
+#include "dungeon/catalogue.h"
 #include "vaultcell/settings.h"
 
 namespace {
 
-constexpr int plain_count = dungeon_count * rooms_per_dungeon;
+constexpr int plain_count = room_dungeons * rooms_per_dungeon;
 constexpr int stage_count = room_catalogue_size - plain_count;
 
 using Room = std::pair<int, int>;  // dungeon, room

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "vaultcell/catalogue.h"
+#include "dungeon/catalogue.h"
 #include "vaultcell/colour_tables.h"
-#include "vaultcell/combat_room.h"
+#include "dungeon/room_record.h"
 #include "vaultcell/compose.h"
 
 namespace {
@@ -432,13 +432,13 @@ constexpr std::uint8_t unwritten = 0xA5;
 // flipped: a run converts only the marked tiles, so a drawing that read
 // another one would come out different.
 std::vector<std::uint8_t> spoil_unmarked_tiles(std::vector<std::uint8_t> sheet,
-                                               const bool used[shape_sheet_tiles], int width,
+                                               const bool used[room_sheet_tiles], int width,
                                                int height, std::uint8_t flip)
 {
     const std::size_t sheet_width = static_cast<std::size_t>(16 * width);
     for (std::size_t i = 0; i < sheet.size(); ++i) {
         const std::size_t tile = i / sheet_width / height * 16 + i % sheet_width / width;
-        if (tile >= shape_sheet_tiles || !used[tile])
+        if (tile >= room_sheet_tiles || !used[tile])
             sheet[i] ^= flip;
     }
     return sheet;
@@ -499,7 +499,7 @@ void compare_random_room(std::uint32_t seed, int tile_width, int tile_height, Co
             << " mask, tiles " << width << " x " << height;
     }
 
-    bool used[shape_sheet_tiles] = {};
+    bool used[room_sheet_tiles] = {};
     mark_room_tiles(room.data(), &entry, &settings, used);
     const std::vector<std::uint8_t> marked_shape = spoil_unmarked_tiles(shape, used, width, height, 0xFF);
     const std::vector<std::uint8_t> marked_toned = spoil_unmarked_tiles(toned, used, width, height, 0xFF);

@@ -9,7 +9,7 @@
 
 #include "fixtures/room_builder.h"
 #include "vaultcell/colour_tables.h"
-#include "vaultcell/combat_room.h"
+#include "dungeon/room_record.h"
 #include "vaultcell/compose.h"
 
 namespace {

@@ -23,8 +23,8 @@
 #include "tools/sample_levels.h"
 #include "tools/sample_rooms.h"
 #include "tools/template_sheets.h"
-#include "vaultcell/catalogue.h"
-#include "vaultcell/combat_room.h"
+#include "dungeon/catalogue.h"
+#include "dungeon/room_record.h"
 
 namespace {
 
@@ -307,7 +307,7 @@ bool blocks(int terrain_tile)
 TEST(SampleRooms, EveryDungeonHasEachEntranceTriggersHiddenCellsItemsAndEnemies)
 {
     Bytes rooms = sample_file("DUNGEON.CBT");
-    for (int d = 0; d < dungeon_count; ++d) {
+    for (int d = 0; d < room_dungeons; ++d) {
         SCOPED_TRACE("dungeon " + std::to_string(d));
         std::array<int, 5> entrances{};
         int triggers = 0, items = 0, enemies = 0, hidden_135 = 0, hidden_255 = 0, rooms_without = 0;
@@ -354,7 +354,7 @@ bool inside(int x, int y)
 TEST(SampleRooms, EverythingStandsInsideTheRoomAndOffTheWalls)
 {
     Bytes rooms = sample_file("DUNGEON.CBT");
-    for (int index = 0; index < dungeon_count * 16; ++index) {
+    for (int index = 0; index < room_dungeons * 16; ++index) {
         SCOPED_TRACE("room record " + std::to_string(index));
         auto terrain_at = [&](int x, int y) { return room_byte(rooms, index, terrain_offset(x, y)); };
         for (EntryDirection direction : entrance_directions) {
@@ -400,7 +400,7 @@ TEST(SampleRooms, EverythingStandsInsideTheRoomAndOffTheWalls)
 TEST(SampleRooms, PartyStartsAtExactlyTheEntrancesOfTheCatalogue)
 {
     Bytes rooms = sample_file("DUNGEON.CBT");
-    for (int index = 0; index < dungeon_count * 16; ++index) {
+    for (int index = 0; index < room_dungeons * 16; ++index) {
         const RoomEntry& entry = room_catalogue[index];
         ASSERT_EQ(entry.dungeon * 16 + entry.room - 1, index);
         for (EntryDirection direction : entrance_directions)

@@ -5,11 +5,10 @@
 
 #include "fixtures/room_builder.h"
 #include "tools/sample_random.h"
-#include "vaultcell/catalogue.h"
+#include "dungeon/catalogue.h"
 
 namespace {
 
-constexpr int room_records = dungeon_count * rooms_per_dungeon;
 constexpr int room_side = 11;
 constexpr int last_cell = room_side - 1;
 constexpr int opening_first = 4;  // each wall is open from cell 4 to 6

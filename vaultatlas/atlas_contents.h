@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "vaultatlas/room_views.h"
-#include "vaultcell/catalogue.h"
+#include "dungeon/catalogue.h"
 #include "vaultcell/settings.h"
 
 struct RoomPicture {
@@ -24,7 +24,7 @@ struct RoomPictures {
 
 struct AtlasContents {
     const std::uint8_t* map;  // the whole level map file
-    RoomPictures rooms[dungeon_count * rooms_per_dungeon];  // by room record
+    RoomPictures rooms[room_dungeons * rooms_per_dungeon];  // by room record
     RoomSettings view_settings[room_view_count];
     int level_width;  // pixels of every level picture
     int level_height;

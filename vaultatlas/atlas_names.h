@@ -3,17 +3,7 @@
 
 #include <string>
 
-#include "vaultcell/catalogue.h"
-#include "vaultplan/level_plan.h"
-
-// The eight dungeons of the level map file, in file order.
-extern const char* const dungeon_names[map_dungeons];
-
-// The room file's index (0..6) of a dungeon of the level map file, or
-// no_room_dungeon for Despise, whose rooms the room file does not hold.
-constexpr int no_room_dungeon = -1;
-int room_dungeon_of(int map_dungeon);
-int map_dungeon_of(int room_dungeon);
+#include "dungeon/dungeons.h"
 
 // Folder of the pictures inside the atlas, and its pages.
 extern const char* const picture_folder;

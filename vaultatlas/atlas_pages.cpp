@@ -4,14 +4,10 @@
 #include <cstdlib>
 
 #include "vaultatlas/atlas_names.h"
-#include "vaultplan/level_plan.h"
+#include "dungeon/dungeons.h"
+#include "dungeon/map_cell.h"
 
 namespace {
-
-// Map bytes 0xF0 to 0xFF are combat room entrances: the low nibble n leads
-// into room n + 1 of the dungeon.
-constexpr int first_entrance_byte = 0xF0;
-constexpr int entrance_room_mask = 0x0F;
 
 constexpr double cell_percent = 100.0 / level_cells;
 constexpr int text_bytes = 512;
@@ -64,14 +60,13 @@ std::string image(const std::string& name, const std::string& alt, int width, in
 
 std::string room_title(int room_dungeon, int room)
 {
-    return std::string(dungeon_names[map_dungeon_of(room_dungeon)]) + ", room " +
+    return std::string(dungeons[map_dungeon_of(room_dungeon)].name) + ", room " +
            std::to_string(room);
 }
 
 const std::uint8_t* level_cells_of(const AtlasContents& contents, int map_dungeon, int level)
 {
-    return contents.map + dungeon_table[map_dungeon].map_offset +
-           level * level_cells * level_cells;
+    return ::level_cells_of(contents.map, map_dungeon, level);
 }
 
 // The links laid over the level map, one per room entrance cell; Despise's
@@ -85,10 +80,10 @@ std::string entrance_links(const AtlasContents& contents, int map_dungeon, int l
     std::string links;
     for (int y = 0; y < level_cells; ++y)
         for (int x = 0; x < level_cells; ++x) {
-            const int byte = cells[y * level_cells + x];
-            if (byte < first_entrance_byte)
+            const MapCell cell = read_map_cell(cells[y * level_cells + x], map_dungeon);
+            if (cell.kind != CellKind::room_entrance)
                 continue;
-            const int room = (byte & entrance_room_mask) + 1;
+            const int room = cell.room + 1;
             const std::string title = room_title(room_dungeon, room);
             char position[text_bytes];
             std::snprintf(position, sizeof position, "left: %g%%; top: %g%%", x * cell_percent,
@@ -109,7 +104,7 @@ std::string level_links(const AtlasContents& contents, int room_dungeon, int roo
         const std::uint8_t* cells = level_cells_of(contents, map_dungeon, level);
         int entrances = 0;
         for (int i = 0; i < level_cells * level_cells; ++i)
-            if (cells[i] == first_entrance_byte + room - 1)
+            if (cells[i] == entrance_byte(room - 1))
                 ++entrances;
         if (entrances == 0)
             continue;
@@ -156,15 +151,15 @@ std::string index_page(const AtlasContents& contents)
     page += "<h1>Dungeon atlas</h1>\n<ul class=\"dungeons\">\n";
     for (int d = 0; d < map_dungeons; ++d)
         page += "<li><a href=\"" + dungeon_page_name(d) + "\">" +
-                image(level_picture_name(d, 0), format("%s, level 1", dungeon_names[d]),
+                image(level_picture_name(d, 0), format("%s, level 1", dungeons[d].name),
                       contents.level_width, contents.level_height) +
-                dungeon_names[d] + "</a></li>\n";
+                dungeons[d].name + "</a></li>\n";
     return page + "</ul>\n" + page_end;
 }
 
 std::string dungeon_page(const AtlasContents& contents, int map_dungeon)
 {
-    const char* name = dungeon_names[map_dungeon];
+    const char* name = dungeons[map_dungeon].name;
     std::string page = page_start(name);
     page += "<nav><a href=\"" + std::string(index_page_name) + "\">All dungeons</a></nav>\n";
     page += format("<h1>%s</h1>\n", name);
@@ -191,7 +186,7 @@ std::string room_page(const AtlasContents& contents, int room_dungeon, int room)
     const std::string title = room_title(room_dungeon, room);
     std::string page = page_start(title);
     page += "<nav><a href=\"" + std::string(index_page_name) + "\">All dungeons</a> | <a href=\"" +
-            dungeon_page_name(map_dungeon) + "\">" + dungeon_names[map_dungeon] +
+            dungeon_page_name(map_dungeon) + "\">" + dungeons[map_dungeon].name +
             "</a></nav>\n<h1>" + title + "</h1>\n<p>Entered from" +
             level_links(contents, room_dungeon, room) +
             ". Each caption names the vaultcell options that draw the same picture from the same "

@@ -161,7 +161,7 @@ int write_room_picture(AtlasRun* run, int view, int entry_index)
 // catalogue order.
 int write_room_pictures(AtlasRun* run)
 {
-    for (int record = 0; record < dungeon_count * rooms_per_dungeon; ++record)
+    for (int record = 0; record < room_dungeons * rooms_per_dungeon; ++record)
         for (int view = 0; view < room_view_count; ++view) {
             if (room_views[view].view != RoomView::trick) {
                 if (write_room_picture(run, view, record) < 0)
@@ -186,7 +186,7 @@ int write_pages(const AtlasContents& contents, const std::string& folder)
     for (int d = 0; d < map_dungeons; ++d)
         if (write_text_file(folder + "/" + dungeon_page_name(d), dungeon_page(contents, d)) < 0)
             return -1;
-    for (int d = 0; d < dungeon_count; ++d)
+    for (int d = 0; d < room_dungeons; ++d)
         for (int room = 1; room <= rooms_per_dungeon; ++room)
             if (write_text_file(folder + "/" + room_page_name(d, room),
                                 room_page(contents, d, room)) < 0)

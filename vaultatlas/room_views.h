@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "vaultcell/catalogue.h"
+#include "dungeon/catalogue.h"
 #include "vaultcell/settings.h"
 
 enum class RoomView { plain, occupied, entrance, trick };

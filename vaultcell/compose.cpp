@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "vaultcell/colour_tables.h"
-#include "vaultcell/combat_room.h"
+#include "dungeon/room_record.h"
 
 int random_draws[4];
 const int random_enemy_tiles[6] = {400, 404, 408, 416, 444, 452};
@@ -13,12 +13,8 @@ const int random_enemy_tiles[6] = {400, 404, 408, 416, 444, 452};
 namespace {
 
 constexpr int no_tile = -1;
-constexpr int hidden_terrain_a = 135;
-constexpr int hidden_terrain_b = 255;
-constexpr int last_item_tile = 319;
 constexpr int first_random_enemy = 492;
 constexpr int last_random_enemy = 495;
-constexpr int first_party_tile = 320;
 constexpr int mark_width = 2;  // border pixels on each side of a cell
 
 // Enemy tiles drawn in place of others whatever the settings.
@@ -60,8 +56,6 @@ struct CellLayers {
     bool is_change;
     bool is_hidden;
 };
-
-bool is_hidden_terrain(int tile) { return tile == hidden_terrain_a || tile == hidden_terrain_b; }
 
 bool is_change_tile(const CombatRoom* room, int k, int x, int y)
 {
@@ -164,7 +158,7 @@ void place_party(const CombatRoom* room, const RoomSettings* settings, int x, in
     const std::uint8_t* ys = party_y(room, settings->entry_direction);
     for (int m = 0; m < room_party_slots && settings->party_order[m] >= 0; ++m)
         if (xs[m] == x && ys[m] == y)
-            cell->enemy_tile = first_party_tile + 4 * ((settings->party_order[m] - 1) & 3);
+            cell->enemy_tile = first_party_tile + tiles_per_figure * ((settings->party_order[m] - 1) & 3);
 }
 
 // The figures that have other poses: the party's and some enemies'.
@@ -489,11 +483,11 @@ void tone_area(const ShapeSheet* sheet, std::size_t sheet_width, const PictureAr
 }
 
 void mark_room_tiles(const CombatRoom* room, const RoomEntry* entry, const RoomSettings* settings,
-                     bool used[shape_sheet_tiles])
+                     bool used[room_sheet_tiles])
 {
     for_each_cell(room, entry, settings, [&](const CellLayers& cell, int, int) {
         for (int tile : {cell.terrain_tile, cell.item_tile, cell.enemy_tile})
-            if (tile >= 0 && tile < shape_sheet_tiles)
+            if (tile >= 0 && tile < room_sheet_tiles)
                 used[tile] = true;
     });
 }

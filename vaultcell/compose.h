@@ -7,18 +7,10 @@
 
 #include "bitmap/bitmap.h"
 #include "bitmap/colour_conversion.h"
-#include "vaultcell/catalogue.h"
+#include "dungeon/catalogue.h"
+#include "dungeon/room_record.h"
+#include "dungeon/sheet_layout.h"
 #include "vaultcell/settings.h"
-
-constexpr int room_cells = 11;                 // a room is 11 x 11 cells
-constexpr int combat_room_bytes = 352;         // 11 rows of 32 bytes
-constexpr int room_file_bytes = dungeon_count * rooms_per_dungeon * combat_room_bytes;  // 39424
-constexpr int sheet_tile_columns = 16;
-constexpr int shape_sheet_tile_rows = 32;
-constexpr int shape_sheet_tiles = sheet_tile_columns * shape_sheet_tile_rows;  // tile ids 0..511
-
-// A combat room is its 352 raw bytes; the fields are read at fixed offsets.
-using CombatRoom = std::uint8_t;
 
 // A tile sheet converted to one byte per pixel, 16 tiles wide.
 using ShapeSheet = PixelBuffer;
@@ -46,7 +38,7 @@ void tone_area(const ShapeSheet* sheet, std::size_t sheet_width, const PictureAr
 // Sets used[tile] for every tile of the sheets that compose_room reads to
 // draw the room with these settings: the layers of each cell.
 void mark_room_tiles(const CombatRoom* room, const RoomEntry* entry, const RoomSettings* settings,
-                     bool used[shape_sheet_tiles]);
+                     bool used[room_sheet_tiles]);
 
 // Draws the room for the entry into every pixel of the canvas (11 x 11 tiles
 // of settings->tile_width x settings->tile_height, one byte per pixel). The

@@ -9,9 +9,9 @@
 #include "bitmap/bitmap_file.h"
 #include "bitmap/buffer.h"
 #include "gamedata/gamedata.h"
-#include "vaultcell/catalogue.h"
+#include "dungeon/catalogue.h"
 #include "vaultcell/colour_tables.h"
-#include "vaultcell/combat_room.h"
+#include "dungeon/room_record.h"
 #include "vaultcell/compose.h"
 #include "vaultcell/room_sheets.h"
 

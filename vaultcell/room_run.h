@@ -1,7 +1,7 @@
 // The run of vaultcell: sheets, room file, then one picture per catalogue entry.
 #pragma once
 
-#include "vaultcell/catalogue.h"
+#include "dungeon/catalogue.h"
 #include "vaultcell/compose.h"
 #include "vaultcell/settings.h"
 

@@ -66,7 +66,7 @@ bool shape_sheet_fits(std::int64_t width, std::int64_t height, std::int64_t tile
                       std::int64_t tile_height)
 {
     return tile_width > 0 && tile_height > 0 && width == sheet_tile_columns * tile_width &&
-           height >= shape_sheet_tile_rows * tile_height;
+           height >= room_sheet_tile_rows * tile_height;
 }
 
 int allocate_toned_sheet(RoomRun* run)
@@ -116,7 +116,7 @@ int load_shape_sheet(RoomRun* run, RoomSettings* settings)
     const BitmapHeader* header = &source->header;
     if (settings->tile_width == 0) {
         settings->tile_width = header->width / sheet_tile_columns;
-        settings->tile_height = header->height / shape_sheet_tile_rows;
+        settings->tile_height = header->height / room_sheet_tile_rows;
     }
     if (!shape_sheet_fits(header->width, header->height, settings->tile_width,
                           settings->tile_height)) {
@@ -136,7 +136,7 @@ int load_mask_sheet(RoomRun* run, const RoomSettings* settings)
         return -1;
     const BitmapHeader* header = &source->header;
     if (header->width != std::int64_t{sheet_tile_columns} * settings->tile_width ||
-        header->height != std::int64_t{shape_sheet_tile_rows} * settings->tile_height) {
+        header->height != std::int64_t{room_sheet_tile_rows} * settings->tile_height) {
         print_message("error: mask size\n");
         return -1;
     }
@@ -146,9 +146,9 @@ int load_mask_sheet(RoomRun* run, const RoomSettings* settings)
 void ready_room_tiles(RoomRun* run, const CombatRoom* room, const RoomEntry* entry,
                       const RoomSettings* settings)
 {
-    bool used[shape_sheet_tiles] = {};
+    bool used[room_sheet_tiles] = {};
     mark_room_tiles(room, entry, settings, used);
-    for (int tile = 0; tile < shape_sheet_tiles; ++tile)
+    for (int tile = 0; tile < room_sheet_tiles; ++tile)
         if (used[tile] && !run->tile_ready[tile])
             ready_tile(run, settings, tile);
 }

@@ -31,7 +31,7 @@ struct RoomRun {
     OwnedBuffer shape_sheet;    // indices of output_palette, in the tiles made ready
     OwnedBuffer toned_sheet;    // the shape sheet half-toned; null when no cell is
     OwnedBuffer mask_sheet;     // 0 opaque, 1 transparent; null without a mask
-    bool tile_ready[shape_sheet_tiles];
+    bool tile_ready[room_sheet_tiles];
     PictureFile picture_file;   // a picture's file, its rows drawn into
     std::uint8_t rooms[room_file_bytes];
     char file_name[picture_name_bytes];

@@ -5,7 +5,7 @@
 #include <random>
 
 #include "gamedata/gamedata.h"
-#include "vaultcell/entry_direction.h"
+#include "dungeon/entry_direction.h"
 
 // Bits of switch_tile_marks and change_tile_marks.
 constexpr int mark_border = 1;

@@ -4,22 +4,18 @@
 
 #include "bitmap/bitmap_file.h"
 #include "bitmap/message.h"
-#include "vaultplan/level_plan.h"
+#include "dungeon/dungeons.h"
+#include "dungeon/sheet_layout.h"
 
 namespace {
 
-// Byte 255 in Doom stands for the last tile of the sheet's 17th row.
-constexpr int doom_index = 7;
-constexpr int doom_tile_for_255 = 271;
-
 int tile_of(int byte, int dungeon)
 {
-    int tile = byte;
-    if (tile == 255 && dungeon == doom_index)
-        tile = doom_tile_for_255;
-    if (tile == 192)
-        tile = dungeon_table[dungeon].tile_for_192;
-    return tile;
+    if (byte == 255)
+        return dungeons[dungeon].tile_for_255;
+    if (byte == 192)
+        return dungeons[dungeon].tile_for_192;
+    return byte;
 }
 
 }  // namespace
@@ -34,14 +30,14 @@ int load_level_sheet(const char* path, LevelSheet* sheet)
     if (result < 0)
         return -1;
 
-    sheet->tile_width = sheet->header.width / plan_tile_columns;
-    sheet->tile_height = sheet->header.height / plan_tile_rows;
+    sheet->tile_width = sheet->header.width / sheet_tile_columns;
+    sheet->tile_height = sheet->header.height / level_sheet_tile_rows;
     sheet->bytes_per_pixel = (sheet->header.bit_count + 7) / 8;
     if (sheet->tile_width <= 0 || sheet->tile_height <= 0) {
         print_message("error: illegal shape bitmap is too small\n");
         return -1;
     }
-    if (sheet->header.width != plan_tile_columns * sheet->tile_width) {
+    if (sheet->header.width != sheet_tile_columns * sheet->tile_width) {
         print_message("error: shape bitmap size\n");
         return -1;
     }
@@ -63,11 +59,10 @@ OwnedBuffer allocate_level_picture(const LevelSheet& sheet, std::size_t* picture
 void draw_level_rows(const LevelSheet& sheet, const std::uint8_t* map, int dungeon, int level,
                      std::uint8_t* top, std::ptrdiff_t step)
 {
-    const std::uint8_t* cells =
-        map + dungeon_table[dungeon].map_offset + level * level_cells * level_cells;
+    const std::uint8_t* cells = level_cells_of(map, dungeon, level);
     const std::size_t tile_row_bytes =
         static_cast<std::size_t>(sheet.tile_width) * sheet.bytes_per_pixel;
-    const std::size_t sheet_row_bytes = plan_tile_columns * tile_row_bytes;
+    const std::size_t sheet_row_bytes = sheet_tile_columns * tile_row_bytes;
     const std::ptrdiff_t cell_step = step * sheet.tile_height;
 
     for (int y = 0; y < level_cells; ++y) {
@@ -75,9 +70,9 @@ void draw_level_rows(const LevelSheet& sheet, const std::uint8_t* map, int dunge
             int tile = tile_of(cells[y * level_cells + x], dungeon);
             const std::uint8_t* source =
                 sheet.pixels.get() +
-                static_cast<std::size_t>(tile / plan_tile_columns) * sheet.tile_height *
+                static_cast<std::size_t>(tile / sheet_tile_columns) * sheet.tile_height *
                     sheet_row_bytes +
-                (tile % plan_tile_columns) * tile_row_bytes;
+                (tile % sheet_tile_columns) * tile_row_bytes;
             std::uint8_t* target = top + y * cell_step + x * tile_row_bytes;
             for (int m = 0; m < sheet.tile_height; ++m) {
                 std::memcpy(target, source, tile_row_bytes);

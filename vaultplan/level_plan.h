@@ -2,16 +2,8 @@
 // sheet, one BMP file per level in the sheet's own pixel format.
 #pragma once
 
-#include <cstdint>
-
+#include "dungeon/dungeons.h"
 #include "gamedata/gamedata.h"
-
-constexpr int map_file_bytes = 4096;  // 8 dungeons x 8 levels x 8 x 8 cells
-constexpr int map_dungeons = 8;
-constexpr int dungeon_levels = 8;
-constexpr int level_cells = 8;        // a level is 8 x 8 cells
-constexpr int plan_tile_columns = 16;
-constexpr int plan_tile_rows = 17;    // tile ids 0..271
 
 struct LevelSettings {
     Port port;
@@ -19,14 +11,6 @@ struct LevelSettings {
     const char* shape_file;
     const char* map_file;
 };
-
-struct DungeonMapEntry {
-    std::int32_t map_offset;
-    const char* name_format;  // takes the level number 1..8
-    std::int32_t tile_for_192;
-};
-
-extern const DungeonMapEntry dungeon_table[map_dungeons];
 
 // Reads the arguments (without the program name) into *settings. Returns 0
 // when the run is to start, or the exit status (1) after printing the usage

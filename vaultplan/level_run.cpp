@@ -21,8 +21,8 @@ bool draws_into_file(const LevelSheet& sheet) { return sheet.header.bit_count >=
 int write_level(const LevelSheet& sheet, const std::uint8_t* map, int d, int level,
                 PixelBuffer* picture, PictureFile* file, const PictureRows& rows)
 {
-    char name[256];
-    std::snprintf(name, sizeof name, dungeon_table[d].name_format, level + 1);
+    char name[picture_name_bytes];
+    make_level_picture_name(name, d, level);
     BitmapHeader header;
     init_level_header(&header, sheet);
     if (picture == nullptr) {

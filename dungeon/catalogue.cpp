@@ -1,6 +1,6 @@
 // The room catalogue and the parts of its file names, all fixed at compile
 // time.
-#include "vaultcell/catalogue.h"
+#include "dungeon/catalogue.h"
 
 #include <cstdio>
 
@@ -10,7 +10,7 @@ namespace {
 constexpr int T = 0x100;
 
 // Entrances of every room (direction bits), rows by dungeon, columns rooms 1 to 16.
-constexpr int room_grid[dungeon_count][rooms_per_dungeon] = {
+constexpr int room_grid[room_dungeons][rooms_per_dungeon] = {
     //              1     2     3     4     5     6     7     8     9     10    11    12    13    14    15    16
     /* Deceit   */ {1,    15,   5,    15+T, 12,   4+T,  5,    6,    11,   8,    4,    7,    14,   7,    11,   5+T},
     /* Destard  */ {4,    4,    15,   15,   5,    2,    12,   2,    1,    4,    15,   8,    15,   7,    15+T, 15},
@@ -124,20 +124,11 @@ constexpr TriggerRemap trigger_remap_table[trigger_remap_count] = {
     {2, 14, {1, 2, 7, 8, 3, 4, 5, 6}},
 };
 
-constexpr const char* room_name_formats[dungeon_count] = {
-    "u5.Deceit.R%02d%s%s%s.bmp",
-    "u5.Destard.R%02d%s%s%s.bmp",
-    "u5.Wrong.R%02d%s%s%s.bmp",
-    "u5.Covetous.R%02d%s%s%s.bmp",
-    "u5.Shame.R%02d%s%s%s.bmp",
-    "u5.Hythloth.R%02d%s%s%s.bmp",
-    "u5.Doom.R%02d%s%s%s.bmp",
-};
-
 void make_room_picture_name(char name[picture_name_bytes], const RoomEntry* entry,
                             EntryDirection direction, bool trick)
 {
-    std::snprintf(name, picture_name_bytes, room_name_formats[entry->dungeon], entry->room,
+    std::snprintf(name, picture_name_bytes, "u5.%s.R%02d%s%s%s.bmp",
+                  dungeons[map_dungeon_of(entry->dungeon)].name, entry->room,
                   direction_suffix(direction), trick ? ".Trick" : "",
                   entry->suffix != nullptr ? entry->suffix : "");
 }

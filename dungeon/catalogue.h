@@ -4,10 +4,9 @@
 
 #include <cstdint>
 
-#include "vaultcell/entry_direction.h"
+#include "dungeon/dungeons.h"
+#include "dungeon/entry_direction.h"
 
-constexpr int dungeon_count = 7;      // Deceit, Destard, Wrong, Covetous, Shame, Hythloth, Doom
-constexpr int rooms_per_dungeon = 16;
 constexpr int fired_trigger_slots = 7;
 constexpr int trigger_count = 8;
 
@@ -18,7 +17,7 @@ constexpr std::int32_t trigger_mask_plain = 0;
 constexpr std::int32_t trigger_mask_by_stages = -1;
 
 struct RoomEntry {
-    std::int32_t dungeon;                               // 0..6
+    std::int32_t dungeon;                               // room dungeon, 0..6
     std::int32_t room;                                  // 1..16
     const char* suffix;                                 // null for plain entries
     std::int32_t fired_triggers[fired_trigger_slots];   // 1-based, 0 = empty
@@ -43,11 +42,6 @@ struct TriggerRemap {
 
 constexpr int trigger_remap_count = 2;
 extern const TriggerRemap trigger_remap_table[trigger_remap_count];
-
-// Each takes the room number, the direction part, the trick part and the suffix.
-extern const char* const room_name_formats[dungeon_count];
-
-constexpr int picture_name_bytes = 256;
 
 // The file name of the entry's picture in a run with this entry direction,
 // with trick pictures or without.

@@ -1,12 +1,18 @@
-// Field offsets of a combat room record: 11 rows of 32 bytes, the first 11
-// bytes of row y being the terrain of cells (0, y) to (10, y) and the other
-// 21 bytes of each row holding the per-room arrays below. Every byte is
-// unsigned; a stored coordinate outside 0..10 matches no cell.
+// A combat room record of the room file: its field offsets, read in place by
+// the drawing, and the plain record read from its bytes. 11 rows of 32 bytes,
+// the first 11 bytes of row y being the terrain of cells (0, y) to (10, y) and
+// the other 21 bytes of each row holding the per-room arrays below. Every
+// byte is unsigned; a stored coordinate outside 0..10 matches no cell.
 #pragma once
 
 #include <cstdint>
 
-#include "vaultcell/entry_direction.h"
+#include "dungeon/dungeons.h"
+#include "dungeon/entry_direction.h"
+#include "dungeon/sheet_layout.h"
+
+// A combat room is its 352 raw bytes; the fields are read at fixed offsets.
+using CombatRoom = std::uint8_t;
 
 constexpr int room_row_bytes = 32;
 constexpr int room_trigger_slots = 8;
@@ -37,9 +43,6 @@ static_assert(room_party_y_east == room_party_x_east + room_party_slots &&
               room_party_y_west == room_party_x_west + room_party_slots &&
               room_party_y_south == room_party_x_south + room_party_slots &&
               room_party_y_north == room_party_x_north + room_party_slots);
-
-// Object tile ids are the stored byte plus this.
-constexpr int object_tile_base = 256;
 
 // Start of the party x block of an entry direction, indexed by
 // EntryDirection (none has no block); the y block follows it directly.
@@ -85,3 +88,53 @@ inline const std::uint8_t* party_y(const std::uint8_t* room, EntryDirection dire
 {
     return room + party_y_offset(direction);
 }
+
+inline bool is_hidden_terrain(int tile)
+{
+    return tile == hidden_terrain_a || tile == hidden_terrain_b;
+}
+
+// What a unit slot holds, by its stored byte.
+enum class UnitKind {
+    empty,           // 0x00
+    item,            // 0x01..0x0F: chest, gold, potion, ... food
+    corpse,          // 0x1E corpse, 0x1F blood
+    doom_marker,     // 0x3C: the final room of Doom
+    other_item,      // the other bytes below 0x40
+    monster,         // 0x40 and up
+    random_monster,  // 0xEC..0xEF: a small monster drawn when the room is entered
+};
+
+struct RoomPlace {
+    std::uint8_t x;
+    std::uint8_t y;
+};
+
+struct RoomUnit {
+    std::uint8_t byte;
+    RoomPlace place;
+    UnitKind kind;
+    int tile;          // byte + 256, -1 when empty
+    int monster_kind;  // (tile - 320) / 4 for monsters (random ones too), else -1
+};
+
+struct RoomTrigger {
+    bool present;       // the trigger has a tile (not 0)
+    std::uint8_t tile;  // put on the changed cells
+    RoomPlace plate;    // hidden: stepping on it fires the trigger
+    RoomPlace changed[2];
+};
+
+struct RoomRecord {
+    std::uint8_t terrain[room_cells][room_cells];  // [y][x]
+    bool hidden[room_cells][room_cells];           // [y][x]: terrain 135 or 255
+    RoomUnit units[room_object_slots];
+    // Indexed by EntryDirection; none has no places and stays zero.
+    RoomPlace party[entry_direction_count][room_party_slots];
+    RoomTrigger triggers[room_trigger_slots];
+};
+
+UnitKind unit_kind_of(int byte);
+
+// Reads the 352 bytes of a record; any bytes give a valid record.
+RoomRecord read_room_record(const CombatRoom* room);

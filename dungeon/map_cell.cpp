@@ -1,0 +1,137 @@
+#include "dungeon/map_cell.h"
+
+namespace {
+
+constexpr int ceiling_hole_bit = 0x08;
+constexpr int low_three_bits = 0x07;
+
+// Indexed by CellKind.
+constexpr const char* kind_phrases[16] = {
+    "passage",
+    "ladder up",
+    "ladder down",
+    "ladder up and down",
+    "chest",
+    "fountain",
+    "pit or trap",
+    "open chest",
+    "magic field",
+    "unused",
+    "cleared room",
+    "wall",
+    "scenery",
+    "secret door",
+    "door",
+    "combat room entrance",
+};
+
+// Lower nibble 0..3; anything else tastes bad.
+constexpr FountainKind fountain_kinds[4] = {FountainKind::cures_poison, FountainKind::heals,
+                                            FountainKind::poisons, FountainKind::tastes_bad};
+constexpr const char* fountain_phrases[4] = {"fountain: cures poison", "fountain: heals",
+                                             "fountain: poisons", "fountain: tastes bad"};
+
+// The low three bits of a trap, 8, 9 and A being 0, 1 and 2 with the hole.
+// One fan engine swaps the hidden pit and the bomb; this follows the reading
+// of the game's code.
+constexpr TrapKind trap_kinds[3] = {TrapKind::open_pit, TrapKind::hidden_pit, TrapKind::bomb};
+constexpr const char* trap_phrases[4] = {"open pit", "hidden pit trap", "bomb trap",
+                                         "unknown trap"};
+
+// One fan engine swaps sleep and poison; this follows the reading of the
+// game's code.
+constexpr FieldKind field_kinds[4] = {FieldKind::sleep, FieldKind::poison, FieldKind::fire,
+                                      FieldKind::electric};
+constexpr const char* field_phrases[5] = {"sleep field", "poison field", "fire field",
+                                          "electric field", "unknown field"};
+
+// Indexed by Scenery.
+constexpr const char* scenery_phrases[3] = {"scenery: a dripping stalactite",
+                                            "scenery: a caved-in passage",
+                                            "scenery: the skeleton of an adventurer"};
+
+// Bit 0x08 of a ladder is the ceiling hole, as on a passage: the reading of
+// a trapped ladder has no support in the game's code.
+bool takes_ceiling_hole(CellKind kind)
+{
+    return kind == CellKind::passage || kind == CellKind::ladder_up ||
+           kind == CellKind::ladder_down || kind == CellKind::ladder_up_down ||
+           kind == CellKind::trap;
+}
+
+const char* chamber_name_of(int low, int map_dungeon)
+{
+    const Dungeon& dungeon = dungeons[map_dungeon];
+    if (low == 0 || low > dungeon.chamber_name_count)
+        return nullptr;
+    return dungeon.chamber_names[low - 1];
+}
+
+}  // namespace
+
+MapCell read_map_cell(int byte, int map_dungeon)
+{
+    byte &= 0xFF;
+    const int low = byte & 0x0F;
+    MapCell cell = {};
+    cell.byte = byte;
+    cell.kind = static_cast<CellKind>(byte >> 4);
+    cell.room = -1;
+    cell.ceiling_hole = takes_ceiling_hole(cell.kind) && (low & ceiling_hole_bit) != 0;
+    switch (cell.kind) {
+    case CellKind::fountain:
+        cell.fountain = low < 4 ? fountain_kinds[low] : FountainKind::tastes_bad;
+        break;
+    case CellKind::trap: {
+        const int kind = low & low_three_bits;
+        cell.trap = kind < 3 ? trap_kinds[kind] : TrapKind::unknown;
+        break;
+    }
+    case CellKind::magic_field:
+        cell.field = low < 4 ? field_kinds[low] : FieldKind::unknown;
+        break;
+    case CellKind::wall:
+        cell.chamber_name = chamber_name_of(low, map_dungeon);
+        break;
+    case CellKind::scenery_wall:
+        cell.scenery = dungeons[map_dungeon].scenery;
+        break;
+    case CellKind::room_entrance:
+        cell.room = low;
+        break;
+    default:
+        break;
+    }
+    cell.hidden = cell.ceiling_hole || cell.kind == CellKind::secret_door ||
+                  (cell.kind == CellKind::trap &&
+                   (cell.trap == TrapKind::hidden_pit || cell.trap == TrapKind::bomb));
+    return cell;
+}
+
+std::string map_cell_phrase(const MapCell& cell)
+{
+    std::string phrase = kind_phrases[static_cast<int>(cell.kind)];
+    switch (cell.kind) {
+    case CellKind::fountain:
+        phrase = fountain_phrases[static_cast<int>(cell.fountain)];
+        break;
+    case CellKind::trap:
+        phrase = trap_phrases[static_cast<int>(cell.trap)];
+        break;
+    case CellKind::magic_field:
+        phrase = field_phrases[static_cast<int>(cell.field)];
+        break;
+    case CellKind::wall:
+        if (cell.chamber_name != nullptr)
+            phrase = phrase + ": " + cell.chamber_name;
+        break;
+    case CellKind::scenery_wall:
+        phrase = scenery_phrases[static_cast<int>(cell.scenery)];
+        break;
+    default:
+        break;
+    }
+    if (cell.ceiling_hole)
+        phrase += ", hole in the ceiling";
+    return phrase;
+}
