@@ -174,7 +174,9 @@ std::int64_t image_file_size(const DiskImage* image, const char* file_name, int 
     if (make_directory_name(directory_name, file_name) != 0)
         return -1;
     const std::uint8_t* entry = find_entry(image, directory_name, ignore_case);
-    return entry == nullptr ? -1 : get_le32(entry + entry_size);
+    if (entry == nullptr)
+        return -1;
+    return get_le32(entry + entry_size);
 }
 
 int copy_image_file(const DiskImage* image, const char* file_name, std::uint8_t* buffer,
