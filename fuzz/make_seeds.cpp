@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "fixtures/bmp_fixture.h"
 #include "fixtures/fat12_writer.h"
 #include "fixtures/file_bytes.h"
+#include "fixtures/look_file.h"
 #include "fixtures/lzw_encoder.h"
 #include "fixtures/room_builder.h"
 #include "fixtures/room_sample.h"
@@ -251,6 +253,35 @@ void tile_file_seeds()
     bare("resets", Bytes(varied.begin(), varied.begin() + 3000), resets);
 }
 
+// Tile name seeds: the control bytes (mode, tile, count), then a small
+// LOOK2.DAT with shared strings, "x", "*" and a trailing space, or one line
+// of a names file.
+void tile_name_seeds()
+{
+    auto seed = [](const std::string& name, std::uint8_t mode, const Bytes& payload) {
+        Bytes bytes = {mode, 0xC0, 0x01, 3};  // tile 448, count 3
+        bytes.insert(bytes.end(), payload.begin(), payload.end());
+        save("tile_names", name, bytes);
+    };
+    std::vector<int> string_of_tile(look_tiles, 0);
+    string_of_tile[1] = 1;
+    string_of_tile[2] = 2;
+    for (int tile = 448; tile < 452; ++tile)
+        string_of_tile[static_cast<std::size_t>(tile)] = 3;
+    seed("look-file", 0,
+         build_look_file({"a stone", "x", "*", "an orc of the hills  "}, string_of_tile));
+    const char* const lines[] = {
+        "448-0x1C3 a green orc   # a comment",
+        "7 some food",
+        "\t0x10\tthe Crown\r\n",
+        "5-3 backwards",
+    };
+    for (std::size_t i = 0; i < std::size(lines); ++i) {
+        const std::string text = lines[i];
+        seed("names-line" + std::to_string(i), 1, Bytes(text.begin(), text.end()));
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -265,5 +296,6 @@ int main(int argc, char** argv)
     argument_seeds();
     compose_seeds();
     tile_file_seeds();
+    tile_name_seeds();
     return 0;
 }

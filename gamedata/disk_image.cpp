@@ -168,6 +168,17 @@ static const std::uint8_t* find_entry(const DiskImage* image, const char* direct
     return nullptr;
 }
 
+std::int64_t image_file_size(const DiskImage* image, const char* file_name, int ignore_case)
+{
+    char directory_name[12];
+    if (make_directory_name(directory_name, file_name) != 0)
+        return -1;
+    const std::uint8_t* entry = find_entry(image, directory_name, ignore_case);
+    if (entry == nullptr)
+        return -1;
+    return get_le32(entry + entry_size);
+}
+
 int copy_image_file(const DiskImage* image, const char* file_name, std::uint8_t* buffer,
                     int length, int ignore_case)
 {
@@ -231,5 +242,46 @@ int read_image_file(const char* image_path, const char* file_name, std::uint8_t*
             print_message("error: read disk image '%s/%s'\n", image_path, file_name);
     }
     free_disk_image(&image, false);
+    return status;
+}
+
+static int copy_whole_image_file(const DiskImage* image, const char* image_path,
+                                 const char* file_name, int max_length, WholeFile* file)
+{
+    std::int64_t size = image_file_size(image, file_name, match_any_case);
+    if (size < 0)
+        return file_absent;
+    if (size > max_length) {
+        print_message("error: read '%s/%s': longer than %d bytes\n", image_path, file_name,
+                      max_length);
+        return -1;
+    }
+    std::size_t bytes = 0;
+    file->bytes = OwnedBuffer(allocate_checked(&bytes, size, 1));
+    if (file->bytes == nullptr) {
+        print_message("error: memory exhaust!\n");
+        return -1;
+    }
+    file->length = static_cast<int>(size);
+    if (copy_image_file(image, file_name, file->bytes.get(), file->length, match_any_case) != 0) {
+        print_message("error: read disk image '%s/%s'\n", image_path, file_name);
+        return -1;
+    }
+    return 0;
+}
+
+int read_whole_image_file(const char* image_path, const char* file_name, int max_length,
+                          int disk_offset, WholeFile* file)
+{
+    *file = WholeFile{};
+    DiskImage image{};
+    int status = open_disk_image(&image, image_path, disk_offset);
+    if (status != 0)
+        print_message("error: read disk image '%s'\n", image_path);
+    else
+        status = copy_whole_image_file(&image, image_path, file_name, max_length, file);
+    free_disk_image(&image, false);
+    if (status != 0)
+        *file = WholeFile{};
     return status;
 }

@@ -1,4 +1,6 @@
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include "bitmap/message.h"
 #include "gamedata/gamedata.h"
@@ -19,5 +21,60 @@ int read_game_file(const char* path, std::uint8_t* buffer, int length)
         status = -1;
     }
     std::fclose(file);
+    return status;
+}
+
+// The length of an open file, or -1 when it cannot be learnt; the file is
+// left at its start.
+static long file_length(std::FILE* stream)
+{
+    if (std::fseek(stream, 0, SEEK_END) != 0)
+        return -1;
+    long end = std::ftell(stream);
+    if (end < 0 || std::fseek(stream, 0, SEEK_SET) != 0)
+        return -1;
+    return end;
+}
+
+static int read_open_file(std::FILE* stream, const char* path, int max_length, WholeFile* file)
+{
+    long length = file_length(stream);
+    if (length < 0) {
+        print_message("error: read '%s'\n", path);
+        return -1;
+    }
+    if (length > max_length) {
+        print_message("error: read '%s': longer than %d bytes\n", path, max_length);
+        return -1;
+    }
+    std::size_t size = 0;
+    file->bytes = OwnedBuffer(allocate_checked(&size, length, 1));
+    if (file->bytes == nullptr) {
+        print_message("error: memory exhaust!\n");
+        return -1;
+    }
+    if (std::fread(file->bytes.get(), 1, size, stream) != size) {
+        print_message("error: read '%s'\n", path);
+        return -1;
+    }
+    file->length = static_cast<int>(length);
+    return 0;
+}
+
+int read_whole_game_file(const char* path, int max_length, WholeFile* file)
+{
+    *file = WholeFile{};
+    std::FILE* stream = std::fopen(path, "rb");
+    if (stream == nullptr) {
+        std::error_code error;
+        if (!std::filesystem::exists(path, error) && !error)
+            return file_absent;
+        print_message("error: open '%s'\n", path);
+        return -1;
+    }
+    int status = read_open_file(stream, path, max_length, file);
+    std::fclose(stream);
+    if (status != 0)
+        *file = WholeFile{};
     return status;
 }

@@ -50,6 +50,31 @@ int make_directory_name(char out[12], const char* file_name);
 int read_port_file(Port port, const char* disk_image, const char* file_name,
                    std::uint8_t* buffer, int length);
 
+// A game file whose length varies, read whole: its bytes, length of them.
+struct WholeFile {
+    OwnedBuffer bytes;
+    int length;
+};
+
+// Statuses of the whole-file readers besides 0 and -1: the plain file is not
+// there, or the image holds no file of that name. Nothing is printed then
+// and nothing is allocated, so that an optional file may be left out.
+constexpr int file_absent = 1;
+
+// The directory entry's size of the file on the image, or -1 when the image
+// holds no such file or the name does not fit the 8 + 3 form; prints nothing.
+std::int64_t image_file_size(const DiskImage* image, const char* file_name, int ignore_case);
+
+// Read a whole file of at most max_length bytes into a buffer of its own
+// length: 0, file_absent, or -1 after the reader's lines (a longer file is
+// refused as "error: read 'FILE': longer than N bytes").
+int read_whole_game_file(const char* path, int max_length, WholeFile* file);
+int read_whole_image_file(const char* image_path, const char* file_name, int max_length,
+                          int disk_offset, WholeFile* file);
+// The same by port, from the plain file or the port's image.
+int read_whole_port_file(Port port, const char* disk_image, const char* file_name,
+                         int max_length, WholeFile* file);
+
 // The port options of both command lines: "--pc" (which also forgets an image
 // named earlier), "--pc98", "--x68k" and "--disk" with the image path that
 // follows it, whatever it looks like. args[0] is the option; count arguments

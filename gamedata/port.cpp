@@ -42,6 +42,15 @@ int read_port_file(Port port, const char* disk_image, const char* file_name,
     return 0;
 }
 
+int read_whole_port_file(Port port, const char* disk_image, const char* file_name,
+                         int max_length, WholeFile* file)
+{
+    if (port == Port::pc)
+        return read_whole_game_file(file_name, max_length, file);
+    return read_whole_image_file(port_disk_image(port, disk_image), file_name, max_length,
+                                 port_disk_offset(port), file);
+}
+
 int take_port_option(int count, char* const* args, Port* port, const char** disk_image)
 {
     const char* option = args[0];

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fixtures/file_bytes.h"
+#include "fixtures/look_file.h"
 #include "fixtures/room_sample.h"
 #include "tests/png_picture.h"
 #include "tests/support/case_name.h"
@@ -221,6 +222,11 @@ INSTANTIATE_TEST_SUITE_P(
                     SheetCase{"twenty_four_bits", 24}, SheetCase{"thirty_two_bits", 32}),
     CaseName());
 
+FileBytes text_bytes(const std::string& text)
+{
+    return FileBytes(text.begin(), text.end());
+}
+
 // Small inputs for the runs that are to fail.
 FileSet small_inputs()
 {
@@ -237,6 +243,7 @@ struct CommandCase {
     const char* missing;  // an input left out, or null
     int status;
     const char* output;   // the whole output, or its first line for the usage text
+    FileSet added = {};   // inputs beside the small ones
 };
 
 void PrintTo(const CommandCase& c, std::ostream* out)
@@ -255,6 +262,7 @@ TEST_P(RefusedRun, SaysWhyAndWritesNothing)
     FileSet inputs = small_inputs();
     if (c.missing != nullptr)
         inputs.erase(c.missing);
+    inputs.insert(c.added.begin(), c.added.end());
     lay_out(folder, inputs);
     ProgramResult result = run_quietly(vaultatlas, c.args, folder.path());
     EXPECT_EQ(result.status, c.status);
@@ -286,7 +294,17 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"missing_level_data", {}, "DUNGEON.DAT", 2,
                     "error: open 'DUNGEON.DAT'\nerror: read map data 'DUNGEON.DAT'\n"},
         CommandCase{"missing_room_data", {}, "DUNGEON.CBT", 2,
-                    "error: open 'DUNGEON.CBT'\nerror: read map data 'DUNGEON.CBT'\n"}),
+                    "error: open 'DUNGEON.CBT'\nerror: read map data 'DUNGEON.CBT'\n"},
+        CommandCase{"names_without_file", {"--names"}, nullptr, 1,
+                    "no file name after '--names'\n"},
+        CommandCase{"missing_names_file", {"--names", "names.txt"}, nullptr, 2,
+                    "error: open 'names.txt'\n"},
+        CommandCase{"bad_names_line", {"--names", "names.txt"}, nullptr, 2,
+                    "error: names 'names.txt' line 2: no name after the tiles\n",
+                    {{"names.txt", text_bytes("448 a red orc\n449\n")}}},
+        CommandCase{"broken_game_names", {}, nullptr, 2,
+                    "error: names 'LOOK2.DAT': offset of tile 0 lies past the end of the file\n",
+                    {{"LOOK2.DAT", FileBytes(1024, 0xFF)}}}),
     CaseName());
 
 // A mask is optional: without the default file the rooms are drawn unmasked.
@@ -300,6 +318,22 @@ TEST(AtlasRun, RunsWithoutTheDefaultMask)
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.output, "");
     EXPECT_TRUE(file_exists(folder.file("out/index.html")));
+}
+
+// The game's names and a names file over them are read without a word.
+TEST(AtlasRun, RunsWithTheGameNamesAndANamesFile)
+{
+    TempFolder folder;
+    FileSet inputs = small_inputs();
+    std::vector<int> string_of_tile(look_tiles, 0);
+    string_of_tile[448] = 1;
+    inputs["LOOK2.DAT"] = build_look_file({"a stone", "an orc "}, string_of_tile);
+    inputs["names.txt"] = text_bytes("# ours\n0-15 a floor\n");
+    lay_out(folder, inputs);
+    ProgramResult result = run_quietly(vaultatlas, {"--names", "names.txt"}, folder.path());
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.output, "");
+    EXPECT_TRUE(file_exists(folder.file("atlas/index.html")));
 }
 
 // A second run replaces the atlas's own files and leaves no temporary file.

@@ -8,6 +8,7 @@
 #include "fixtures/file_bytes.h"
 #include "gamedata/gamedata.h"
 #include "fixtures/fat12_writer.h"
+#include "tests/support/in_folder.h"
 #include "tests/support/message_catcher.h"
 #include "tests/support/process.h"
 
@@ -24,22 +25,6 @@ std::string with_path(std::string text, const std::string& path)
         text.replace(at, 1, path);
     return text;
 }
-
-// Runs in the folder for the length of one call: the default images are
-// looked up in the current directory.
-class InFolder {
-public:
-    explicit InFolder(const std::string& folder) : back_(std::filesystem::current_path())
-    {
-        std::filesystem::current_path(folder);
-    }
-    ~InFolder() { std::filesystem::current_path(back_); }
-    InFolder(const InFolder&) = delete;
-    InFolder& operator=(const InFolder&) = delete;
-
-private:
-    std::filesystem::path back_;
-};
 
 }  // namespace
 

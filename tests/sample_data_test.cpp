@@ -13,10 +13,12 @@
 
 #include "bitmap/bitmap.h"
 #include "bitmap/buffer.h"
+#include "dungeon/tile_names.h"
 #include "fixtures/file_bytes.h"
 #include "gamedata/gamedata.h"
 #include "gamedata/tiles_file.h"
 #include "tests/support/case_name.h"
+#include "tests/support/in_folder.h"
 #include "tests/support/message_catcher.h"
 #include "tests/support/picture_file.h"
 #include "tests/support/process.h"
@@ -40,9 +42,9 @@ constexpr int level_side = 8;
 constexpr int room_side = 11;
 constexpr int tile = template_tile_size;
 
-const char* const sample_files[] = {"DUNGEON.DAT",    "DUNGEON.CBT",   "U5_Program.fdi",
-                                    "u5-program.xdf", "vaultplan.bmp", "vaultcell.bmp",
-                                    "vaultcell-mask.bmp", "TILES.16"};
+const char* const sample_files[] = {"DUNGEON.DAT",    "DUNGEON.CBT",   "LOOK2.DAT",
+                                    "U5_Program.fdi", "u5-program.xdf", "vaultplan.bmp",
+                                    "vaultcell.bmp",  "vaultcell-mask.bmp", "TILES.16"};
 
 // One sample set per test program: the tool is run once and every test reads
 // the same folder.
@@ -189,9 +191,9 @@ void PrintTo(const ImageCase& c, std::ostream* out)
 
 class SampleDiskImages : public testing::TestWithParam<ImageCase> {};
 
-TEST_P(SampleDiskImages, HoldBothGameFilesExactly)
+TEST_P(SampleDiskImages, HoldEveryGameFileExactly)
 {
-    for (const char* name : {"DUNGEON.DAT", "DUNGEON.CBT"}) {
+    for (const char* name : {"DUNGEON.DAT", "DUNGEON.CBT", "LOOK2.DAT"}) {
         Bytes plain = sample_file(name);
         Bytes read(plain.size(), 0xAA);
         MessageCatcher messages;
@@ -207,6 +209,40 @@ INSTANTIATE_TEST_SUITE_P(Ports, SampleDiskImages,
                          testing::Values(ImageCase{"U5_Program.fdi", fdi_header_bytes},
                                          ImageCase{"u5-program.xdf", 0}),
                          CaseName());
+
+// The names of the sample, read as the programs read them, from each port.
+TEST(SampleNames, AreOurOwnWordsAndTheSameFromEveryPort)
+{
+    TileNames built_in{};
+    load_built_in_names(&built_in);
+    std::vector<std::string> first;
+    for (const Port port : {Port::pc, Port::pc98, Port::x68k}) {
+        SCOPED_TRACE(static_cast<int>(port));
+        InFolder here(sample_folder().path());
+        TileNames names{};
+        MessageCatcher messages;
+        ASSERT_EQ(load_game_names(port, nullptr, &names), 0);
+        EXPECT_EQ(messages.take(), "");
+        std::vector<std::string> read(std::begin(names.text), std::end(names.text));
+        if (first.empty())
+            first = read;
+        EXPECT_EQ(read, first);
+    }
+    ASSERT_EQ(first.size(), 512u);
+    // "x" and "*" keep our names, the trailing space is gone, and the four
+    // frames of a kind share one string.
+    EXPECT_EQ(first[0], built_in.text[0]);
+    EXPECT_EQ(first[255], built_in.text[255]);
+    EXPECT_EQ(first[256], "a sample of nothing");
+    EXPECT_EQ(first[17], first[31]);
+    EXPECT_NE(first[15], first[16]);
+    EXPECT_EQ(first[448], first[451]);
+    EXPECT_NE(first[448], first[452]);
+    for (int tile = 1; tile < 255; ++tile)
+        EXPECT_NE(first[static_cast<std::size_t>(tile)], built_in.text[tile]) << tile;
+    for (int tile = 256; tile < 512; ++tile)
+        EXPECT_NE(first[static_cast<std::size_t>(tile)], built_in.text[tile]) << tile;
+}
 
 int level_cell(const Bytes& map, int dungeon, int level, int x, int y)
 {

@@ -1,7 +1,7 @@
 // sample_data FOLDER: writes a made-up data set for both programs into the
-// folder (made if missing): the game files as plain files and on both disk
-// images, a tile file, and numbered template tile sheets. The same bytes on
-// every run.
+// folder (made if missing): the game files (levels, rooms, tile names) as
+// plain files and on both disk images, a tile file, and numbered template
+// tile sheets. The same bytes on every run.
 #include <exception>
 #include <filesystem>
 #include <system_error>
@@ -11,6 +11,7 @@
 #include "tools/sample_disks.h"
 #include "tools/sample_files.h"
 #include "tools/sample_levels.h"
+#include "tools/sample_names.h"
 #include "tools/sample_rooms.h"
 #include "tools/sample_tiles.h"
 #include "tools/template_sheets.h"
@@ -32,10 +33,12 @@ int write_sample_set(const char* folder)
 {
     const std::vector<std::uint8_t> levels = make_sample_levels();
     const std::vector<std::uint8_t> rooms = make_sample_rooms();
+    const std::vector<std::uint8_t> names = make_sample_look_file();
     if (write_sample_bytes(folder, "DUNGEON.DAT", levels) != 0 ||
         write_sample_bytes(folder, "DUNGEON.CBT", rooms) != 0 ||
-        write_sample_bytes(folder, "U5_Program.fdi", make_pc98_image(levels, rooms)) != 0 ||
-        write_sample_bytes(folder, "u5-program.xdf", make_x68k_image(levels, rooms)) != 0 ||
+        write_sample_bytes(folder, "LOOK2.DAT", names) != 0 ||
+        write_sample_bytes(folder, "U5_Program.fdi", make_pc98_image(levels, rooms, names)) != 0 ||
+        write_sample_bytes(folder, "u5-program.xdf", make_x68k_image(levels, rooms, names)) != 0 ||
         write_sample_bytes(folder, "TILES.16", make_sample_tile_file()) != 0)
         return -1;
     return write_template_sheets(folder);

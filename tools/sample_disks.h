@@ -1,5 +1,5 @@
-// The two floppy disk images of the sample set, each holding "DUNGEON.DAT"
-// and "DUNGEON.CBT" on a FAT12 disk in the layout the programs read.
+// The two floppy disk images of the sample set, each holding "DUNGEON.DAT",
+// "DUNGEON.CBT" and "LOOK2.DAT" on a FAT12 disk in the layout the programs read.
 #pragma once
 
 #include <cstdint>
@@ -7,7 +7,9 @@
 
 // "U5_Program.fdi": a 4096-byte header of zeros in front of the disk.
 std::vector<std::uint8_t> make_pc98_image(const std::vector<std::uint8_t>& levels,
-                                          const std::vector<std::uint8_t>& rooms);
+                                          const std::vector<std::uint8_t>& rooms,
+                                          const std::vector<std::uint8_t>& names);
 // "u5-program.xdf": the bare disk, with the files in the other order.
 std::vector<std::uint8_t> make_x68k_image(const std::vector<std::uint8_t>& levels,
-                                          const std::vector<std::uint8_t>& rooms);
+                                          const std::vector<std::uint8_t>& rooms,
+                                          const std::vector<std::uint8_t>& names);

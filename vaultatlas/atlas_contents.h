@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "dungeon/tile_names.h"
 #include "vaultatlas/room_views.h"
 #include "dungeon/catalogue.h"
 #include "vaultcell/settings.h"
@@ -30,4 +31,5 @@ struct AtlasContents {
     int level_height;
     int room_width;   // pixels of every room picture
     int room_height;
+    TileNames names;  // the game's words for the tiles, or ours
 };

@@ -106,8 +106,11 @@ int load_inputs(AtlasRun* run, const AtlasSettings* settings)
     if (read_port_file(settings->port, settings->disk_image, settings->map_file, run->map,
                        map_file_bytes) < 0)
         return -1;
-    return read_port_file(settings->port, settings->disk_image, settings->room_file,
-                          run->rooms.rooms, room_file_bytes);
+    if (read_port_file(settings->port, settings->disk_image, settings->room_file,
+                       run->rooms.rooms, room_file_bytes) < 0)
+        return -1;
+    return load_tile_names(settings->port, settings->disk_image, settings->names_file,
+                           &run->contents.names);
 }
 
 int write_level_pictures(AtlasRun* run)

@@ -21,6 +21,7 @@ constexpr FileOption file_options[] = {
     {"--plan-sheet", &AtlasSettings::plan_sheet},
     {"--room-sheet", &AtlasSettings::room_sheet},
     {"--mask",       &AtlasSettings::mask_sheet},
+    {"--names",      &AtlasSettings::names_file},
 };
 
 void print_usage()
@@ -38,6 +39,8 @@ void print_usage()
                   "        --room-sheet FILE       combat room tiles (default 'vaultcell.bmp')\n"
                   "        --mask FILE             combat room mask (default '%s'\n"
                   "                                when that file exists)\n"
+                  "        --names FILE            tile names over the game's LOOK2.DAT\n"
+                  "                                (lines 'FIRST[-LAST] NAME')\n"
                   "        --help                  print usage\n"
                   "        --version               print version\n"
                   "\n"
@@ -90,7 +93,8 @@ int take_option(int count, char* const* args, AtlasSettings* settings)
 int parse_atlas_arguments(int count, char* const* args, AtlasSettings* settings)
 {
     AtlasSettings s = {Port::pc,        nullptr,         "DUNGEON.DAT", "DUNGEON.CBT",
-                       "vaultplan.bmp", "vaultcell.bmp", nullptr,       "atlas"};
+                       "vaultplan.bmp", "vaultcell.bmp", nullptr,       nullptr,
+                       "atlas"};
     bool folder_named = false;
     for (int i = 0; i < count;) {
         const char* arg = args[i];

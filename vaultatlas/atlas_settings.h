@@ -11,6 +11,7 @@ struct AtlasSettings {
     const char* plan_sheet;
     const char* room_sheet;
     const char* mask_sheet;  // null: the default mask, when that file exists
+    const char* names_file;  // null: the game's tile names, or ours, unchanged
     const char* out_folder;
 };
 

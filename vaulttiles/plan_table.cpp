@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "bitmap/message.h"
+#include "dungeon/number_text.h"
 #include "vaulttiles/pixel_font.h"
 
 namespace {
@@ -52,46 +53,6 @@ const char* const kind_names[16] = {
 
 constexpr int line_bytes = 256;
 
-// Decimal, or hexadecimal after 0x; the whole token, up to limit.
-bool parse_number(const char* token, int limit, int* value)
-{
-    int base = 10;
-    if (token[0] == '0' && (token[1] == 'x' || token[1] == 'X')) {
-        base = 16;
-        token += 2;
-    }
-    if (*token == '\0')
-        return false;
-    int result = 0;
-    for (; *token != '\0'; ++token) {
-        int digit = std::isdigit(static_cast<unsigned char>(*token)) ? *token - '0'
-                    : base == 16 && std::isxdigit(static_cast<unsigned char>(*token))
-                        ? std::toupper(static_cast<unsigned char>(*token)) - 'A' + 10
-                        : -1;
-        if (digit < 0)
-            return false;
-        result = result * base + digit;
-        if (result > limit)
-            return false;
-    }
-    *value = result;
-    return true;
-}
-
-bool parse_range(char* token, int* first, int* last)
-{
-    char* dash = std::strchr(token, '-');
-    if (dash != nullptr)
-        *dash = '\0';
-    if (!parse_number(token, plan_table_bytes - 1, first))
-        return false;
-    if (dash == nullptr) {
-        *last = *first;
-        return true;
-    }
-    return parse_number(dash + 1, plan_table_bytes - 1, last) && *first <= *last;
-}
-
 bool parse_label(const char* token, char* label)
 {
     std::size_t length = std::strlen(token);
@@ -134,7 +95,7 @@ const char* apply_line(char* line, PlanTable* table, bool* covered)
     PlanCell cell{};
     if (count > 3)
         return "more than three fields";
-    if (!parse_range(tokens[0], &first, &last))
+    if (!parse_range(tokens[0], plan_table_bytes - 1, &first, &last))
         return "bytes are not FIRST or FIRST-LAST from 0 to 255";
     if (count < 2 || !parse_number(tokens[1], game_tile_count - 1, &tile))
         return "tile is not a number from 0 to 511";

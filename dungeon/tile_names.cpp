@@ -1,0 +1,303 @@
+#include "dungeon/tile_names.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "bitmap/bitmap.h"
+#include "bitmap/message.h"
+#include "dungeon/number_text.h"
+
+const char* const look_file_name = "LOOK2.DAT";
+
+namespace {
+
+struct KindLine {
+    int first_tile;
+    int tile_count;
+    const char* name;
+};
+
+// The kinds of the item and monster tiles, as the notes on the room file
+// list them. Items are drawn with their unit byte + 256; each monster kind
+// has four tiles (its animation frames) from 320, so its first tile is
+// 320 + 4 * kind. Tiles 492 to 495 also stand, in a room, for a small monster
+// chosen when the room is entered; their picture is the whirlpool.
+constexpr KindLine built_in_kinds[] = {
+    {257, 1, "a chest"},          // unit byte 0x01
+    {258, 1, "some gold"},
+    {259, 1, "a potion"},
+    {260, 1, "a scroll"},
+    {261, 1, "a weapon"},
+    {262, 1, "a shield"},
+    {263, 1, "a key"},
+    {264, 1, "a gem"},
+    {265, 1, "a helm"},
+    {266, 1, "a ring"},
+    {267, 1, "some armour"},
+    {268, 1, "an amulet"},
+    {269, 1, "a torch"},
+    {270, 1, "a sandalwood box"},
+    {271, 1, "some food"},        // 0x0F
+    {286, 1, "a corpse"},         // 0x1E
+    {287, 1, "some blood"},       // 0x1F
+    {316, 1, "the mark of Doom's final room"},  // 0x3C
+    {320, 4, "a wizard"},         // 320 to 335: the party's figures
+    {324, 4, "a minstrel"},
+    {328, 4, "a fighter"},
+    {332, 4, "the Avatar"},
+    {336, 4, "a villager"},
+    {340, 4, "a merchant"},
+    {344, 4, "a jester"},
+    {348, 4, "a minstrel"},
+    {352, 8, "a prisoner"},
+    {360, 4, "a child"},
+    {364, 4, "a beggar"},
+    {368, 4, "a guard"},          // 372 to 375 unused
+    {376, 4, "Blackthorn"},       // 380 to 383 unused
+    {384, 4, "a sea horse"},
+    {388, 4, "a squid"},
+    {392, 4, "a sea serpent"},
+    {396, 4, "a shark"},
+    {400, 4, "a giant rat"},
+    {404, 4, "a bat"},
+    {408, 4, "a giant spider"},
+    {412, 4, "a ghost"},
+    {416, 4, "a slime"},
+    {420, 4, "a gremlin"},
+    {424, 4, "a mimic"},
+    {428, 4, "a reaper"},
+    {432, 4, "a gazer"},
+    {436, 1, "the Shard"},
+    {437, 1, "the Crown"},
+    {438, 1, "the Sceptre"},
+    {439, 1, "the Amulet"},
+    {440, 4, "a gargoyle"},
+    {444, 4, "an insect swarm"},
+    {448, 4, "an orc"},
+    {452, 4, "a skeleton"},
+    {456, 4, "a python"},
+    {460, 4, "an ettin"},
+    {464, 4, "a headless"},
+    {468, 4, "a wisp"},
+    {472, 4, "a daemon"},
+    {476, 4, "a dragon"},
+    {480, 4, "a sand trap"},
+    {484, 4, "a troll"},
+    {488, 1, "a poison field"},
+    {489, 1, "a sleep field"},
+    {490, 1, "a fire field"},
+    {491, 1, "an electric field"},
+    {492, 4, "a whirlpool"},
+    {496, 4, "a mongbat"},
+    {500, 4, "a corpser"},
+    {504, 4, "a rot worm"},
+    {508, 4, "a shadow lord"},
+};
+
+constexpr int terrain_tile_count = 256;
+constexpr std::size_t look_table_bytes = 2 * tile_name_count;
+constexpr int names_line_bytes = 256;
+
+void set_name(TileNames* names, int tile, const char* text, std::size_t length)
+{
+    std::memcpy(names->text[tile], text, length);
+    names->text[tile][length] = '\0';
+}
+
+bool is_blank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// The length of text without its trailing blanks.
+std::size_t trimmed_length(const char* text, std::size_t length)
+{
+    while (length > 0 && is_blank(text[length - 1]))
+        --length;
+    return length;
+}
+
+// A name of LOOK2.DAT, known to be printable ASCII, over the tile's name: cut
+// to fit, and left out where the game has no plain name.
+void take_look_name(TileNames* names, int tile, const char* text, std::size_t length)
+{
+    length = trimmed_length(text, length);
+    if (length == 0 || (length == 1 && (text[0] == 'x' || text[0] == '*')))
+        return;
+    const std::size_t longest = tile_name_bytes - 1;
+    set_name(names, tile, text, trimmed_length(text, length < longest ? length : longest));
+}
+
+// What is wrong with a tile's string, printed as "PART of tile N WHAT".
+struct LookProblem {
+    const char* part;
+    const char* what;
+};
+
+// Null when the tile's string is good (its text and length stored), else
+// what is wrong with it.
+const LookProblem* find_look_string(const std::uint8_t* bytes, std::size_t size, int tile,
+                                    const char** text, std::size_t* length)
+{
+    static const LookProblem into_table = {"offset", "points into the offset table"};
+    static const LookProblem past_end = {"offset", "lies past the end of the file"};
+    static const LookProblem no_end = {"name", "has no NUL before the end of the file"};
+    static const LookProblem not_printable = {"name", "holds a byte that is not printable ASCII"};
+    const std::size_t offset = get_le16(bytes + 2 * tile);
+    if (offset < look_table_bytes)
+        return &into_table;
+    if (offset >= size)
+        return &past_end;
+    const void* end = std::memchr(bytes + offset, 0, size - offset);
+    if (end == nullptr)
+        return &no_end;
+    *text = reinterpret_cast<const char*>(bytes + offset);
+    *length = static_cast<std::size_t>(static_cast<const std::uint8_t*>(end) - (bytes + offset));
+    for (std::size_t i = 0; i < *length; ++i)
+        if ((*text)[i] < ' ' || (*text)[i] > '~')
+            return &not_printable;
+    return nullptr;
+}
+
+char* skip_blanks(char* text)
+{
+    while (is_blank(*text))
+        ++text;
+    return text;
+}
+
+// The longest name a names file may give, in the message that refuses more.
+static_assert(tile_name_bytes == 48, "the message below names the longest name");
+constexpr const char* name_too_long = "name is longer than 47 bytes";
+
+// 0, or the number of the first bad line after its message.
+int read_name_lines(std::FILE* file, const char* path, TileNames* names)
+{
+    char line[names_line_bytes];
+    for (int number = 1; std::fgets(line, sizeof line, file) != nullptr; ++number) {
+        const char* problem = nullptr;
+        if (std::strchr(line, '\n') == nullptr && !std::feof(file))
+            problem = "longer than 254 characters";
+        else
+            problem = apply_name_line(line, names);
+        if (problem != nullptr) {
+            print_message("error: names '%s' line %d: %s\n", path, number, problem);
+            return number;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+void load_built_in_names(TileNames* names)
+{
+    for (int tile = 0; tile < tile_name_count; ++tile)
+        std::snprintf(names->text[tile], tile_name_bytes,
+                      tile < terrain_tile_count ? "terrain tile %d" : "tile %d", tile);
+    for (const KindLine& kind : built_in_kinds)
+        for (int tile = kind.first_tile; tile < kind.first_tile + kind.tile_count; ++tile)
+            std::snprintf(names->text[tile], tile_name_bytes, "%s", kind.name);
+}
+
+const char* tile_name(const TileNames* names, int tile)
+{
+    if (tile < 0 || tile >= tile_name_count)
+        return "an unknown tile";
+    return names->text[tile];
+}
+
+int apply_look_file(const std::uint8_t* bytes, std::size_t size, const char* source,
+                    TileNames* names)
+{
+    if (size < look_table_bytes) {
+        print_message("error: names '%s': shorter than its table of %d offsets\n", source,
+                      tile_name_count);
+        return -1;
+    }
+    TileNames read = *names;
+    for (int tile = 0; tile < tile_name_count; ++tile) {
+        const char* text = nullptr;
+        std::size_t length = 0;
+        const LookProblem* problem = find_look_string(bytes, size, tile, &text, &length);
+        if (problem != nullptr) {
+            print_message("error: names '%s': %s of tile %d %s\n", source, problem->part, tile,
+                          problem->what);
+            return -1;
+        }
+        take_look_name(&read, tile, text, length);
+    }
+    *names = read;
+    return 0;
+}
+
+int load_game_names(Port port, const char* disk_image, TileNames* names)
+{
+    load_built_in_names(names);
+    WholeFile file{};
+    int status = read_whole_port_file(port, disk_image, look_file_name, look_file_max_bytes, &file);
+    if (status == file_absent)
+        return 0;
+    if (status != 0)
+        return -1;
+    std::string source = look_file_name;
+    if (port != Port::pc)
+        source = std::string(port_disk_image(port, disk_image)) + "/" + source;
+    return apply_look_file(file.bytes.get(), static_cast<std::size_t>(file.length),
+                           source.c_str(), names);
+}
+
+const char* apply_name_line(char* line, TileNames* names)
+{
+    char* comment = std::strchr(line, '#');
+    if (comment != nullptr)
+        *comment = '\0';
+    char* range = skip_blanks(line);
+    if (*range == '\0')
+        return nullptr;
+    char* name = range;
+    while (*name != '\0' && !is_blank(*name))
+        ++name;
+    if (*name != '\0')
+        *name++ = '\0';
+    int first = 0;
+    int last = 0;
+    if (!parse_range(range, tile_name_count - 1, &first, &last))
+        return "tiles are not FIRST or FIRST-LAST from 0 to 511";
+    name = skip_blanks(name);
+    const std::size_t length = trimmed_length(name, std::strlen(name));
+    if (length == 0)
+        return "no name after the tiles";
+    if (length >= tile_name_bytes)
+        return name_too_long;
+    for (std::size_t i = 0; i < length; ++i)
+        if (static_cast<unsigned char>(name[i]) < ' ' || name[i] == '\x7F')
+            return "name holds a control character";
+    for (int tile = first; tile <= last; ++tile)
+        set_name(names, tile, name, length);
+    return nullptr;
+}
+
+int read_name_overrides(const char* path, TileNames* names)
+{
+    std::FILE* file = std::fopen(path, "r");
+    if (file == nullptr) {
+        print_message("error: open '%s'\n", path);
+        return -1;
+    }
+    TileNames changed = *names;
+    int bad_line = read_name_lines(file, path, &changed);
+    std::fclose(file);
+    if (bad_line != 0)
+        return -1;
+    *names = changed;
+    return 0;
+}
+
+int load_tile_names(Port port, const char* disk_image, const char* overrides, TileNames* names)
+{
+    if (load_game_names(port, disk_image, names) < 0)
+        return -1;
+    return overrides == nullptr ? 0 : read_name_overrides(overrides, names);
+}

@@ -1,0 +1,85 @@
+// The name of every game tile, in words a player reads: the game's own from
+// its LOOK2.DAT where the player's game has that file, else a table of our
+// own; then the user's corrections from a names file.
+//
+// LOOK2.DAT (PC/AT port, and on the disk images of the other ports): 512
+// little-endian 16-bit offsets from the start of the file, one per tile, each
+// to a NUL-terminated ASCII string with its article ("a chest", "an orc",
+// "some food"); tiles may share a string. "x" and "*" stand for tiles that
+// have no plain name: those keep the built-in name. Trailing spaces, which the
+// game leaves for text it appends, are trimmed.
+//
+// A names file holds lines of the form
+//
+//   # a comment runs to the end of the line
+//   FIRST[-LAST] NAME
+//
+// FIRST and LAST are tiles 0 to 511, in decimal or with 0x in hexadecimal,
+// as in the level map table of vaulttiles; NAME is the rest of the line
+// without its outer blanks (UTF-8 passes through; control characters are
+// refused). Later lines override earlier ones.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "gamedata/gamedata.h"
+
+constexpr int tile_name_count = 512;
+// With the closing NUL. A longer name from LOOK2.DAT is cut to fit; one from
+// a names file is refused.
+constexpr int tile_name_bytes = 48;
+
+struct TileNames {
+    char text[tile_name_count][tile_name_bytes];
+};
+
+extern const char* const look_file_name;  // "LOOK2.DAT"
+// The longest LOOK2.DAT read: its offsets reach no further.
+constexpr int look_file_max_bytes = 65536;
+
+// Our own names: every item and monster tile by its kind, the others a plain
+// "terrain tile N" (0 to 255) or "tile N", as we do not know what they show.
+void load_built_in_names(TileNames* names);
+
+// The name of a tile, or "an unknown tile" for a number outside 0 to 511.
+const char* tile_name(const TileNames* names, int tile);
+
+// Takes the names of a LOOK2.DAT held in memory over *names. 0, or -1 after
+// one line "error: names 'SOURCE': what is wrong", with *names unchanged:
+// a file shorter than its offset table, an offset into the table or past the
+// end, a string without its NUL, a byte that is not printable ASCII.
+int apply_look_file(const std::uint8_t* bytes, std::size_t size, const char* source,
+                    TileNames* names);
+
+// The built-in names, then the port's LOOK2.DAT over them when it is there
+// (as a plain file, or on the image). 0, or -1 after the reader's line.
+int load_game_names(Port port, const char* disk_image, TileNames* names);
+
+// Applies one line of a names file to *names: null when it is good (a blank
+// or comment line does nothing), else what is wrong. The line is changed.
+const char* apply_name_line(char* line, TileNames* names);
+
+// Applies a whole names file. 0, or -1 after "error: open 'FILE'" or "error:
+// names 'FILE' line N: what is wrong" for the first bad line, with *names
+// unchanged.
+int read_name_overrides(const char* path, TileNames* names);
+
+// Everything a program needs: load_game_names, then the names file when
+// overrides is not null. 0, or -1 after one line.
+int load_tile_names(Port port, const char* disk_image, const char* overrides, TileNames* names);
+
+// The name without a leading article "a", "an", "the" or "some" (any
+// letter case of its first letter): "orc" for "an orc", for headings.
+std::string bare_noun(const char* name);
+
+// Plain English for count things of the name. A count of 1 is the name
+// itself ("an orc"). Any other count of a name with "a" or "an" gives the
+// count and the plural of its head noun, the last word before " of " or the
+// last word: "3 orcs", "2 giant spiders", "2 sandalwood boxes", "4 fairies",
+// "2 keys", "2 bags of coins", with "children" and an unchanged "headless"
+// the only irregular words. Any other name ("some food", "the Crown", a
+// proper name or a generic "tile 300") is not counted in words: "3 × food",
+// "2 × Crown" (the sign is U+00D7 in UTF-8).
+std::string counted_name(const char* name, int count);

@@ -1,0 +1,41 @@
+#include "tools/sample_names.h"
+
+#include <string>
+
+#include "fixtures/look_file.h"
+
+namespace {
+
+constexpr int terrain_tiles = 256;
+constexpr int first_monster_tile = 320;
+constexpr int tiles_per_row = 16;
+constexpr int tiles_per_kind = 4;
+constexpr int no_name_tile = 0;     // "x"
+constexpr int other_name_tile = 255;  // "*"
+constexpr int appended_tile = 256;  // ends in a space
+
+}  // namespace
+
+std::vector<std::uint8_t> make_sample_look_file()
+{
+    std::vector<std::string> strings = {"x", "*", "a sample of nothing "};
+    std::vector<int> string_of_tile(look_tiles);
+    auto add = [&strings](const std::string& text) {
+        strings.push_back(text);
+        return static_cast<int>(strings.size()) - 1;
+    };
+    for (int tile = 0; tile < look_tiles; ++tile) {
+        const auto at = static_cast<std::size_t>(tile);
+        if (tile < terrain_tiles && tile % tiles_per_row == 0)
+            add("a terrain sample of row " + std::to_string(tile / tiles_per_row));
+        else if (tile >= terrain_tiles && tile < first_monster_tile)
+            add("an item sample " + std::to_string(tile - terrain_tiles));
+        else if (tile >= first_monster_tile && (tile - first_monster_tile) % tiles_per_kind == 0)
+            add("a figure sample " + std::to_string((tile - first_monster_tile) / tiles_per_kind));
+        string_of_tile[at] = static_cast<int>(strings.size()) - 1;
+    }
+    string_of_tile[no_name_tile] = 0;
+    string_of_tile[other_name_tile] = 1;
+    string_of_tile[appended_tile] = 2;
+    return build_look_file(strings, string_of_tile);
+}

@@ -1,0 +1,11 @@
+// The name file of the sample set, "LOOK2.DAT", in our own words.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// The game's layout, with what a real file has: strings that several tiles
+// share, the "x" and "*" of tiles without a plain name, and a name that ends
+// in a space. Terrain tiles are named by their row of the sheet, item tiles
+// one by one, monster tiles by their kind of four tiles.
+std::vector<std::uint8_t> make_sample_look_file();
