@@ -2,8 +2,9 @@
 BUILD ?= build/release
 DEMO ?= build/demo
 WINDOWS ?= build/windows
+LIBPNG_CACHE ?= build/cache/libpng
 
-.PHONY: all check clean demo fuzz windows
+.PHONY: all check clean demo dist fuzz windows
 
 all:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DVAULT_TESTS=OFF
@@ -20,12 +21,20 @@ fuzz:
 demo: all
 	tools/demo.sh $(BUILD) $(DEMO)
 
-# Static 64-bit Windows programs, cross-compiled with MinGW-w64; the programs
-# and documents to zip land in $(WINDOWS)/dist.
+# Static 64-bit Windows programs, cross-compiled with MinGW-w64, with libpng
+# built from Debian's source package (fetched once into $(LIBPNG_CACHE)); the
+# programs and documents land in $(WINDOWS)/dist and in a zip beside it.
 windows:
+	scripts/libpng-source $(LIBPNG_CACHE)
 	cmake --no-warn-unused-cli -S . -B $(WINDOWS) --toolchain cmake/mingw-w64-x86_64.cmake \
-	  -DCMAKE_BUILD_TYPE=Release -DVAULT_TESTS=OFF -DVAULT_WERROR=ON
+	  -DCMAKE_BUILD_TYPE=Release -DVAULT_TESTS=OFF -DVAULT_WERROR=ON \
+	  -DVAULT_LIBPNG_SOURCE=$(abspath $(LIBPNG_CACHE))/source
 	cmake --build $(WINDOWS) --target dist -j$$(nproc)
+
+# The source archive of the committed tree, in $(BUILD).
+dist:
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DVAULT_TESTS=OFF
+	cmake --build $(BUILD) --target source_archive
 
 clean:
 	rm -rf build
