@@ -1,0 +1,60 @@
+#include "vaultatlas/page_parts.h"
+
+#include <cstdio>
+
+#include "dungeon/dungeons.h"
+#include "vaultatlas/atlas_names.h"
+
+// Pictures scale by whole pixels: "pixelated" comes last so that browsers
+// that know it take it over "crisp-edges".
+const char* const shared_page_style =
+    "body { font-family: sans-serif; margin: 1.5rem; background: #f4f1ea; color: #222; }\n"
+    "a { color: #1d4f91; }\n"
+    "nav { margin-bottom: 1rem; }\n"
+    "img { image-rendering: crisp-edges; image-rendering: pixelated; display: block; }\n"
+    ".dungeons, .levels, .pictures { display: flex; flex-wrap: wrap; gap: 1.5rem; "
+    "list-style: none; padding: 0; }\n"
+    ".dungeons img { width: 8rem; height: auto; }\n"
+    ".dungeons a { display: block; text-align: center; text-decoration: none; }\n"
+    "code { background: #e4dfd3; padding: 0 0.2rem; }\n";
+
+void begin_atlas_page(HtmlPage* page, const std::string& title)
+{
+    begin_page(page, title, style_sheet_name);
+}
+
+void add_navigation(HtmlPage* page, int map_dungeon)
+{
+    begin_element(page, "nav");
+    add_element(page, "a", {{"href", index_page_name}}, "All dungeons");
+    if (map_dungeon != no_dungeon_link) {
+        add_text(page, " | ");
+        add_element(page, "a", {{"href", dungeon_page_name(map_dungeon)}},
+                    dungeons[map_dungeon].name);
+    }
+    end_element(page);
+}
+
+void add_picture(HtmlPage* page, const std::string& name, const std::string& alt, int width,
+                 int height)
+{
+    add_empty_element(page, "img",
+                      {{"src", std::string(picture_folder) + "/" + name},
+                       {"alt", alt},
+                       {"width", std::to_string(width)},
+                       {"height", std::to_string(height)}});
+}
+
+std::string room_title(int room_dungeon, int room)
+{
+    return std::string(dungeons[map_dungeon_of(room_dungeon)].name) + ", room " +
+           std::to_string(room);
+}
+
+std::string cell_place(int x, int y, int cells)
+{
+    const double percent = 100.0 / cells;
+    char place[64];
+    std::snprintf(place, sizeof place, "left: %g%%; top: %g%%", x * percent, y * percent);
+    return place;
+}
