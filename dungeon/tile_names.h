@@ -6,8 +6,8 @@
 // little-endian 16-bit offsets from the start of the file, one per tile, each
 // to a NUL-terminated ASCII string with its article ("a chest", "an orc",
 // "some food"); tiles may share a string. "x" and "*" stand for tiles that
-// have no plain name: those keep the built-in name. Trailing spaces, which the
-// game leaves for text it appends, are trimmed.
+// have no plain name: those keep the built-in name, as does an empty string.
+// Trailing spaces, which the game leaves for text it appends, are trimmed.
 //
 // A names file holds lines of the form
 //

@@ -37,8 +37,8 @@ bool same_names(const TileNames& a, const TileNames& b)
 }
 
 // A made-up name file: tile 0 "x", tile 1 "*", the four tiles of the orc
-// sharing one string, a name with trailing spaces, one too long to keep
-// whole, and every other tile "a stone".
+// sharing one string, a name with trailing spaces, two too long to keep
+// whole, an empty name and one of blanks, and every other tile "a stone".
 const std::string long_name(60, 'n');
 // Cut to 47 characters, this one ends in blanks that go too.
 const std::string cut_at_blanks = "a long name whose cut here falls on two blanks  and goes on";
@@ -53,8 +53,10 @@ Bytes made_up_look_file()
     string_of_tile[269] = 4;
     string_of_tile[300] = 5;
     string_of_tile[301] = 6;
+    string_of_tile[302] = 7;
+    string_of_tile[303] = 8;
     return build_look_file({"a stone", "x", "*", "a made-up orc", "a torch  ", long_name,
-                            cut_at_blanks},
+                            cut_at_blanks, "", "   "},
                            string_of_tile);
 }
 
@@ -89,6 +91,8 @@ TEST(LookFile, GivesEachTileItsStringAndKeepsOurNameForXAndStar)
     EXPECT_STREQ(names.text[269], "a torch");
     EXPECT_EQ(std::string(names.text[300]), long_name.substr(0, tile_name_bytes - 1));
     EXPECT_EQ(std::string(names.text[301]), "a long name whose cut here falls on two blanks");
+    EXPECT_STREQ(names.text[302], "tile 302");
+    EXPECT_STREQ(names.text[303], "tile 303");
 }
 
 struct HostileCase {
