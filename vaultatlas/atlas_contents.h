@@ -24,7 +24,8 @@ struct RoomPictures {
 };
 
 struct AtlasContents {
-    const std::uint8_t* map;  // the whole level map file
+    const std::uint8_t* map;        // the whole level map file
+    const std::uint8_t* room_file;  // the whole room file
     RoomPictures rooms[room_dungeons * rooms_per_dungeon];  // by room record
     RoomSettings view_settings[room_view_count];
     int level_width;  // pixels of every level picture

@@ -91,6 +91,7 @@ int load_level_data(AtlasRun* run, const AtlasSettings* settings)
     run->contents.level_width = level_cells * run->level_sheet.tile_width;
     run->contents.level_height = level_cells * run->level_sheet.tile_height;
     run->contents.map = run->map;
+    run->contents.room_file = run->rooms.rooms;
     return 0;
 }
 
