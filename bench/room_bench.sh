@@ -3,7 +3,8 @@
 # alternating the two, and prints the ratio of the medians for each case:
 # the default run and a trick run with every mark on an 8-bit sheet (with a
 # 1-bit mask), and runs with items and enemies on 24-bit sheets whose pixels
-# are nearly all of different colours or all of the sixteen EGA colours.
+# are nearly all of different colours (in order through the colour cube, or
+# random) or all of the sixteen EGA colours.
 # usage: bench/room_bench.sh [ROUNDS]   (run from the project root)
 set -euo pipefail
 rounds=${1:-15}
@@ -30,6 +31,7 @@ cases=(
   "64 indexed none"
   "64 indexed every_mark"
   "16 distinct items_and_enemies"
+  "16 random items_and_enemies"
   "64 distinct items_and_enemies"
   "64 ega items_and_enemies"
 )

@@ -1,12 +1,15 @@
 // Writes the sample data set of the vaultcell benchmark into a folder:
 // room_sample FOLDER TILE-SIZE [SHEET]
 // SHEET picks the shape sheet: "indexed" (8 bits, the default), "distinct"
-// (24 bits, nearly every pixel a colour of its own) or "ega" (24 bits, only
-// the sixteen EGA colours).
+// (24 bits, nearly every pixel a colour of its own, stepping through the
+// colour cube in order), "random" (24 bits, every pixel a random colour, so
+// that nearly all differ and neighbours share no bits) or "ega" (24 bits,
+// only the sixteen EGA colours).
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <random>
 #include <string>
 
 #include "fixtures/file_bytes.h"
@@ -55,6 +58,16 @@ void distinct_colour(int x, int y, std::uint8_t rgb[3])
     rgb[2] = static_cast<std::uint8_t>(value);
 }
 
+// A fixed seed, so that every run times the same sheet.
+void random_colour(int, int, std::uint8_t rgb[3])
+{
+    static std::mt19937 generator(20240611);
+    const std::uint32_t value = generator();
+    rgb[0] = static_cast<std::uint8_t>(value >> 16);
+    rgb[1] = static_cast<std::uint8_t>(value >> 8);
+    rgb[2] = static_cast<std::uint8_t>(value);
+}
+
 void ega_colour(int x, int y, std::uint8_t rgb[3])
 {
     const std::uint8_t* colour = ega_colours[(x / 3 + y / 2 + x * y / 7) % 16];
@@ -66,7 +79,7 @@ void ega_colour(int x, int y, std::uint8_t rgb[3])
 int main(int argc, char** argv)
 {
     if (argc != 3 && argc != 4) {
-        std::printf("usage: room_sample FOLDER TILE-SIZE [indexed|distinct|ega]\n");
+        std::printf("usage: room_sample FOLDER TILE-SIZE [indexed|distinct|random|ega]\n");
         return 1;
     }
     int tile_size = std::atoi(argv[2]);
@@ -75,7 +88,7 @@ int main(int argc, char** argv)
         return 1;
     }
     const std::string kind = argc == 4 ? argv[3] : "indexed";
-    if (kind != "indexed" && kind != "distinct" && kind != "ega") {
+    if (kind != "indexed" && kind != "distinct" && kind != "random" && kind != "ega") {
         std::printf("unknown sheet '%s'\n", kind.c_str());
         return 1;
     }
@@ -83,6 +96,8 @@ int main(int argc, char** argv)
     write_sample_data(folder, tile_size);
     if (kind == "distinct")
         write_file(folder + "/vaultcell.bmp", sheet_bmp_bytes(direct_sheet(tile_size, distinct_colour)));
+    if (kind == "random")
+        write_file(folder + "/vaultcell.bmp", sheet_bmp_bytes(direct_sheet(tile_size, random_colour)));
     if (kind == "ega")
         write_file(folder + "/vaultcell.bmp", sheet_bmp_bytes(direct_sheet(tile_size, ega_colour)));
     return 0;

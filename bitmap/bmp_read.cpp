@@ -41,8 +41,8 @@ int allocate_pixels(const BitmapHeader* header, PixelBuffer** pixels_out)
     if (*pixels_out)
         return 0;
     std::size_t size = 0;
-    *pixels_out = allocate_checked(&size, header->width, header->height,
-                                   bitmap_bytes_per_pixel(header->bit_count));
+    *pixels_out = allocate_pixel_buffer(&size, header->width, header->height,
+                                        bitmap_bytes_per_pixel(header->bit_count));
     if (!*pixels_out) {
         print_message("error: memory exhaust!\n");
         return -2;

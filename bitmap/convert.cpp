@@ -229,7 +229,7 @@ int convert_to_indexed(int width, int height, int source_bits, const Palette* so
     std::size_t size = 0;
     const bool fits = checked_size(&size, width, height, target_bytes);
     if (fits && !*target)
-        *target = allocate_buffer(size);
+        *target = allocate_pixel_buffer(&size, width, height, target_bytes);
     if (!fits || !*target) {
         print_message("error: memory exhaust!\n");
         return -2;

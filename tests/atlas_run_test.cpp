@@ -277,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
     AtlasRun, RefusedRun,
     testing::Values(
         CommandCase{"help", {"--help"}, nullptr, 1, "usage: vaultatlas [options] [OUT-DIR]\n"},
-        CommandCase{"version", {"--version"}, nullptr, 1, "vaultatlas version 2.0.0\n"},
+        CommandCase{"version", {"--version"}, nullptr, 1, "vaultatlas version " VAULT_VERSION "\n"},
         CommandCase{"unknown_option", {"--item"}, nullptr, 1, "unknown option '--item'\n"},
         CommandCase{"second_folder", {"one", "two"}, nullptr, 1, "unneeded parameter 'two'\n"},
         CommandCase{"plan_sheet_without_name", {"--plan-sheet"}, nullptr, 1,

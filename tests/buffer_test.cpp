@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <string>
 
 #include "bitmap/buffer.h"
 #include "tests/support/alloc_failure.h"
@@ -74,27 +75,95 @@ TEST(CheckedAllocation, GivesNullWhenMemoryIsExhausted)
     EXPECT_EQ(size, 256u);
 }
 
-// Buffers of a huge page and more start on a huge-page boundary on Linux
-// (the sanitizer build keeps them tight instead); every buffer is aligned for
-// any pixel, usable to its last byte and released whatever its kind.
-TEST(CheckedAllocation, LargeBuffersStartOnAHugePage)
+constexpr std::size_t huge_page = std::size_t{1} << 21;
+constexpr std::size_t block_header = 16;
+
+// A buffer of size bytes from each allocation.
+std::uint8_t* plain_buffer(std::size_t size)
 {
-    constexpr std::size_t huge_page = std::size_t{1} << 21;
+    return allocate_buffer(size);
+}
+
+std::uint8_t* checked_buffer(std::size_t size)
+{
+    std::size_t checked = 0;
+    std::uint8_t* buffer = allocate_checked(&checked, static_cast<std::int64_t>(size), 1);
+    EXPECT_EQ(checked, size);
+    return buffer;
+}
+
+std::uint8_t* pixel_buffer(std::size_t size)
+{
+    std::size_t checked = 0;
+    std::uint8_t* buffer = allocate_pixel_buffer(&checked, static_cast<std::int64_t>(size), 1);
+    EXPECT_EQ(checked, size);
+    return buffer;
+}
+
+struct AllocationKind {
+    const char* label;
+    std::uint8_t* (*allocate)(std::size_t size);
+    bool huge_pages;  // where the platform gives them
+};
+
+const AllocationKind allocation_kinds[] = {
+    {"allocate_buffer", plain_buffer, false},
+    {"allocate_checked", checked_buffer, false},
+    {"allocate_pixel_buffer", pixel_buffer, true},
+};
+
+// Only a sheet's pixels of a huge page and more start on a huge-page
+// boundary, at the cost of a huge page more, on Linux (the sanitizer build
+// keeps them tight too); every other buffer costs its size and the block's
+// header alone. Every buffer is aligned for any pixel, made by one
+// allocation, usable to its last byte and released whatever its kind.
+TEST(CheckedAllocation, OnlyLargePixelBuffersStartOnAHugePage)
+{
+#if defined(__linux__) && !defined(__SANITIZE_ADDRESS__)
+    constexpr bool huge_pages_given = true;
+#else
+    constexpr bool huge_pages_given = false;
+#endif
     const std::size_t sizes[] = {0, 1, 4096, huge_page - 1, huge_page, huge_page + 1,
                                  3 * huge_page + 12345};
-    for (std::size_t size : sizes) {
-        SCOPED_TRACE(size);
-        OwnedBuffer buffer(allocate_buffer(size));
-        ASSERT_NE(buffer.get(), nullptr);
-        const std::uintptr_t address = reinterpret_cast<std::uintptr_t>(buffer.get());
-        EXPECT_EQ(address % 16, 0u);
-#if defined(__linux__) && !defined(__SANITIZE_ADDRESS__)
-        if (size >= huge_page) {
-            EXPECT_EQ(address % huge_page, 0u);
+    for (const AllocationKind& kind : allocation_kinds) {
+        for (std::size_t size : sizes) {
+            SCOPED_TRACE(std::string(kind.label) + " of " + std::to_string(size));
+            const bool huge = kind.huge_pages && huge_pages_given && size >= huge_page;
+            fail_allocation(0);
+            OwnedBuffer buffer(kind.allocate(size));
+            ASSERT_NE(buffer.get(), nullptr);
+            EXPECT_EQ(allocation_count(), 1);
+            EXPECT_EQ(last_allocation_bytes(), size + block_header + (huge ? huge_page : 0));
+            const std::uintptr_t address = reinterpret_cast<std::uintptr_t>(buffer.get());
+            EXPECT_EQ(address % 16, 0u);
+            if (huge) {
+                EXPECT_EQ(address % huge_page, 0u);
+            }
+            std::memset(buffer.get(), 0x5A, size);
         }
-#endif
-        std::memset(buffer.get(), 0x5A, size);
     }
+}
+
+// The pixel allocation checks its product as allocate_checked does, and a
+// refused product or exhausted memory gives null.
+TEST(CheckedAllocation, RefusesPixelBuffersItCannotMake)
+{
+    std::size_t size = 77;
+    fail_allocation(0);
+    OwnedBuffer refused(allocate_pixel_buffer(&size, std::int64_t{1} << 32, std::int64_t{1} << 32));
+    EXPECT_EQ(refused.get(), nullptr);
+    EXPECT_EQ(size, 77u);
+    EXPECT_EQ(allocation_count(), 0);
+    OwnedBuffer negative(allocate_pixel_buffer(&size, 16, -1, 3));
+    EXPECT_EQ(negative.get(), nullptr);
+    EXPECT_EQ(allocation_count(), 0);
+
+    fail_allocation(1);
+    OwnedBuffer exhausted(allocate_pixel_buffer(&size, 1024, 1024, 3));
+    fail_allocation(0);
+    EXPECT_EQ(exhausted.get(), nullptr);
+    EXPECT_EQ(size, 3u << 20);
 }
 
 TEST(CheckedAllocation, RefusesASizeItCannotPlace)

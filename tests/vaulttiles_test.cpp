@@ -339,7 +339,7 @@ INSTANTIATE_TEST_SUITE_P(
     CommandLine, VaulttilesArguments,
     testing::Values(
         ArgumentCase{"Help", {"--help"}, 1, "usage: vaulttiles [options] [TILES-FILE]\n"},
-        ArgumentCase{"Version", {"--version"}, 1, "vaulttiles version 2.0.0\n"},
+        ArgumentCase{"Version", {"--version"}, 1, "vaulttiles version " VAULT_VERSION "\n"},
         ArgumentCase{"UnknownOption", {"--masks"}, 1, "unknown option '--masks'\n"},
         ArgumentCase{"TwoFiles", {"a", "b"}, 1, "unneeded parameter 'b'\n"},
         ArgumentCase{"OutWithoutFolder", {"--out"}, 1, "no output folder\n"},

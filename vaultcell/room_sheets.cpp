@@ -41,7 +41,7 @@ int prepare_conversion(SheetSource* source, const char* path, int target_bits,
         *target = std::move(source->pixels);
     } else if (result == 0) {
         std::size_t size = 0;
-        target->reset(allocate_checked(&size, header->width, header->height));
+        target->reset(allocate_pixel_buffer(&size, header->width, header->height));
         result = *target == nullptr ? -2 : 0;
     }
     if (result == -2)
@@ -73,7 +73,7 @@ int allocate_toned_sheet(RoomRun* run)
 {
     const BitmapHeader* header = &run->shape_source.header;
     std::size_t size = 0;
-    run->toned_sheet.reset(allocate_checked(&size, header->width, header->height));
+    run->toned_sheet.reset(allocate_pixel_buffer(&size, header->width, header->height));
     if (run->toned_sheet == nullptr) {
         print_message("error: memory exhaust!\n");
         return -1;

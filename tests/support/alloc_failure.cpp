@@ -8,11 +8,13 @@ namespace {
 
 long allocations_made = 0;
 long failing_allocation = 0;
+std::size_t last_bytes = 0;
 
 // True when this allocation is the one chosen to fail.
-bool next_allocation_fails()
+bool next_allocation_fails(std::size_t size)
 {
     ++allocations_made;
+    last_bytes = size;
     return allocations_made == failing_allocation;
 }
 
@@ -54,11 +56,16 @@ long allocation_count()
     return allocations_made;
 }
 
+std::size_t last_allocation_bytes()
+{
+    return last_bytes;
+}
+
 // The nothrow forms hand on to the throwing ones of the same kind (scalar or
 // array), so that a sanitizer still pairs every new with its delete.
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept
 {
-    if (next_allocation_fails())
+    if (next_allocation_fails(size))
         return nullptr;
     try {
         return ::operator new(size);
@@ -69,7 +76,7 @@ void* operator new(std::size_t size, const std::nothrow_t&) noexcept
 
 void* operator new[](std::size_t size, const std::nothrow_t&) noexcept
 {
-    if (next_allocation_fails())
+    if (next_allocation_fails(size))
         return nullptr;
     try {
         return ::operator new[](size);

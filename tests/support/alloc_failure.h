@@ -9,9 +9,14 @@
 //                          nothrow allocations the run made
 #pragma once
 
+#include <cstddef>
+
 // From now on, the nth nothrow allocation (1 = the next one) gives null; 0
 // lets every allocation through. Restarts the count.
 void fail_allocation(long n);
 
 // Nothrow allocations made since the count last restarted.
 long allocation_count();
+
+// The bytes the last nothrow allocation asked for, whether given or not.
+std::size_t last_allocation_bytes();
