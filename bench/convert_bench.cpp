@@ -9,7 +9,7 @@
 
 #include "bitmap/bitmap.h"
 #include "bitmap/buffer.h"
-#include "vaultcell/colour_tables.h"
+#include "render/room_style.h"
 
 namespace {
 

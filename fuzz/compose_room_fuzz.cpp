@@ -14,9 +14,9 @@
 
 #include "fuzz/fuzz_input.h"
 #include "dungeon/catalogue.h"
-#include "vaultcell/colour_tables.h"
+#include "render/room_style.h"
 #include "dungeon/room_record.h"
-#include "vaultcell/compose.h"
+#include "render/compose.h"
 #include "vaultcell/settings.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "bitmap/bitmap.h"
 #include "bitmap/buffer.h"
 #include "bitmap/colour_search.h"
-#include "vaultcell/colour_tables.h"
+#include "render/room_style.h"
 #include "tests/support/case_name.h"
 
 namespace {

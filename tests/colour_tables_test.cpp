@@ -6,7 +6,7 @@
 
 #include "bitmap/bitmap.h"
 #include "tests/support/colour.h"
-#include "vaultcell/colour_tables.h"
+#include "render/room_style.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "dungeon/catalogue.h"
-#include "vaultcell/colour_tables.h"
+#include "render/room_style.h"
 #include "dungeon/room_record.h"
-#include "vaultcell/compose.h"
+#include "render/compose.h"
 
 namespace {
 

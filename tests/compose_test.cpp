@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "fixtures/room_builder.h"
-#include "vaultcell/colour_tables.h"
+#include "render/room_style.h"
 #include "dungeon/room_record.h"
-#include "vaultcell/compose.h"
+#include "render/compose.h"
 
 namespace {
 

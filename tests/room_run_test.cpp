@@ -21,7 +21,7 @@
 #include "tests/support/case_name.h"
 #include "tests/support/picture_file.h"
 #include "tests/support/process.h"
-#include "vaultcell/colour_tables.h"
+#include "render/room_style.h"
 #include "vaultcell/settings.h"
 
 namespace {

@@ -13,11 +13,11 @@
 #include "vaultatlas/atlas_pages.h"
 #include "vaultatlas/png_file.h"
 #include "vaultatlas/room_views.h"
-#include "vaultcell/colour_tables.h"
-#include "vaultcell/compose.h"
+#include "render/room_style.h"
+#include "render/compose.h"
 #include "vaultcell/room_run.h"
-#include "vaultcell/room_sheets.h"
-#include "vaultplan/level_draw.h"
+#include "render/room_sheets.h"
+#include "render/level_draw.h"
 #include "vaultplan/level_plan.h"
 
 namespace {

@@ -10,10 +10,10 @@
 #include "bitmap/buffer.h"
 #include "gamedata/gamedata.h"
 #include "dungeon/catalogue.h"
-#include "vaultcell/colour_tables.h"
+#include "render/room_style.h"
 #include "dungeon/room_record.h"
-#include "vaultcell/compose.h"
-#include "vaultcell/room_sheets.h"
+#include "render/compose.h"
+#include "render/room_sheets.h"
 
 namespace {
 

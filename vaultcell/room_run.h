@@ -2,7 +2,7 @@
 #pragma once
 
 #include "dungeon/catalogue.h"
-#include "vaultcell/compose.h"
+#include "render/compose.h"
 #include "vaultcell/settings.h"
 
 // Returns the exit status: 0 after the whole catalogue, 2 after a failure.

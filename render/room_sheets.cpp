@@ -1,5 +1,5 @@
 #include "bitmap/message.h"
-#include "vaultcell/room_sheets.h"
+#include "render/room_sheets.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -7,7 +7,7 @@
 
 #include "bitmap/bitmap_file.h"
 #include "bitmap/buffer.h"
-#include "vaultcell/colour_tables.h"
+#include "render/room_style.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "vaultcell/compose.h"
+#include "render/compose.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
 
-#include "vaultcell/colour_tables.h"
+#include "render/room_style.h"
 #include "dungeon/room_record.h"
 
 int random_draws[4];

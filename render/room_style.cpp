@@ -1,6 +1,6 @@
 // The fixed palette of every room picture, its half-tone table and the
 // palette indices of the marking colours.
-#include "vaultcell/colour_tables.h"
+#include "render/room_style.h"
 
 #include <cstdint>
 

@@ -9,7 +9,7 @@
 #include "bitmap/bitmap_file.h"
 #include "bitmap/buffer.h"
 #include "bitmap/colour_conversion.h"
-#include "vaultcell/compose.h"
+#include "render/compose.h"
 #include "vaultcell/settings.h"
 
 // A sheet as read, kept with its conversion onto the run's palette: a run
