@@ -6,7 +6,7 @@
 
 #include "vaultatlas/room_views.h"
 #include "dungeon/catalogue.h"
-#include "vaultcell/settings.h"
+#include "dungeon/dungeons.h"
 
 struct RoomPicture {
     int view;   // index into room_views
@@ -25,7 +25,6 @@ struct RoomPictures {
 struct AtlasContents {
     const std::uint8_t* map;  // the whole level map file
     RoomPictures rooms[room_dungeons * rooms_per_dungeon];  // by room record
-    RoomSettings view_settings[room_view_count];
     int level_width;  // pixels of every level picture
     int level_height;
     int room_width;   // pixels of every room picture

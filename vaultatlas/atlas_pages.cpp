@@ -1,7 +1,6 @@
 #include "vaultatlas/atlas_pages.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "vaultatlas/atlas_names.h"
 #include "dungeon/dungeons.h"
@@ -118,9 +117,10 @@ std::string picture_caption(const RoomViewKind& kind, const RoomEntry& entry)
 {
     std::string caption = kind.caption;
     if (kind.view == RoomView::trick && entry.suffix != nullptr)
-        caption = "Trick stage " + std::to_string(std::atoi(entry.suffix + 1)) + ": " +
+        caption = "Trick stage " + std::to_string(trick_stage_number(&entry)) + ": " +
                   "switch tiles bordered, change tiles meshed";
-    return caption + " &mdash; <code>vaultcell" + (kind.options[0] ? " " : "") + kind.options +
+    return caption + " &mdash; <code>vaultcell" + (kind.option_words[0] ? " " : "") +
+           kind.option_words +
            "</code>";
 }
 
@@ -129,8 +129,7 @@ std::string room_figure(const AtlasContents& contents, const RoomPicture& pictur
 {
     const RoomViewKind& kind = room_views[picture.view];
     const RoomEntry& entry = room_catalogue[picture.entry];
-    const std::string name =
-        room_picture_name(entry, contents.view_settings[picture.view], kind);
+    const std::string name = room_picture_name(entry, kind);
     const std::string caption = picture_caption(kind, entry);
     return "<li><figure>" +
            image(name, title + ": " + caption.substr(0, caption.find(" &mdash;")),

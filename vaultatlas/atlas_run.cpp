@@ -8,17 +8,18 @@
 #include "bitmap/buffer.h"
 #include "bitmap/message.h"
 #include "bitmap/replaced_file.h"
+#include "dungeon/catalogue.h"
+#include "dungeon/dungeons.h"
+#include "gamedata/gamedata.h"
+#include "render/compose.h"
+#include "render/level_draw.h"
+#include "render/room_sheets.h"
+#include "render/room_style.h"
 #include "vaultatlas/atlas_contents.h"
 #include "vaultatlas/atlas_names.h"
 #include "vaultatlas/atlas_pages.h"
 #include "vaultatlas/png_file.h"
 #include "vaultatlas/room_views.h"
-#include "render/room_style.h"
-#include "render/compose.h"
-#include "vaultcell/room_run.h"
-#include "render/room_sheets.h"
-#include "render/level_draw.h"
-#include "vaultplan/level_plan.h"
 
 namespace {
 
@@ -48,22 +49,13 @@ const char* mask_sheet_of(const AtlasSettings* settings)
     return std::filesystem::exists(default_mask_sheet, error) ? default_mask_sheet : nullptr;
 }
 
-int prepare_view_settings(AtlasContents* contents)
-{
-    for (int v = 0; v < room_view_count; ++v)
-        if (room_view_settings(room_views[v], &contents->view_settings[v]) < 0)
-            return -1;
-    return 0;
-}
-
 int load_room_sheets(AtlasRun* run, const AtlasSettings* settings)
 {
     // The sheets are loaded once for every view, with the toned sheet when a
     // view tones cells.
-    const int no_draws[random_draw_count] = {};
     bool tone_cells = false;
     for (int v = 0; v < room_view_count; ++v) {
-        run->view_options[v] = room_draw_options(&run->contents.view_settings[v], no_draws);
+        run->view_options[v] = room_views[v].options;
         tone_cells = tone_cells || rooms_tone_cells(&run->view_options[v]);
     }
     int tile_width = 0;
@@ -103,10 +95,7 @@ int load_level_data(AtlasRun* run, const AtlasSettings* settings)
 
 int load_inputs(AtlasRun* run, const AtlasSettings* settings)
 {
-    if (prepare_view_settings(&run->contents) < 0)
-        return -1;
-    const RoomSettings& marks = run->contents.view_settings[room_view_count - 1];
-    make_room_style(&run->style, marks.switch_tile_colours, marks.change_tile_colours);
+    make_default_room_style(&run->style);
     if (load_level_data(run, settings) < 0 || load_room_sheets(run, settings) < 0)
         return -1;
     if (read_port_file(settings->port, settings->disk_image, settings->map_file, run->map,
@@ -147,14 +136,13 @@ int write_room_picture(AtlasRun* run, int view, int entry_index)
     const RoomEntry& entry = room_catalogue[entry_index];
     const int record = entry.dungeon * rooms_per_dungeon + entry.room - 1;
     const CombatRoom* room = run->rooms + record * combat_room_bytes;
-    const RoomSettings& settings = run->contents.view_settings[view];
     const RoomDrawOptions& options = run->view_options[view];
     if (!entry_is_drawn(&entry, room, &options))
         return 0;
     draw_room(run, room, &entry, &options);
     const PngPicture picture = {run->contents.room_width, run->contents.room_height, 8,
                                 run->style.palette, run->room_canvas.get()};
-    if (save_png_file(run->pictures + "/" + room_picture_name(entry, settings, room_views[view]),
+    if (save_png_file(run->pictures + "/" + room_picture_name(entry, room_views[view]),
                       picture) < 0)
         return -1;
     RoomPictures& pictures = run->contents.rooms[record];
