@@ -12,11 +12,11 @@
 #include <cstdint>
 #include <cstring>
 
-#include "fuzz/fuzz_input.h"
 #include "dungeon/catalogue.h"
-#include "render/room_style.h"
 #include "dungeon/room_record.h"
+#include "fuzz/fuzz_input.h"
 #include "render/compose.h"
+#include "render/room_style.h"
 
 namespace {
 

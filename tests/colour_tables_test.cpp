@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "bitmap/bitmap.h"
-#include "tests/support/colour.h"
 #include "render/room_style.h"
+#include "tests/support/colour.h"
 
 namespace {
 

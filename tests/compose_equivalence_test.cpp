@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "dungeon/catalogue.h"
-#include "render/room_style.h"
 #include "dungeon/room_record.h"
 #include "render/compose.h"
+#include "render/room_style.h"
 
 namespace {
 

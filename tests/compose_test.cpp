@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "fixtures/room_builder.h"
-#include "render/room_style.h"
 #include "dungeon/room_record.h"
+#include "fixtures/room_builder.h"
 #include "render/compose.h"
+#include "render/room_style.h"
 
 namespace {
 

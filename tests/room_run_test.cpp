@@ -18,10 +18,10 @@
 #include "fixtures/file_bytes.h"
 #include "fixtures/room_builder.h"
 #include "fixtures/room_sample.h"
+#include "render/room_style.h"
 #include "tests/support/case_name.h"
 #include "tests/support/picture_file.h"
 #include "tests/support/process.h"
-#include "render/room_style.h"
 #include "vaultcell/settings.h"
 
 namespace {

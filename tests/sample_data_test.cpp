@@ -13,6 +13,8 @@
 
 #include "bitmap/bitmap.h"
 #include "bitmap/buffer.h"
+#include "dungeon/catalogue.h"
+#include "dungeon/room_record.h"
 #include "fixtures/file_bytes.h"
 #include "gamedata/gamedata.h"
 #include "gamedata/tiles_file.h"
@@ -23,8 +25,6 @@
 #include "tools/sample_levels.h"
 #include "tools/sample_rooms.h"
 #include "tools/template_sheets.h"
-#include "dungeon/catalogue.h"
-#include "dungeon/room_record.h"
 
 namespace {
 

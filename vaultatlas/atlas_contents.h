@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "vaultatlas/room_views.h"
 #include "dungeon/catalogue.h"
 #include "dungeon/dungeons.h"
+#include "vaultatlas/room_views.h"
 
 struct RoomPicture {
     int view;   // index into room_views

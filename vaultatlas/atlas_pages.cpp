@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "vaultatlas/atlas_names.h"
 #include "dungeon/dungeons.h"
 #include "dungeon/map_cell.h"
+#include "vaultatlas/atlas_names.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <random>
 
-#include "gamedata/gamedata.h"
 #include "dungeon/entry_direction.h"
+#include "gamedata/gamedata.h"
 #include "render/room_options.h"
 
 // Index of a colour in switch_tile_colours and change_tile_colours.
