@@ -9,7 +9,7 @@
 
 #include "bitmap/bitmap.h"
 #include "bitmap/buffer.h"
-#include "vaultcell/colour_tables.h"
+#include "render/room_style.h"
 
 namespace {
 
@@ -99,12 +99,13 @@ IndexedSheet make_sheet_8()
 void convert_sheet(benchmark::State& state, int bits, const Palette* palette,
                    const PixelBuffer* pixels, std::size_t source_bytes)
 {
-    build_output_palette();
+    RoomStyle style;
+    make_default_room_style(&style);
     OwnedBuffer target(allocate_buffer(sheet_pixels));
     for (auto _ : state) {
         PixelBuffer* out = target.get();
         const int result = convert_to_indexed(sheet_width, sheet_height, bits, palette, pixels, 8,
-                                              output_palette, &out);
+                                              style.palette, &out);
         if (result != 0) {
             state.SkipWithError("conversion failed");
             break;
@@ -137,13 +138,14 @@ void BM_ConvertEgaSheet(benchmark::State& state)
 // palette per pixel.
 void plain_pass(benchmark::State& state, const std::vector<std::uint8_t>& sheet)
 {
-    build_output_palette();
+    RoomStyle style;
+    make_default_room_style(&style);
     std::vector<std::uint8_t> out(sheet_pixels);
     for (auto _ : state) {
         for (std::size_t i = 0; i < sheet_pixels; ++i) {
             const std::uint8_t* p = &sheet[3 * i];
             out[i] = static_cast<std::uint8_t>(
-                nearest_colour(p[2], p[1], p[0], output_palette, output_palette_entries));
+                nearest_colour(p[2], p[1], p[0], style.palette, output_palette_entries));
         }
         benchmark::DoNotOptimize(out.data());
         benchmark::ClobberMemory();

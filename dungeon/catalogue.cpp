@@ -132,3 +132,13 @@ void make_room_picture_name(char name[picture_name_bytes], const RoomEntry* entr
                   direction_suffix(direction), trick ? ".Trick" : "",
                   entry->suffix != nullptr ? entry->suffix : "");
 }
+
+int trick_stage_number(const RoomEntry* entry)
+{
+    if (entry->suffix == nullptr)
+        return 0;
+    int number = 0;
+    for (const char* digit = entry->suffix + 1; *digit != '\0'; ++digit)
+        number = 10 * number + (*digit - '0');
+    return number;
+}

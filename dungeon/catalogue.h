@@ -31,6 +31,10 @@ inline bool is_trick_stage(const RoomEntry* entry)
            entry->trigger_mask != trigger_mask_by_stages;
 }
 
+// The number of a trick stage, from its suffix ("-1" or "-01" is 1), or 0
+// for a plain entry.
+int trick_stage_number(const RoomEntry* entry);
+
 constexpr int room_catalogue_size = 180;
 extern const RoomEntry room_catalogue[room_catalogue_size];
 

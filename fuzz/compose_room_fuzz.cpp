@@ -12,12 +12,11 @@
 #include <cstdint>
 #include <cstring>
 
-#include "fuzz/fuzz_input.h"
 #include "dungeon/catalogue.h"
-#include "vaultcell/colour_tables.h"
 #include "dungeon/room_record.h"
-#include "vaultcell/compose.h"
-#include "vaultcell/settings.h"
+#include "fuzz/fuzz_input.h"
+#include "render/compose.h"
+#include "render/room_style.h"
 
 namespace {
 
@@ -36,9 +35,10 @@ int read_marks(FuzzInput& input)
 // Only combinations that the command line can make: showing hidden items
 // draws items, showing hidden enemies draws enemies, a mark turns trick
 // pictures on, the party order is filled from its first slot.
-void read_settings(FuzzInput& input, RoomSettings* s)
+void read_settings(FuzzInput& input, RoomDrawOptions* s, std::uint8_t switch_tile_colours[3][3],
+                   std::uint8_t change_tile_colours[3][3])
 {
-    *s = RoomSettings{};
+    *s = RoomDrawOptions{};
     s->tile_width = 1 + input.pick(largest_tile);
     s->tile_height = 1 + input.pick(largest_tile);
     const int flags = input.byte();
@@ -60,17 +60,16 @@ void read_settings(FuzzInput& input, RoomSettings* s)
     s->change_tile_marks = read_marks(input);
     if ((s->switch_tile_marks != 0 || s->change_tile_marks != 0) && s->trick_mode == TrickMode::off)
         s->trick_mode = TrickMode::marks_only;
-    for (auto& colour : s->switch_tile_colours)
-        for (std::uint8_t& component : colour)
-            component = input.byte();
-    for (auto& colour : s->change_tile_colours)
-        for (std::uint8_t& component : colour)
-            component = input.byte();
+    for (int colour = 0; colour < 3; ++colour)
+        for (int component = 0; component < 3; ++component)
+            switch_tile_colours[colour][component] = input.byte();
+    for (int colour = 0; colour < 3; ++colour)
+        for (int component = 0; component < 3; ++component)
+            change_tile_colours[colour][component] = input.byte();
     s->entry_direction = static_cast<EntryDirection>(input.pick(entry_direction_count));
     const int filled = 1 + input.pick(party_slots);
     for (int m = 0; m < party_slots; ++m)
         s->party_order[m] = m < filled ? input.pick(4) : -1;
-    s->dungeon_mask = 255;
 }
 
 // Catalogue entries hold dungeons 0..6, rooms 1..16, fired triggers 0..8,
@@ -102,23 +101,20 @@ void fill_pixels(std::uint8_t* pixels, std::size_t count, const FuzzInput& input
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    build_output_palette();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     FuzzInput input{data, size};
-    RoomSettings settings;
-    read_settings(input, &settings);
+    RoomDrawOptions settings;
+    std::uint8_t switch_tile_colours[3][3];
+    std::uint8_t change_tile_colours[3][3];
+    read_settings(input, &settings, switch_tile_colours, change_tile_colours);
     const RoomEntry entry = read_entry(input);
-    for (int& draw : random_draws)
+    for (int& draw : settings.random_draws)
         draw = input.pick(random_choices);
     const bool with_mask = (input.byte() & 1) != 0;
     const int extra_rows = input.pick(2 * settings.tile_height + 1);
-    resolve_mark_colours(settings.switch_tile_colours, settings.change_tile_colours);
+    static RoomStyle style;
+    make_room_style(&style, switch_tile_colours, change_tile_colours);
 
     std::uint8_t* room = new std::uint8_t[combat_room_bytes];
     for (int i = 0; i < combat_room_bytes; ++i)
@@ -139,9 +135,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Only as large as the shape sheet, and absent when no cell is toned.
     ShapeSheet* toned = rooms_tone_cells(&settings) ? new ShapeSheet[shape_bytes] : nullptr;
     if (toned != nullptr)
-        tone_area(shape, shape_bytes, {0, 0, shape_bytes, 1}, toned);
+        tone_area(&style, shape, shape_bytes, {0, 0, shape_bytes, 1}, toned);
 
-    compose_room(room, &entry, &settings, shape, toned, mask, canvas);
+    compose_room(room, &entry, &settings, &style, {shape, toned, mask}, canvas);
 
     delete[] toned;
     delete[] canvas;

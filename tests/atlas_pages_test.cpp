@@ -92,8 +92,6 @@ TEST(AtlasPages, RoomPageLinksBackToEveryLevelWithItsEntrance)
 TEST(AtlasPages, RoomPageCaptionsNameTheOptions)
 {
     PageFixture f;
-    for (int v = 0; v < room_view_count; ++v)
-        ASSERT_EQ(room_view_settings(room_views[v], &f.contents.view_settings[v]), 0);
     RoomPictures& pictures = f.contents.rooms[0 * 16 + 16 - 1];
     pictures.list[0] = {0, 15};    // the plain room 16 of Deceit
     pictures.list[1] = {5, 15};    // entered from the west

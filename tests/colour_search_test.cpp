@@ -11,7 +11,7 @@
 #include "bitmap/bitmap.h"
 #include "bitmap/buffer.h"
 #include "bitmap/colour_search.h"
-#include "vaultcell/colour_tables.h"
+#include "render/room_style.h"
 #include "tests/support/case_name.h"
 
 namespace {
@@ -54,8 +54,9 @@ Bytes entries(const std::vector<std::array<int, 3>>& colours)
 
 Bytes output_palette_copy()
 {
-    build_output_palette();
-    return Bytes(output_palette, output_palette + 4 * output_palette_entries);
+    RoomStyle style;
+    make_default_room_style(&style);
+    return Bytes(style.palette, style.palette + 4 * output_palette_entries);
 }
 
 // Components on a coarse even lattice: many colours lie halfway between two

@@ -5,26 +5,30 @@
 #include <vector>
 
 #include "bitmap/bitmap.h"
+#include "render/room_style.h"
 #include "tests/support/colour.h"
-#include "vaultcell/colour_tables.h"
 
 namespace {
 
-Colour entry(int index)
-{
-    const Palette* e = output_palette + 4 * index;
-    return {e[2], e[1], e[0]};
-}
+const std::uint8_t default_switch[3][3] = {{255, 255, 0}, {255, 255, 0}, {255, 255, 0}};
+const std::uint8_t default_change[3][3] = {{255, 0, 255}, {255, 0, 255}, {255, 0, 255}};
 
 class OutputPalette : public testing::Test {
 protected:
-    // Garbage first, so that every byte the build leaves alone shows.
+    // Garbage first, so that every byte the making leaves alone shows.
     void SetUp() override
     {
-        std::memset(output_palette, 0x77, sizeof output_palette);
-        std::memset(half_tone_table, 0x77, sizeof half_tone_table);
-        build_output_palette();
+        std::memset(&style, 0x77, sizeof style);
+        make_room_style(&style, default_switch, default_change);
     }
+
+    Colour entry(int index) const
+    {
+        const Palette* e = style.palette + 4 * index;
+        return {e[2], e[1], e[0]};
+    }
+
+    RoomStyle style;
 };
 
 TEST_F(OutputPalette, HoldsTheColourCubeWithBlueSlowest)
@@ -82,7 +86,7 @@ TEST_F(OutputPalette, EndsInBlackAndKeepsEveryFourthByteZero)
     for (int i = 253; i < 256; ++i)
         EXPECT_EQ(entry(i), (Colour{0, 0, 0})) << "index " << i;
     for (int i = 0; i < output_palette_entries; ++i)
-        EXPECT_EQ(output_palette[4 * i + 3], 0) << "index " << i;
+        EXPECT_EQ(style.palette[4 * i + 3], 0) << "index " << i;
 }
 
 TEST_F(OutputPalette, HalfToneTableDimsEachColour)
@@ -93,9 +97,9 @@ TEST_F(OutputPalette, HalfToneTableDimsEachColour)
     } rows[] = {{0, 0},     {43, 0},    {5, 230},   {30, 231},  {180, 235},
                 {215, 239}, {239, 43},  {172, 86},  {222, 223}, {216, 72}};
     for (const auto& row : rows)
-        EXPECT_EQ(half_tone_table[row.index], row.half) << "index " << row.index;
+        EXPECT_EQ(style.half_tone[row.index], row.half) << "index " << row.index;
     for (int i = 0; i < 256; ++i)
-        EXPECT_LT(half_tone_table[i], 253) << "index " << i;
+        EXPECT_LT(style.half_tone[i], 253) << "index " << i;
 }
 
 struct MarkCase {
@@ -122,10 +126,10 @@ TEST_F(OutputPalette, ResolvesMarkColoursInTheirOrder)
          {5, 0, 230, 0, 249, 224}},
     };
     for (const MarkCase& c : cases) {
-        std::memset(mark_indices, 0x77, sizeof mark_indices);
-        resolve_mark_colours(c.switch_colours, c.change_colours);
+        std::memset(&style, 0x77, sizeof style);
+        make_room_style(&style, c.switch_colours, c.change_colours);
         for (int i = 0; i < 6; ++i)
-            EXPECT_EQ(mark_indices[i], c.expected[i]) << c.name << ", place " << i;
+            EXPECT_EQ(style.marks[i], c.expected[i]) << c.name << ", place " << i;
     }
 }
 

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "dungeon/catalogue.h"
-#include "vaultcell/colour_tables.h"
 #include "dungeon/room_record.h"
-#include "vaultcell/compose.h"
+#include "render/compose.h"
+#include "render/room_style.h"
 
 namespace {
 
@@ -97,10 +97,10 @@ void reference_triggers(const CombatRoom* room, const RoomEntry& entry, TrickMod
             cell->is_switch = true;
 }
 
-int reference_enemy(int t, const RoomSettings& settings)
+int reference_enemy(int t, const RoomDrawOptions& settings)
 {
     if (settings.enemy_mode == EnemyMode::random && t >= 492 && t <= 495)
-        return random_enemy_tiles[random_draws[t - 492]];
+        return random_enemy_tiles[settings.random_draws[t - 492]];
     if (settings.mimic && t == 424)
         return 425;
     if (t == 480)
@@ -126,7 +126,7 @@ int reference_pose(int enemy, int terrain)
 }
 
 ReferenceCell reference_resolve(const CombatRoom* room, const RoomEntry& entry,
-                                const RoomSettings& settings, int x, int y)
+                                const RoomDrawOptions& settings, int x, int y)
 {
     ReferenceCell cell = {};
     cell.raw_terrain = room[32 * y + x];
@@ -183,8 +183,8 @@ const std::uint8_t* reference_row(const std::uint8_t* sheet, int tile, int r, in
     return sheet + row * 16 * width + static_cast<std::size_t>(tile % 16) * width;
 }
 
-void reference_cell_pixels(const ReferenceCell& cell, const RoomSettings& settings,
-                           const std::uint8_t* shape, const std::uint8_t* mask,
+void reference_cell_pixels(const ReferenceCell& cell, const RoomDrawOptions& settings,
+                           const RoomStyle& style, const std::uint8_t* shape, const std::uint8_t* mask,
                            std::uint8_t* canvas, int x, int y, Coverage* seen)
 {
     const int w = settings.tile_width;
@@ -212,13 +212,13 @@ void reference_cell_pixels(const ReferenceCell& cell, const RoomSettings& settin
             bool half = false;
             bool mark = true;
             if (cell.is_switch && (sw & 1) && border) {
-                v = mark_indices[0];
+                v = style.marks[0];
             } else if (cell.is_change && (cw & 1) && border) {
-                v = mark_indices[3];
+                v = style.marks[3];
             } else if (cell.is_switch && (sw & 2) && odd) {
-                v = mark_indices[1];
+                v = style.marks[1];
             } else if (cell.is_change && (cw & 2) && odd) {
-                v = mark_indices[4];
+                v = style.marks[4];
             } else if (enemy_row != nullptr && (enemy_mask == nullptr || enemy_mask[c] == 0)) {
                 v = enemy_row[c];
                 half = cell.is_hidden;
@@ -237,12 +237,12 @@ void reference_cell_pixels(const ReferenceCell& cell, const RoomSettings& settin
             if (v == 0) {
                 seen->zero_mark_pixels += mark;
                 if (cell.is_switch && ((sw & 4) || ((sw & 8) && !odd)))
-                    v = mark_indices[2];
+                    v = style.marks[2];
                 else if (cell.is_change && ((cw & 4) || ((cw & 8) && !odd)))
-                    v = mark_indices[5];
+                    v = style.marks[5];
                 seen->bg_zero_pixels += v != 0;
             } else if (half || dim_all) {
-                v = half_tone_table[v];
+                v = style.half_tone[v];
                 seen->toned_to_zero += v == 0 && (cell.is_switch || cell.is_change);
             }
             const std::size_t row = static_cast<std::size_t>(y) * h + r;
@@ -253,13 +253,14 @@ void reference_cell_pixels(const ReferenceCell& cell, const RoomSettings& settin
 }
 
 void reference_compose(const CombatRoom* room, const RoomEntry& entry,
-                       const RoomSettings& settings, const std::uint8_t* shape,
+                       const RoomDrawOptions& settings, const RoomStyle& style,
+                       const std::uint8_t* shape,
                        const std::uint8_t* mask, std::uint8_t* canvas, Coverage* seen)
 {
     for (int y = 0; y < 11; ++y)
         for (int x = 0; x < 11; ++x)
-            reference_cell_pixels(reference_resolve(room, entry, settings, x, y), settings, shape,
-                                  mask, canvas, x, y, seen);
+            reference_cell_pixels(reference_resolve(room, entry, settings, x, y), settings, style,
+                                  shape, mask, canvas, x, y, seen);
 }
 
 using Random = std::mt19937;
@@ -358,10 +359,10 @@ RoomEntry random_entry(Random& random)
 
 // Tile sizes of 1 to 5 give cells that are all border; odd sizes and
 // unequal sides shift the mesh against the row ends.
-RoomSettings random_settings(Random& random)
+RoomDrawOptions random_settings(Random& random)
 {
     static const std::vector<int> sizes = {1, 2, 3, 4, 5, 6, 7, 8, 9, 13, 16};
-    RoomSettings settings = {};
+    RoomDrawOptions settings = {};
     settings.tile_width = pick_of(random, sizes);
     settings.tile_height = chance(random, 50) ? settings.tile_width : pick_of(random, sizes);
     settings.draw_items = pick(random, 0, 1) != 0;
@@ -379,22 +380,21 @@ RoomSettings random_settings(Random& random)
     settings.entry_direction = static_cast<EntryDirection>(pick(random, 0, 4));
     for (int& order : settings.party_order)
         order = chance(random, 15) ? -1 : pick(random, 0, 3);
-    settings.dungeon_mask = 0x7F;
     return settings;
 }
 
 // Zeros everywhere they change the outcome: a half-tone table whose entry 0
 // is not 0 and that sends other values to 0, and marks of index 0.
-void randomise_tables(Random& random)
+void randomise_tables(Random& random, RoomStyle* style, int draws[random_draw_count])
 {
     for (int v = 0; v < 256; ++v)
-        half_tone_table[v] =
+        style->half_tone[v] =
             static_cast<std::uint8_t>(chance(random, 10) ? 0 : pick(random, 1, 255));
-    half_tone_table[0] = static_cast<std::uint8_t>(pick(random, 1, 255));
-    for (std::uint8_t& mark : mark_indices)
+    style->half_tone[0] = static_cast<std::uint8_t>(pick(random, 1, 255));
+    for (std::uint8_t& mark : style->marks)
         mark = static_cast<std::uint8_t>(chance(random, 20) ? 0 : pick(random, 1, 255));
-    for (int& draw : random_draws)
-        draw = pick(random, 0, 5);
+    for (int i = 0; i < random_draw_count; ++i)
+        draws[i] = pick(random, 0, 5);
 }
 
 // Shape pixels, a quarter of them 0.
@@ -467,10 +467,14 @@ std::string first_difference(const std::vector<std::uint8_t>& expected,
 void compare_random_room(std::uint32_t seed, int tile_width, int tile_height, Coverage* seen)
 {
     Random random(seed);
-    randomise_tables(random);
+    RoomStyle style = {};
+    int draws[random_draw_count];
+    randomise_tables(random, &style, draws);
     const std::vector<std::uint8_t> room = random_room(random);
     const RoomEntry entry = random_entry(random);
-    RoomSettings settings = random_settings(random);
+    RoomDrawOptions settings = random_settings(random);
+    for (int i = 0; i < random_draw_count; ++i)
+        settings.random_draws[i] = draws[i];
     if (tile_width != 0)
         settings.tile_width = tile_width;
     if (tile_height != 0)
@@ -482,7 +486,7 @@ void compare_random_room(std::uint32_t seed, int tile_width, int tile_height, Co
     // Toned cells come from the toned sheet, which is left out when the
     // settings tone no cell.
     std::vector<std::uint8_t> toned(shape.size());
-    tone_area(shape.data(), shape.size(), {0, 0, shape.size(), 1}, toned.data());
+    tone_area(&style, shape.data(), shape.size(), {0, 0, shape.size(), 1}, toned.data());
     const std::uint8_t* toned_sheet = rooms_tone_cells(&settings) ? toned.data() : nullptr;
     const std::size_t canvas_size = static_cast<std::size_t>(121) * width * height;
 
@@ -490,9 +494,9 @@ void compare_random_room(std::uint32_t seed, int tile_width, int tile_height, Co
     for (const std::uint8_t* mask_sheet : mask_sheets) {
         std::vector<std::uint8_t> expected(canvas_size, unwritten);
         std::vector<std::uint8_t> actual(canvas_size, unwritten);
-        reference_compose(room.data(), entry, settings, shape.data(), mask_sheet, expected.data(),
-                          seen);
-        compose_room(room.data(), &entry, &settings, shape.data(), toned_sheet, mask_sheet,
+        reference_compose(room.data(), entry, settings, style, shape.data(), mask_sheet,
+                          expected.data(), seen);
+        compose_room(room.data(), &entry, &settings, &style, {shape.data(), toned_sheet, mask_sheet},
                      actual.data());
         EXPECT_EQ(first_difference(expected, actual, width, height), "")
             << "seed " << seed << (mask_sheet != nullptr ? " with" : " without")
@@ -506,10 +510,11 @@ void compare_random_room(std::uint32_t seed, int tile_width, int tile_height, Co
     const std::vector<std::uint8_t> marked_mask = spoil_unmarked_tiles(mask, used, width, height, 1);
     std::vector<std::uint8_t> expected(canvas_size, unwritten);
     std::vector<std::uint8_t> actual(canvas_size, unwritten);
-    compose_room(room.data(), &entry, &settings, shape.data(), toned_sheet, mask.data(),
+    compose_room(room.data(), &entry, &settings, &style, {shape.data(), toned_sheet, mask.data()},
                  expected.data());
-    compose_room(room.data(), &entry, &settings, marked_shape.data(),
-                 toned_sheet != nullptr ? marked_toned.data() : nullptr, marked_mask.data(),
+    compose_room(room.data(), &entry, &settings, &style,
+                 {marked_shape.data(), toned_sheet != nullptr ? marked_toned.data() : nullptr,
+                  marked_mask.data()},
                  actual.data());
     EXPECT_EQ(first_difference(expected, actual, width, height), "")
         << "seed " << seed << ": a tile left unmarked was drawn";

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "fixtures/room_builder.h"
-#include "vaultcell/colour_tables.h"
 #include "dungeon/room_record.h"
-#include "vaultcell/compose.h"
+#include "fixtures/room_builder.h"
+#include "render/compose.h"
+#include "render/room_style.h"
 
 namespace {
 
@@ -21,12 +21,15 @@ constexpr std::uint8_t test_marks[6] = {242, 243, 244, 245, 246, 247};
 constexpr int dimmed_zero = 250;
 constexpr int dimmed_mark = 251;
 
+// The style every case draws with; a case may change it in its setup.
+RoomStyle test_style;
+
 void set_test_tables()
 {
-    std::memcpy(mark_indices, test_marks, sizeof test_marks);
-    half_tone_table[0] = dimmed_zero;
+    std::memcpy(test_style.marks, test_marks, sizeof test_marks);
+    test_style.half_tone[0] = dimmed_zero;
     for (int v = 1; v < 256; ++v)
-        half_tone_table[v] = static_cast<std::uint8_t>(v <= sheet_pixel_modulus ? v + 128 : dimmed_mark);
+        test_style.half_tone[v] = static_cast<std::uint8_t>(v <= sheet_pixel_modulus ? v + 128 : dimmed_mark);
 }
 
 // Tiles with pixels of value 0: a blank floor, and a floor, an item and an
@@ -69,9 +72,9 @@ void make_base_record(std::uint8_t* record)
         set_party_start(record, direction, {away, away, away, away, away, away});
 }
 
-RoomSettings base_settings()
+RoomDrawOptions base_settings()
 {
-    RoomSettings settings = {};
+    RoomDrawOptions settings = {};
     settings.tile_width = 6;
     settings.tile_height = 6;
     settings.change_pose = true;
@@ -100,10 +103,10 @@ constexpr CellPosition away = {20, 20};
 constexpr int c_terrain = 87;       // base_terrain(3, 4)
 
 using RoomTweak = std::function<void(std::uint8_t* record)>;
-using SettingsTweak = std::function<void(RoomSettings* settings)>;
+using SettingsTweak = std::function<void(RoomDrawOptions* settings)>;
 
 void no_room_change(std::uint8_t*) {}
-void no_settings_change(RoomSettings*) {}
+void no_settings_change(RoomDrawOptions*) {}
 
 struct CellCase {
     const char* name;
@@ -177,17 +180,17 @@ int expected_pixel(char letter, const CellCase& test, int c, int r)
     auto shape = [&](int tile) { return static_cast<int>(fixture_pixel(tile, c, r)); };
     switch (letter) {
     case 'T': return shape(test.terrain);
-    case 't': return half_tone_table[shape(test.terrain)];
+    case 't': return test_style.half_tone[shape(test.terrain)];
     case 'I': return shape(test.item);
-    case 'i': return half_tone_table[shape(test.item)];
+    case 'i': return test_style.half_tone[shape(test.item)];
     case 'E': return shape(test.enemy);
-    case 'e': return half_tone_table[shape(test.enemy)];
-    case 'S': return mark_indices[mark_switch_border];
-    case 'M': return mark_indices[mark_switch_mesh];
-    case 'G': return mark_indices[mark_switch_bg];
-    case 'C': return mark_indices[mark_change_border];
-    case 'N': return mark_indices[mark_change_mesh];
-    case 'H': return mark_indices[mark_change_bg];
+    case 'e': return test_style.half_tone[shape(test.enemy)];
+    case 'S': return test_style.marks[mark_switch_border];
+    case 'M': return test_style.marks[mark_switch_mesh];
+    case 'G': return test_style.marks[mark_switch_bg];
+    case 'C': return test_style.marks[mark_change_border];
+    case 'N': return test_style.marks[mark_change_mesh];
+    case 'H': return test_style.marks[mark_change_bg];
     case '0': return 0;
     }
     ADD_FAILURE() << "unknown pattern letter " << letter;
@@ -237,7 +240,7 @@ void check_case(const CellCase& test)
     std::vector<std::uint8_t> record(combat_room_bytes, 0);
     make_base_record(record.data());
     test.room(record.data());
-    RoomSettings settings = base_settings();
+    RoomDrawOptions settings = base_settings();
     test.setup(&settings);
     expect_distinguishable_tiles(test, record.data());
 
@@ -248,9 +251,11 @@ void check_case(const CellCase& test)
     const std::size_t canvas_width = static_cast<std::size_t>(11 * width);
     std::vector<std::uint8_t> canvas(canvas_width * 11 * height, 0xEE);
     std::vector<std::uint8_t> toned(sheets.shape.size());
-    tone_area(sheets.shape.data(), toned.size(), {0, 0, toned.size(), 1}, toned.data());
-    compose_room(record.data(), &test.entry, &settings, sheets.shape.data(), toned.data(),
-                 test.mask ? sheets.mask.data() : nullptr, canvas.data());
+    tone_area(&test_style, sheets.shape.data(), toned.size(), {0, 0, toned.size(), 1},
+              toned.data());
+    compose_room(record.data(), &test.entry, &settings, &test_style,
+                 {sheets.shape.data(), toned.data(), test.mask ? sheets.mask.data() : nullptr},
+                 canvas.data());
 
     const bool others_dimmed = settings.trick_mode != TrickMode::off && settings.half_tone;
     int wrong = 0;
@@ -263,7 +268,7 @@ void check_case(const CellCase& test)
                         expected = expected_pixel(test.pattern[r * width + c], test, c, r);
                     } else {
                         int shown = fixture_pixel(base_terrain(x, y), c, r);
-                        expected = others_dimmed ? half_tone_table[shown] : shown;
+                        expected = others_dimmed ? test_style.half_tone[shown] : shown;
                     }
                     int actual = canvas[(static_cast<std::size_t>(y) * height + r) * canvas_width +
                                         static_cast<std::size_t>(x) * width + c];
@@ -286,29 +291,29 @@ TEST(ComposeObjects, ItemsAndEnemiesFollowTheSettings)
 {
     run_cases({
         {"item with items on", [](std::uint8_t* r) { set_object(r, 0, 10, C); },
-         [](RoomSettings* s) { s->draw_items = true; }, plain(), false, c_terrain, 266, -1, fill('I')},
+         [](RoomDrawOptions* s) { s->draw_items = true; }, plain(), false, c_terrain, 266, -1, fill('I')},
         {"item left out with only enemies on", [](std::uint8_t* r) { set_object(r, 0, 10, C); },
-         [](RoomSettings* s) { s->enemy_mode = EnemyMode::drawn; }, plain(), false, c_terrain, -1, -1, fill('T')},
+         [](RoomDrawOptions* s) { s->enemy_mode = EnemyMode::drawn; }, plain(), false, c_terrain, -1, -1, fill('T')},
         {"byte 63 is an item", [](std::uint8_t* r) { set_object(r, 0, 63, C); },
-         [](RoomSettings* s) { s->draw_items = true; }, plain(), false, c_terrain, 319, -1, fill('I')},
+         [](RoomDrawOptions* s) { s->draw_items = true; }, plain(), false, c_terrain, 319, -1, fill('I')},
         {"byte 63 is no enemy", [](std::uint8_t* r) { set_object(r, 0, 63, C); },
-         [](RoomSettings* s) { s->enemy_mode = EnemyMode::drawn; }, plain(), false, c_terrain, -1, -1, fill('T')},
+         [](RoomDrawOptions* s) { s->enemy_mode = EnemyMode::drawn; }, plain(), false, c_terrain, -1, -1, fill('T')},
         {"byte 64 is an enemy", [](std::uint8_t* r) { set_object(r, 0, 64, C); },
-         [](RoomSettings* s) { s->enemy_mode = EnemyMode::drawn; }, plain(), false, c_terrain, -1, 320, fill('E')},
+         [](RoomDrawOptions* s) { s->enemy_mode = EnemyMode::drawn; }, plain(), false, c_terrain, -1, 320, fill('E')},
         {"enemy left out with only items on", [](std::uint8_t* r) { set_object(r, 0, 120, C); },
-         [](RoomSettings* s) { s->draw_items = true; }, plain(), false, c_terrain, -1, -1, fill('T')},
+         [](RoomDrawOptions* s) { s->draw_items = true; }, plain(), false, c_terrain, -1, -1, fill('T')},
         {"objects left out with both off", [](std::uint8_t* r) {
              set_object(r, 0, 10, C);
              set_object(r, 1, 120, C);
          }, no_settings_change, plain(), false, c_terrain, -1, -1, fill('T')},
         {"tile byte 0 is no object", [](std::uint8_t* r) { set_object(r, 0, 0, C); },
-         [](RoomSettings* s) { s->draw_items = true; }, plain(), false, c_terrain, -1, -1, fill('T')},
+         [](RoomDrawOptions* s) { s->draw_items = true; }, plain(), false, c_terrain, -1, -1, fill('T')},
         {"last item and last enemy of the cell win", [](std::uint8_t* r) {
              set_object(r, 0, 10, C);
              set_object(r, 1, 120, C);
              set_object(r, 2, 12, C);
              set_object(r, 3, 130, C);
-         }, [](RoomSettings* s) {
+         }, [](RoomDrawOptions* s) {
              s->draw_items = true;
              s->enemy_mode = EnemyMode::drawn;
          }, plain(), true, c_terrain, 268, 386, masked('E', 'I', 'T')},
@@ -319,7 +324,7 @@ TEST(ComposeObjects, ItemsAndEnemiesFollowTheSettings)
              set_object(r, 3, 120, {14, 0});
              set_trigger(r, 0, 60, {11, 4}, {3 + 11, 3}, {3, 4 + 11});
              set_party_start(r, EntryDirection::south, {{{11, 0}, {0, 11}, away, away, away, away}});
-         }, [](RoomSettings* s) {
+         }, [](RoomDrawOptions* s) {
              s->draw_items = true;
              s->enemy_mode = EnemyMode::drawn;
              s->trick_mode = TrickMode::new_tiles;
@@ -332,12 +337,12 @@ TEST(ComposeObjects, ItemsAndEnemiesFollowTheSettings)
 
 TEST(ComposeObjects, EnemySubstitutions)
 {
-    auto random = [](RoomSettings* s) {
+    auto random = [](RoomDrawOptions* s) {
         s->enemy_mode = EnemyMode::random;
-        random_draws[0] = 5;
-        random_draws[1] = 0;
-        random_draws[2] = 3;
-        random_draws[3] = 1;
+        s->random_draws[0] = 5;
+        s->random_draws[1] = 0;
+        s->random_draws[2] = 3;
+        s->random_draws[3] = 1;
     };
     run_cases({
         {"492 takes random draw 0", [](std::uint8_t* r) { set_object(r, 0, 236, C); }, random,
@@ -349,32 +354,32 @@ TEST(ComposeObjects, EnemySubstitutions)
         {"495 takes random draw 3", [](std::uint8_t* r) { set_object(r, 0, 239, C); }, random,
          plain(), false, c_terrain, -1, 404, fill('E')},
         {"492 stays without random picks", [](std::uint8_t* r) { set_object(r, 0, 236, C); },
-         [](RoomSettings* s) {
+         [](RoomDrawOptions* s) {
              s->enemy_mode = EnemyMode::drawn;
-             random_draws[0] = 5;
+             s->random_draws[0] = 5;
          }, plain(), false, c_terrain, -1, 492, fill('E')},
         {"496 is not drawn at random", [](std::uint8_t* r) { set_object(r, 0, 240, C); }, random,
          plain(), false, c_terrain, -1, 496, fill('E')},
         {"mimic 424 becomes 425", [](std::uint8_t* r) { set_object(r, 0, 168, C); },
-         [](RoomSettings* s) {
+         [](RoomDrawOptions* s) {
              s->enemy_mode = EnemyMode::drawn;
              s->mimic = true;
          }, plain(), false, c_terrain, -1, 425, fill('E')},
         {"424 stays without mimic", [](std::uint8_t* r) { set_object(r, 0, 168, C); },
-         [](RoomSettings* s) { s->enemy_mode = EnemyMode::drawn; }, plain(), false, c_terrain, -1, 424, fill('E')},
+         [](RoomDrawOptions* s) { s->enemy_mode = EnemyMode::drawn; }, plain(), false, c_terrain, -1, 424, fill('E')},
         {"mimic changes nothing without enemies", [](std::uint8_t* r) { set_object(r, 0, 168, C); },
-         [](RoomSettings* s) { s->mimic = true; }, plain(), false, c_terrain, -1, -1, fill('T')},
+         [](RoomDrawOptions* s) { s->mimic = true; }, plain(), false, c_terrain, -1, -1, fill('T')},
         {"mimic changes only 424", [](std::uint8_t* r) { set_object(r, 0, 172, C); },
-         [](RoomSettings* s) {
+         [](RoomDrawOptions* s) {
              s->enemy_mode = EnemyMode::drawn;
              s->mimic = true;
          }, plain(), false, c_terrain, -1, 428, fill('E')},
         {"480 becomes 482", [](std::uint8_t* r) { set_object(r, 0, 224, C); },
-         [](RoomSettings* s) { s->enemy_mode = EnemyMode::drawn; }, plain(), false, c_terrain, -1, 482, fill('E')},
+         [](RoomDrawOptions* s) { s->enemy_mode = EnemyMode::drawn; }, plain(), false, c_terrain, -1, 482, fill('E')},
         {"500 becomes 502", [](std::uint8_t* r) { set_object(r, 0, 244, C); },
-         [](RoomSettings* s) { s->enemy_mode = EnemyMode::drawn; }, plain(), false, c_terrain, -1, 502, fill('E')},
+         [](RoomDrawOptions* s) { s->enemy_mode = EnemyMode::drawn; }, plain(), false, c_terrain, -1, 502, fill('E')},
         {"504 becomes 506", [](std::uint8_t* r) { set_object(r, 0, 248, C); },
-         [](RoomSettings* s) { s->enemy_mode = EnemyMode::drawn; }, plain(), false, c_terrain, -1, 506, fill('E')},
+         [](RoomDrawOptions* s) { s->enemy_mode = EnemyMode::drawn; }, plain(), false, c_terrain, -1, 506, fill('E')},
         {"480 becomes 482 with random picks too", [](std::uint8_t* r) { set_object(r, 0, 224, C); },
          random, plain(), false, c_terrain, -1, 482, fill('E')},
     });
@@ -386,14 +391,14 @@ namespace {
 void change_c(std::uint8_t* record, int k, int tile) { set_trigger(record, k, tile, away, C, away); }
 void switch_c(std::uint8_t* record, int k, int tile) { set_trigger(record, k, tile, C, away, away); }
 
-void trick_with_border_marks(RoomSettings* s)
+void trick_with_border_marks(RoomDrawOptions* s)
 {
     s->trick_mode = TrickMode::new_tiles;
     s->switch_tile_marks = mark_border;
     s->change_tile_marks = mark_border;
 }
 
-void marks_only_with_border_marks(RoomSettings* s)
+void marks_only_with_border_marks(RoomDrawOptions* s)
 {
     s->trick_mode = TrickMode::marks_only;
     s->switch_tile_marks = mark_border;
@@ -417,7 +422,7 @@ TEST(ComposeTriggers, PlainEntries)
     run_cases({
         {"no trick mode: no change, no mark", [](std::uint8_t* r) {
              set_trigger(r, 0, 60, C, C, away);
-         }, [](RoomSettings* s) {
+         }, [](RoomDrawOptions* s) {
              s->switch_tile_marks = mark_border;
              s->change_tile_marks = mark_border;
          }, plain(), false, c_terrain, -1, -1, fill('T')},
@@ -429,11 +434,11 @@ TEST(ComposeTriggers, PlainEntries)
              set_trigger(r, 4, 60, away, away, C);
          }, trick_with_border_marks, plain(), false, 60, -1, -1, framed('C', 'T')},
         {"the last trigger slot counts", [](std::uint8_t* r) { change_c(r, 7, 60); },
-         [](RoomSettings* s) { s->trick_mode = TrickMode::new_tiles; }, plain(), false, 60, -1, -1, fill('T')},
+         [](RoomDrawOptions* s) { s->trick_mode = TrickMode::new_tiles; }, plain(), false, 60, -1, -1, fill('T')},
         {"the later slot's tile stays", [](std::uint8_t* r) {
              change_c(r, 2, 60);
              change_c(r, 5, 61);
-         }, [](RoomSettings* s) { s->trick_mode = TrickMode::new_tiles; }, plain(), false, 61, -1, -1, fill('T')},
+         }, [](RoomDrawOptions* s) { s->trick_mode = TrickMode::new_tiles; }, plain(), false, 61, -1, -1, fill('T')},
         {"a trigger of tile 0 does not exist", [](std::uint8_t* r) {
              set_trigger(r, 0, 0, C, C, C);
          }, trick_with_border_marks, plain(), false, c_terrain, -1, -1, fill('T')},
@@ -461,7 +466,7 @@ TEST(ComposeTriggers, TrickStages)
              set_trigger(r, 1, 60, C, C, away);
          }, trick_with_border_marks, stage(0xFD, {1, 3}), false, c_terrain, -1, -1, fill('T')},
         {"an active trigger's switch tile is marked", [](std::uint8_t* r) { switch_c(r, 2, 60); },
-         [](RoomSettings* s) {
+         [](RoomDrawOptions* s) {
              s->trick_mode = TrickMode::new_tiles;
              s->switch_tile_marks = mark_mesh;
          }, stage(0x04, {}), false, c_terrain, -1, -1, checker('M', 'T')},
@@ -478,14 +483,14 @@ TEST(ComposeTriggers, TrickStages)
         {"fired triggers apply in list order", [](std::uint8_t* r) {
              change_c(r, 0, 60);
              change_c(r, 2, 61);
-         }, [](RoomSettings* s) { s->trick_mode = TrickMode::new_tiles; }, stage(0x80, {3, 1}), false, 60, -1, -1,
+         }, [](RoomDrawOptions* s) { s->trick_mode = TrickMode::new_tiles; }, stage(0x80, {3, 1}), false, 60, -1, -1,
          fill('T')},
     });
 }
 
 TEST(ComposeTriggers, RemappedRooms)
 {
-    auto trick = [](RoomSettings* s) { s->trick_mode = TrickMode::new_tiles; };
+    auto trick = [](RoomDrawOptions* s) { s->trick_mode = TrickMode::new_tiles; };
     auto slots_1_and_5 = [](std::uint8_t* r) {
         change_c(r, 1, 61);
         change_c(r, 5, 60);
@@ -515,7 +520,7 @@ TEST(ComposeTriggers, RemappedRooms)
 
 TEST(ComposeHiding, ChangeTilesAndHiddenCells)
 {
-    auto hide_on_change = [](RoomSettings* s) {
+    auto hide_on_change = [](RoomDrawOptions* s) {
         s->trick_mode = TrickMode::new_tiles;
         s->enemy_mode = EnemyMode::drawn;
         s->hide_enemy_on_change_tile = true;
@@ -538,7 +543,7 @@ TEST(ComposeHiding, ChangeTilesAndHiddenCells)
         {"no hiding on change tiles without trick mode", [](std::uint8_t* r) {
              change_c(r, 0, 60);
              set_object(r, 0, 120, C);
-         }, [](RoomSettings* s) {
+         }, [](RoomDrawOptions* s) {
              s->enemy_mode = EnemyMode::drawn;
              s->hide_enemy_on_change_tile = true;
          }, plain(), false, c_terrain, -1, 376, fill('E')},
@@ -546,7 +551,7 @@ TEST(ComposeHiding, ChangeTilesAndHiddenCells)
              change_c(r, 0, 60);
              set_object(r, 0, 120, C);
              set_party_start(r, EntryDirection::north, {{C, away, away, away, away, away}});
-         }, [](RoomSettings* s) {
+         }, [](RoomDrawOptions* s) {
              s->trick_mode = TrickMode::new_tiles;
              s->enemy_mode = EnemyMode::drawn;
              s->hide_enemy_on_change_tile = true;
@@ -555,14 +560,14 @@ TEST(ComposeHiding, ChangeTilesAndHiddenCells)
         {"changed terrain 255 hides the enemy", [](std::uint8_t* r) {
              change_c(r, 0, 255);
              set_object(r, 0, 120, C);
-         }, [](RoomSettings* s) {
+         }, [](RoomDrawOptions* s) {
              s->trick_mode = TrickMode::new_tiles;
              s->enemy_mode = EnemyMode::drawn;
          }, plain(), false, 255, -1, -1, fill('T')},
         {"changed terrain 255 dims a shown enemy", [](std::uint8_t* r) {
              change_c(r, 0, 255);
              set_object(r, 0, 120, C);
-         }, [](RoomSettings* s) {
+         }, [](RoomDrawOptions* s) {
              s->trick_mode = TrickMode::new_tiles;
              s->enemy_mode = EnemyMode::drawn;
              s->show_hidden_enemies = true;
@@ -570,7 +575,7 @@ TEST(ComposeHiding, ChangeTilesAndHiddenCells)
         {"trick -1 keeps the stored terrain visible", [](std::uint8_t* r) {
              change_c(r, 0, 255);
              set_object(r, 0, 120, C);
-         }, [](RoomSettings* s) {
+         }, [](RoomDrawOptions* s) {
              s->trick_mode = TrickMode::marks_only;
              s->enemy_mode = EnemyMode::drawn;
          }, plain(), false, c_terrain, -1, 376, fill('E')},
@@ -578,18 +583,18 @@ TEST(ComposeHiding, ChangeTilesAndHiddenCells)
              set_terrain(r, C.x, C.y, 135);
              change_c(r, 0, 60);
              set_object(r, 0, 120, C);
-         }, [](RoomSettings* s) {
+         }, [](RoomDrawOptions* s) {
              s->trick_mode = TrickMode::new_tiles;
              s->enemy_mode = EnemyMode::drawn;
          }, plain(), false, 60, -1, 376, fill('E')},
         {"an item on 135 is hidden", [](std::uint8_t* r) {
              set_terrain(r, C.x, C.y, 135);
              set_object(r, 0, 10, C);
-         }, [](RoomSettings* s) { s->draw_items = true; }, plain(), false, 135, -1, -1, fill('T')},
+         }, [](RoomDrawOptions* s) { s->draw_items = true; }, plain(), false, 135, -1, -1, fill('T')},
         {"a shown hidden item is dimmed, its terrain not", [](std::uint8_t* r) {
              set_terrain(r, C.x, C.y, 255);
              set_object(r, 0, 10, C);
-         }, [](RoomSettings* s) {
+         }, [](RoomDrawOptions* s) {
              s->draw_items = true;
              s->show_hidden_items = true;
          }, plain(), true, 255, 266, -1, halves('i', 'T')},
@@ -597,7 +602,7 @@ TEST(ComposeHiding, ChangeTilesAndHiddenCells)
              set_terrain(r, C.x, C.y, 135);
              set_object(r, 0, 10, C);
              set_object(r, 1, 120, C);
-         }, [](RoomSettings* s) {
+         }, [](RoomDrawOptions* s) {
              s->draw_items = true;
              s->enemy_mode = EnemyMode::drawn;
              s->show_hidden_enemies = true;
@@ -606,7 +611,7 @@ TEST(ComposeHiding, ChangeTilesAndHiddenCells)
              set_terrain(r, C.x, C.y, 135);
              set_object(r, 0, 10, C);
              set_object(r, 1, 120, C);
-         }, [](RoomSettings* s) {
+         }, [](RoomDrawOptions* s) {
              s->draw_items = true;
              s->enemy_mode = EnemyMode::drawn;
              s->show_hidden_items = true;
@@ -614,19 +619,19 @@ TEST(ComposeHiding, ChangeTilesAndHiddenCells)
         {"a party member on a hidden cell is hidden", [](std::uint8_t* r) {
              set_terrain(r, C.x, C.y, 255);
              set_party_start(r, EntryDirection::north, {{C, away, away, away, away, away}});
-         }, [](RoomSettings* s) { s->entry_direction = EntryDirection::north; }, plain(), false, 255, -1,
+         }, [](RoomDrawOptions* s) { s->entry_direction = EntryDirection::north; }, plain(), false, 255, -1,
          -1, fill('T')},
         {"a shown party member on a hidden cell is dimmed", [](std::uint8_t* r) {
              set_terrain(r, C.x, C.y, 255);
              set_party_start(r, EntryDirection::north, {{C, away, away, away, away, away}});
-         }, [](RoomSettings* s) {
+         }, [](RoomDrawOptions* s) {
              s->entry_direction = EntryDirection::north;
              s->show_hidden_enemies = true;
          }, plain(), false, 255, -1, 332, fill('e')},
         {"zero pixels of a dimmed enemy stay 0", [](std::uint8_t* r) {
              set_terrain(r, C.x, C.y, 135);
              set_object(r, 0, holey_enemy - 256, C);
-         }, [](RoomSettings* s) {
+         }, [](RoomDrawOptions* s) {
              s->enemy_mode = EnemyMode::drawn;
              s->show_hidden_enemies = true;
          }, plain(), false, 135, -1, holey_enemy, columns('0', 'e')},
@@ -635,7 +640,7 @@ TEST(ComposeHiding, ChangeTilesAndHiddenCells)
 
 TEST(ComposeHiding, ItemsUnderEnemies)
 {
-    auto items_enemies_hidden = [](RoomSettings* s) {
+    auto items_enemies_hidden = [](RoomDrawOptions* s) {
         s->draw_items = true;
         s->enemy_mode = EnemyMode::drawn;
         s->hide_item_under_enemy = true;
@@ -648,7 +653,7 @@ TEST(ComposeHiding, ItemsUnderEnemies)
         {"an item under a party member is hidden", [](std::uint8_t* r) {
              set_object(r, 0, 10, C);
              set_party_start(r, EntryDirection::east, {{C, away, away, away, away, away}});
-         }, [](RoomSettings* s) {
+         }, [](RoomDrawOptions* s) {
              s->draw_items = true;
              s->hide_item_under_enemy = true;
              s->entry_direction = EntryDirection::east;
@@ -658,14 +663,14 @@ TEST(ComposeHiding, ItemsUnderEnemies)
         {"an item under an enemy stays without the setting", [](std::uint8_t* r) {
              set_object(r, 0, 10, C);
              set_object(r, 1, 120, C);
-         }, [](RoomSettings* s) {
+         }, [](RoomDrawOptions* s) {
              s->draw_items = true;
              s->enemy_mode = EnemyMode::drawn;
          }, plain(), true, c_terrain, 266, 376, masked('E', 'I', 'T')},
         {"an enemy not drawn hides no item", [](std::uint8_t* r) {
              set_object(r, 0, 10, C);
              set_object(r, 1, 120, C);
-         }, [](RoomSettings* s) {
+         }, [](RoomDrawOptions* s) {
              s->draw_items = true;
              s->hide_item_under_enemy = true;
          }, plain(), true, c_terrain, 266, -1, halves('I', 'T')},
@@ -673,7 +678,7 @@ TEST(ComposeHiding, ItemsUnderEnemies)
              change_c(r, 0, 60);
              set_object(r, 0, 10, C);
              set_object(r, 1, 120, C);
-         }, [](RoomSettings* s) {
+         }, [](RoomDrawOptions* s) {
              s->draw_items = true;
              s->enemy_mode = EnemyMode::drawn;
              s->hide_item_under_enemy = true;
@@ -684,7 +689,7 @@ TEST(ComposeHiding, ItemsUnderEnemies)
              set_terrain(r, C.x, C.y, 135);
              set_object(r, 0, 10, C);
              set_object(r, 1, 120, C);
-         }, [](RoomSettings* s) {
+         }, [](RoomDrawOptions* s) {
              s->draw_items = true;
              s->enemy_mode = EnemyMode::drawn;
              s->hide_item_under_enemy = true;
@@ -698,59 +703,59 @@ TEST(ComposeParty, PlacementAndPoses)
     run_cases({
         {"north block, figure 1", [](std::uint8_t* r) {
              set_party_start(r, EntryDirection::north, {{C, away, away, away, away, away}});
-         }, [](RoomSettings* s) {
+         }, [](RoomDrawOptions* s) {
              s->entry_direction = EntryDirection::north;
              s->party_order[0] = 1;
          }, plain(), false, c_terrain, -1, 320, fill('E')},
         {"east block, figure 0", [](std::uint8_t* r) {
              set_party_start(r, EntryDirection::east, {{C, away, away, away, away, away}});
-         }, [](RoomSettings* s) { s->entry_direction = EntryDirection::east; }, plain(), false, c_terrain,
+         }, [](RoomDrawOptions* s) { s->entry_direction = EntryDirection::east; }, plain(), false, c_terrain,
          -1, 332, fill('E')},
         {"south block, slot 2, figure 2", [](std::uint8_t* r) {
              set_party_start(r, EntryDirection::south, {{away, away, C, away, away, away}});
-         }, [](RoomSettings* s) { s->entry_direction = EntryDirection::south; }, plain(), false, c_terrain,
+         }, [](RoomDrawOptions* s) { s->entry_direction = EntryDirection::south; }, plain(), false, c_terrain,
          -1, 324, fill('E')},
         {"west block, slot 5, figure 3", [](std::uint8_t* r) {
              set_party_start(r, EntryDirection::west, {{away, away, away, away, away, C}});
-         }, [](RoomSettings* s) {
+         }, [](RoomDrawOptions* s) {
              s->entry_direction = EntryDirection::west;
              s->party_order[5] = 3;
          }, plain(), false, c_terrain, -1, 328, fill('E')},
         {"another direction's block is not used", [](std::uint8_t* r) {
              set_party_start(r, EntryDirection::east, {{C, C, C, C, C, C}});
-         }, [](RoomSettings* s) { s->entry_direction = EntryDirection::west; }, plain(), false, c_terrain,
+         }, [](RoomDrawOptions* s) { s->entry_direction = EntryDirection::west; }, plain(), false, c_terrain,
          -1, -1, fill('T')},
         {"no party without an entry direction", [](std::uint8_t* r) {
              set_party_start(r, EntryDirection::north, {{C, away, away, away, away, away}});
          }, no_settings_change, plain(), false, c_terrain, -1, -1, fill('T')},
         {"slots after an empty one are not placed", [](std::uint8_t* r) {
              set_party_start(r, EntryDirection::north, {{away, away, C, away, away, away}});
-         }, [](RoomSettings* s) {
+         }, [](RoomDrawOptions* s) {
              s->entry_direction = EntryDirection::north;
              s->party_order[1] = -1;
          }, plain(), false, c_terrain, -1, -1, fill('T')},
         {"the later slot on a cell wins", [](std::uint8_t* r) {
              set_party_start(r, EntryDirection::north, {{away, C, away, C, away, away}});
-         }, [](RoomSettings* s) { s->entry_direction = EntryDirection::north; }, plain(), false, c_terrain,
+         }, [](RoomDrawOptions* s) { s->entry_direction = EntryDirection::north; }, plain(), false, c_terrain,
          -1, 328, fill('E')},
         {"a party member replaces an enemy", [](std::uint8_t* r) {
              set_object(r, 0, 120, C);
              set_party_start(r, EntryDirection::south, {{away, away, C, away, away, away}});
-         }, [](RoomSettings* s) {
+         }, [](RoomDrawOptions* s) {
              s->enemy_mode = EnemyMode::drawn;
              s->entry_direction = EntryDirection::south;
          }, plain(), false, c_terrain, -1, 324, fill('E')},
         {"a party member on 132 is posed", [](std::uint8_t* r) {
              set_terrain(r, C.x, C.y, 132);
              set_party_start(r, EntryDirection::north, {{C, away, away, away, away, away}});
-         }, [](RoomSettings* s) {
+         }, [](RoomDrawOptions* s) {
              s->entry_direction = EntryDirection::north;
              s->party_order[0] = 1;
          }, plain(), false, 132, -1, 352, fill('E')},
         {"no pose without the setting", [](std::uint8_t* r) {
              set_terrain(r, C.x, C.y, 132);
              set_party_start(r, EntryDirection::north, {{C, away, away, away, away, away}});
-         }, [](RoomSettings* s) {
+         }, [](RoomDrawOptions* s) {
              s->entry_direction = EntryDirection::north;
              s->party_order[0] = 1;
              s->change_pose = false;
@@ -758,7 +763,7 @@ TEST(ComposeParty, PlacementAndPoses)
         {"the pose follows the changed terrain", [](std::uint8_t* r) {
              change_c(r, 0, 132);
              set_party_start(r, EntryDirection::north, {{C, away, away, away, away, away}});
-         }, [](RoomSettings* s) {
+         }, [](RoomDrawOptions* s) {
              s->trick_mode = TrickMode::new_tiles;
              s->entry_direction = EntryDirection::north;
              s->party_order[0] = 1;
@@ -766,7 +771,7 @@ TEST(ComposeParty, PlacementAndPoses)
         {"no pose when trick -1 keeps the terrain", [](std::uint8_t* r) {
              change_c(r, 0, 132);
              set_party_start(r, EntryDirection::north, {{C, away, away, away, away, away}});
-         }, [](RoomSettings* s) {
+         }, [](RoomDrawOptions* s) {
              s->trick_mode = TrickMode::marks_only;
              s->entry_direction = EntryDirection::north;
              s->party_order[0] = 1;
@@ -792,7 +797,7 @@ TEST(ComposeParty, EnemyPoses)
         check_case({name.c_str(), [pose](std::uint8_t* r) {
                         set_terrain(r, C.x, C.y, pose.terrain);
                         set_object(r, 0, pose.enemy - 256, C);
-                    }, [](RoomSettings* s) {
+                    }, [](RoomDrawOptions* s) {
                         s->enemy_mode = EnemyMode::drawn;
                         s->draw_items = true;
                     }, plain(), false, pose.terrain, item ? pose.enemy : -1, pose.drawn,
@@ -804,7 +809,7 @@ TEST(ComposeCascade, MarksLayersAndHalfTone)
 {
     auto switch_and_change_c = [](std::uint8_t* r) { set_trigger(r, 0, 60, C, C, away); };
     auto marks = [](int switch_marks, int change_marks) {
-        return [=](RoomSettings* s) {
+        return [=](RoomDrawOptions* s) {
             s->trick_mode = TrickMode::marks_only;
             s->switch_tile_marks = switch_marks;
             s->change_tile_marks = change_marks;
@@ -828,7 +833,7 @@ TEST(ComposeCascade, MarksLayersAndHalfTone)
         {"marks cover an enemy", [](std::uint8_t* r) {
              change_c(r, 0, 60);
              set_object(r, 0, 120, C);
-         }, [](RoomSettings* s) {
+         }, [](RoomDrawOptions* s) {
              s->trick_mode = TrickMode::marks_only;
              s->enemy_mode = EnemyMode::drawn;
              s->change_tile_marks = mark_border | mark_mesh;
@@ -871,12 +876,12 @@ TEST(ComposeCascade, MarksLayersAndHalfTone)
          "HTHTHT"},
         {"without a mask an item covers with its zero pixels", [](std::uint8_t* r) {
              set_object(r, 0, holey_item - 256, C);
-         }, [](RoomSettings* s) { s->draw_items = true; }, plain(), false, c_terrain, holey_item, -1,
+         }, [](RoomDrawOptions* s) { s->draw_items = true; }, plain(), false, c_terrain, holey_item, -1,
          columns('0', 'I')},
         {"zero item pixels take the bg mark", [](std::uint8_t* r) {
              change_c(r, 0, 60);
              set_object(r, 0, holey_item - 256, C);
-         }, [](RoomSettings* s) {
+         }, [](RoomDrawOptions* s) {
              s->draw_items = true;
              s->trick_mode = TrickMode::marks_only;
              s->change_tile_marks = mark_bg;
@@ -884,34 +889,34 @@ TEST(ComposeCascade, MarksLayersAndHalfTone)
         {"zero item pixels under a mask take the bg mark", [](std::uint8_t* r) {
              change_c(r, 0, 60);
              set_object(r, 0, holey_item - 256, C);
-         }, [](RoomSettings* s) {
+         }, [](RoomDrawOptions* s) {
              s->draw_items = true;
              s->trick_mode = TrickMode::marks_only;
              s->change_tile_marks = mark_bg;
          }, plain(), true, c_terrain, holey_item, -1, fill_rows("HIHTTT")},
         {"white mask pixels let the terrain show", [](std::uint8_t* r) { set_object(r, 0, 10, C); },
-         [](RoomSettings* s) { s->draw_items = true; }, plain(), true, c_terrain, 266, -1,
+         [](RoomDrawOptions* s) { s->draw_items = true; }, plain(), true, c_terrain, 266, -1,
          halves('I', 'T')},
         {"a mark colour of index 0 is replaced by the bg mark", switch_and_change_c,
-         [](RoomSettings* s) {
+         [](RoomDrawOptions* s) {
              s->trick_mode = TrickMode::marks_only;
              s->switch_tile_marks = mark_border;
              s->change_tile_marks = mark_bg;
-             mark_indices[mark_switch_border] = 0;
+             test_style.marks[mark_switch_border] = 0;
          }, plain(), false, c_terrain, -1, -1, framed('H', 'T')},
-        {"a mark colour of index 0 without bg stays 0", switch_and_change_c, [](RoomSettings* s) {
+        {"a mark colour of index 0 without bg stays 0", switch_and_change_c, [](RoomDrawOptions* s) {
              s->trick_mode = TrickMode::marks_only;
              s->switch_tile_marks = mark_border;
-             mark_indices[mark_switch_border] = 0;
+             test_style.marks[mark_switch_border] = 0;
          }, plain(), false, c_terrain, -1, -1, framed('0', 'T')},
         {"a 4 x 4 border fills the cell", [](std::uint8_t* r) { switch_c(r, 0, 60); },
-         [](RoomSettings* s) {
+         [](RoomDrawOptions* s) {
              s->trick_mode = TrickMode::new_tiles;
              s->switch_tile_marks = mark_border | mark_mesh;
              s->tile_width = 4;
              s->tile_height = 4;
          }, plain(), false, c_terrain, -1, -1, fill('S', 16)},
-        {"a 4 x 4 change border over a switch mesh", switch_and_change_c, [](RoomSettings* s) {
+        {"a 4 x 4 change border over a switch mesh", switch_and_change_c, [](RoomDrawOptions* s) {
              s->trick_mode = TrickMode::new_tiles;
              s->switch_tile_marks = mark_mesh;
              s->change_tile_marks = mark_border;
@@ -921,7 +926,7 @@ TEST(ComposeCascade, MarksLayersAndHalfTone)
         {"a 5 x 7 cell", [](std::uint8_t* r) {
              change_c(r, 0, 60);
              set_object(r, 0, 120, C);
-         }, [](RoomSettings* s) {
+         }, [](RoomDrawOptions* s) {
              s->trick_mode = TrickMode::new_tiles;
              s->enemy_mode = EnemyMode::drawn;
              s->change_tile_marks = mark_border;
@@ -935,33 +940,33 @@ TEST(ComposeCascade, MarksLayersAndHalfTone)
          "CCECC"
          "CCCCC"
          "CCCCC"},
-        {"half-tone dims plain cells in trick mode", no_room_change, [](RoomSettings* s) {
+        {"half-tone dims plain cells in trick mode", no_room_change, [](RoomDrawOptions* s) {
              s->trick_mode = TrickMode::new_tiles;
              s->half_tone = true;
          }, plain(), false, c_terrain, -1, -1, fill('t')},
-        {"half-tone needs trick mode", no_room_change, [](RoomSettings* s) { s->half_tone = true; },
+        {"half-tone needs trick mode", no_room_change, [](RoomDrawOptions* s) { s->half_tone = true; },
          plain(), false, c_terrain, -1, -1, fill('T')},
         {"half-tone spares an unmarked switch tile", [](std::uint8_t* r) { switch_c(r, 0, 60); },
-         [](RoomSettings* s) {
+         [](RoomDrawOptions* s) {
              s->trick_mode = TrickMode::marks_only;
              s->half_tone = true;
          }, plain(), false, c_terrain, -1, -1, fill('T')},
         {"half-tone spares a change tile and its marks", [](std::uint8_t* r) { change_c(r, 0, 60); },
-         [](RoomSettings* s) {
+         [](RoomDrawOptions* s) {
              s->trick_mode = TrickMode::new_tiles;
              s->half_tone = true;
              s->change_tile_marks = mark_mesh;
          }, plain(), false, 60, -1, -1, checker('N', 'T')},
         {"half-tone leaves zero pixels 0", [](std::uint8_t* r) {
              set_terrain(r, C.x, C.y, holey_terrain);
-         }, [](RoomSettings* s) {
+         }, [](RoomDrawOptions* s) {
              s->trick_mode = TrickMode::new_tiles;
              s->half_tone = true;
          }, plain(), false, holey_terrain, -1, -1, columns('0', 't')},
         {"a hidden item in a dimmed cell is dimmed once", [](std::uint8_t* r) {
              set_terrain(r, C.x, C.y, 135);
              set_object(r, 0, 10, C);
-         }, [](RoomSettings* s) {
+         }, [](RoomDrawOptions* s) {
              s->trick_mode = TrickMode::new_tiles;
              s->half_tone = true;
              s->draw_items = true;
@@ -971,13 +976,13 @@ TEST(ComposeCascade, MarksLayersAndHalfTone)
              set_terrain(r, C.x, C.y, 135);
              change_c(r, 0, 60);
              set_object(r, 0, holey_item - 256, C);
-         }, [](RoomSettings* s) {
+         }, [](RoomDrawOptions* s) {
              s->trick_mode = TrickMode::marks_only;
              s->draw_items = true;
              s->show_hidden_items = true;
              s->change_tile_marks = mark_bg;
              for (int v = 1; v < 256; ++v)
-                 half_tone_table[v] = 0;
+                 test_style.half_tone[v] = 0;
          }, plain(), false, 135, holey_item, -1, columns('H', 'i')},
     });
 }

@@ -108,6 +108,21 @@ TEST(Dungeons, NamesPicturesAsThePrograms)
     EXPECT_STREQ(name, "u5.Destard.R12.bmp");
 }
 
+TEST(Dungeons, TrickStagesAreNumberedByTheirSuffix)
+{
+    int stages = 0;
+    for (const RoomEntry& entry : room_catalogue) {
+        if (entry.suffix == nullptr) {
+            EXPECT_EQ(trick_stage_number(&entry), 0);
+            continue;
+        }
+        ++stages;
+        EXPECT_EQ(trick_stage_number(&entry), std::stoi(entry.suffix + 1)) << entry.suffix;
+    }
+    EXPECT_EQ(stages, room_catalogue_size - room_records);
+    EXPECT_EQ(trick_stage_number(&room_catalogue[130]), 12);  // "-12"
+}
+
 TEST(SheetLayout, BothSheetsAreSixteenTilesWide)
 {
     EXPECT_EQ(level_sheet_tiles, 272);

@@ -18,10 +18,10 @@
 #include "fixtures/file_bytes.h"
 #include "fixtures/room_builder.h"
 #include "fixtures/room_sample.h"
+#include "render/room_style.h"
 #include "tests/support/case_name.h"
 #include "tests/support/picture_file.h"
 #include "tests/support/process.h"
-#include "vaultcell/colour_tables.h"
 #include "vaultcell/settings.h"
 
 namespace {
@@ -63,8 +63,9 @@ Names plain_names(std::initializer_list<int> dungeons)
 // conversion with its indices unchanged.
 Bytes picture_palette()
 {
-    build_output_palette();
-    return Bytes(output_palette, output_palette + 4 * output_palette_entries);
+    RoomStyle style;
+    make_default_room_style(&style);
+    return Bytes(style.palette, style.palette + 4 * output_palette_entries);
 }
 
 SheetPicture identity_sheet(int tile_width, int tile_height, int tile_rows = 32)

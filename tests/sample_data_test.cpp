@@ -13,6 +13,8 @@
 
 #include "bitmap/bitmap.h"
 #include "bitmap/buffer.h"
+#include "dungeon/catalogue.h"
+#include "dungeon/room_record.h"
 #include "dungeon/tile_names.h"
 #include "fixtures/file_bytes.h"
 #include "gamedata/gamedata.h"
@@ -25,8 +27,6 @@
 #include "tools/sample_levels.h"
 #include "tools/sample_rooms.h"
 #include "tools/template_sheets.h"
-#include "dungeon/catalogue.h"
-#include "dungeon/room_record.h"
 
 namespace {
 

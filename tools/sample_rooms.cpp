@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "dungeon/catalogue.h"
 #include "fixtures/room_builder.h"
 #include "tools/sample_random.h"
-#include "dungeon/catalogue.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include <cstdint>
 
+#include "dungeon/catalogue.h"
+#include "dungeon/dungeons.h"
 #include "dungeon/tile_names.h"
 #include "vaultatlas/room_views.h"
-#include "dungeon/catalogue.h"
-#include "vaultcell/settings.h"
 
 struct RoomPicture {
     int view;   // index into room_views
@@ -27,7 +27,6 @@ struct AtlasContents {
     const std::uint8_t* map;        // the whole level map file
     const std::uint8_t* room_file;  // the whole room file
     RoomPictures rooms[room_dungeons * rooms_per_dungeon];  // by room record
-    RoomSettings view_settings[room_view_count];
     int level_width;  // pixels of every level picture
     int level_height;
     int room_width;   // pixels of every room picture

@@ -8,17 +8,18 @@
 #include "bitmap/buffer.h"
 #include "bitmap/message.h"
 #include "bitmap/replaced_file.h"
+#include "dungeon/catalogue.h"
+#include "dungeon/dungeons.h"
+#include "gamedata/gamedata.h"
+#include "render/compose.h"
+#include "render/level_draw.h"
+#include "render/room_sheets.h"
+#include "render/room_style.h"
 #include "vaultatlas/atlas_contents.h"
 #include "vaultatlas/atlas_names.h"
 #include "vaultatlas/atlas_pages.h"
 #include "vaultatlas/png_file.h"
 #include "vaultatlas/room_views.h"
-#include "vaultcell/colour_tables.h"
-#include "vaultcell/compose.h"
-#include "vaultcell/room_run.h"
-#include "vaultcell/room_sheets.h"
-#include "vaultplan/level_draw.h"
-#include "vaultplan/level_plan.h"
 
 namespace {
 
@@ -30,7 +31,10 @@ struct AtlasRun {
     LevelSheet level_sheet;
     OwnedBuffer level_picture;
     std::size_t level_picture_bytes;
-    RoomRun rooms;
+    RoomStyle style;
+    RoomSheets sheets;
+    std::uint8_t rooms[room_file_bytes];
+    RoomDrawOptions view_options[room_view_count];
     OwnedBuffer room_canvas;  // 11 x 11 tiles of the room sheet
     std::uint8_t map[map_file_bytes];
     AtlasContents contents;
@@ -45,35 +49,30 @@ const char* mask_sheet_of(const AtlasSettings* settings)
     return std::filesystem::exists(default_mask_sheet, error) ? default_mask_sheet : nullptr;
 }
 
-int prepare_view_settings(AtlasContents* contents)
-{
-    for (int v = 0; v < room_view_count; ++v)
-        if (room_view_settings(room_views[v], &contents->view_settings[v]) < 0)
-            return -1;
-    return 0;
-}
-
 int load_room_sheets(AtlasRun* run, const AtlasSettings* settings)
 {
-    // The sheets are loaded once for every view: with the settings of a view
-    // that tones cells, if there is one, so that the toned sheet is made.
-    RoomSettings sheets = run->contents.view_settings[0];
-    for (const RoomSettings& view : run->contents.view_settings)
-        if (rooms_tone_cells(&view))
-            sheets = view;
-    sheets.shape_file = settings->room_sheet;
-    sheets.mask_file = mask_sheet_of(settings);
-    if (load_shape_sheet(&run->rooms, &sheets) < 0 || load_mask_sheet(&run->rooms, &sheets) < 0)
-        return -1;
-    for (RoomSettings& view : run->contents.view_settings) {
-        view.tile_width = sheets.tile_width;
-        view.tile_height = sheets.tile_height;
+    // The sheets are loaded once for every view, with the toned sheet when a
+    // view tones cells.
+    bool tone_cells = false;
+    for (int v = 0; v < room_view_count; ++v) {
+        run->view_options[v] = room_views[v].options;
+        tone_cells = tone_cells || rooms_tone_cells(&run->view_options[v]);
     }
-    run->contents.room_width = room_cells * sheets.tile_width;
-    run->contents.room_height = room_cells * sheets.tile_height;
+    int tile_width = 0;
+    int tile_height = 0;
+    if (load_shape_sheet(&run->sheets, settings->room_sheet, &run->style, tone_cells,
+                         &tile_width, &tile_height) < 0 ||
+        load_mask_sheet(&run->sheets, mask_sheet_of(settings), tile_width, tile_height) < 0)
+        return -1;
+    for (RoomDrawOptions& view : run->view_options) {
+        view.tile_width = tile_width;
+        view.tile_height = tile_height;
+    }
+    run->contents.room_width = room_cells * tile_width;
+    run->contents.room_height = room_cells * tile_height;
     std::size_t canvas_size = 0;
     run->room_canvas.reset(allocate_checked(&canvas_size, room_cells * room_cells,
-                                            sheets.tile_width, sheets.tile_height));
+                                            tile_width, tile_height));
     if (run->room_canvas == nullptr) {
         print_message("error: memory exhaust!\n");
         return -1;
@@ -91,24 +90,20 @@ int load_level_data(AtlasRun* run, const AtlasSettings* settings)
     run->contents.level_width = level_cells * run->level_sheet.tile_width;
     run->contents.level_height = level_cells * run->level_sheet.tile_height;
     run->contents.map = run->map;
-    run->contents.room_file = run->rooms.rooms;
+    run->contents.room_file = run->rooms;
     return 0;
 }
 
 int load_inputs(AtlasRun* run, const AtlasSettings* settings)
 {
-    build_output_palette();
-    if (prepare_view_settings(&run->contents) < 0)
-        return -1;
-    const RoomSettings& marks = run->contents.view_settings[room_view_count - 1];
-    resolve_mark_colours(marks.switch_tile_colours, marks.change_tile_colours);
+    make_default_room_style(&run->style);
     if (load_level_data(run, settings) < 0 || load_room_sheets(run, settings) < 0)
         return -1;
     if (read_port_file(settings->port, settings->disk_image, settings->map_file, run->map,
                        map_file_bytes) < 0)
         return -1;
-    if (read_port_file(settings->port, settings->disk_image, settings->room_file,
-                       run->rooms.rooms, room_file_bytes) < 0)
+    if (read_port_file(settings->port, settings->disk_image, settings->room_file, run->rooms,
+                       room_file_bytes) < 0)
         return -1;
     return load_tile_names(settings->port, settings->disk_image, settings->names_file,
                            &run->contents.names);
@@ -131,11 +126,10 @@ int write_level_pictures(AtlasRun* run)
 
 // The one place the atlas draws a room, as vaultcell does for each picture.
 void draw_room(AtlasRun* run, const CombatRoom* room, const RoomEntry* entry,
-               const RoomSettings* settings)
+               const RoomDrawOptions* options)
 {
-    ready_room_tiles(&run->rooms, room, entry, settings);
-    compose_room(room, entry, settings, run->rooms.shape_sheet.get(),
-                 run->rooms.toned_sheet.get(), run->rooms.mask_sheet.get(),
+    ready_room_tiles(&run->sheets, &run->style, room, entry, options);
+    compose_room(room, entry, options, &run->style, room_tiles(run->sheets),
                  run->room_canvas.get());
 }
 
@@ -145,14 +139,14 @@ int write_room_picture(AtlasRun* run, int view, int entry_index)
 {
     const RoomEntry& entry = room_catalogue[entry_index];
     const int record = entry.dungeon * rooms_per_dungeon + entry.room - 1;
-    const CombatRoom* room = run->rooms.rooms + record * combat_room_bytes;
-    const RoomSettings& settings = run->contents.view_settings[view];
-    if (!entry_is_drawn(&entry, room, &settings))
+    const CombatRoom* room = run->rooms + record * combat_room_bytes;
+    const RoomDrawOptions& options = run->view_options[view];
+    if (!entry_is_drawn(&entry, room, &options))
         return 0;
-    draw_room(run, room, &entry, &settings);
+    draw_room(run, room, &entry, &options);
     const PngPicture picture = {run->contents.room_width, run->contents.room_height, 8,
-                                output_palette, run->room_canvas.get()};
-    if (save_png_file(run->pictures + "/" + room_picture_name(entry, settings, room_views[view]),
+                                run->style.palette, run->room_canvas.get()};
+    if (save_png_file(run->pictures + "/" + room_picture_name(entry, room_views[view]),
                       picture) < 0)
         return -1;
     RoomPictures& pictures = run->contents.rooms[record];

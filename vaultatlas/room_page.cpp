@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <string>
 
 #include "dungeon/dungeons.h"
@@ -40,7 +39,7 @@ void add_level_links(HtmlPage* page, const AtlasContents& contents, int room_dun
 std::string picture_caption(const RoomViewKind& kind, const RoomEntry& entry)
 {
     if (kind.view == RoomView::trick && entry.suffix != nullptr)
-        return "Trick stage " + std::to_string(std::atoi(entry.suffix + 1)) +
+        return "Trick stage " + std::to_string(trick_stage_number(&entry)) +
                ": switch tiles bordered, change tiles meshed";
     return kind.caption;
 }
@@ -53,12 +52,13 @@ void add_room_figure(HtmlPage* page, const AtlasContents& contents, const RoomPi
     const std::string caption = picture_caption(kind, entry);
     begin_element(page, "li");
     begin_element(page, "figure");
-    add_picture(page, room_picture_name(entry, contents.view_settings[picture.view], kind),
+    add_picture(page, room_picture_name(entry, kind),
                 title + ": " + caption, contents.room_width, contents.room_height);
     begin_element(page, "figcaption");
     add_text(page, caption + " \u2014 ");
     add_element(page, "code", {},
-                std::string("vaultcell") + (kind.options[0] ? " " : "") + kind.options);
+                std::string("vaultcell") + (kind.option_words[0] ? " " : "") +
+                    kind.option_words);
     end_element(page);
     end_element(page);
     end_element(page);

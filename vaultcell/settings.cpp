@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "bitmap/message.h"
+#include "render/room_style.h"
 #include "vaultcell/number_arguments.h"
 #include "vaultcell/settings.h"
 #include "vaultcell/usage.h"
@@ -16,9 +17,6 @@ constexpr std::uint32_t max_colour_value = 255;
 constexpr int all_dungeons = 255;
 constexpr int all_colours = -1;  // a colour option that sets border, mesh and bg at once
 
-constexpr std::uint8_t default_switch_colour[3] = {255, 255, 0};
-constexpr std::uint8_t default_change_colour[3] = {255, 0, 255};
-constexpr int default_party_order[party_slots] = {0, 1, 2, 3, 1, 2};
 
 // Marks accumulate, except that bg and bg-mesh push each other out.
 struct MarkOption {
@@ -100,8 +98,8 @@ void set_default_settings(RoomSettings* s)
     s->mask_file = nullptr;
     s->change_pose = true;
     for (int which = 0; which < 3; ++which) {
-        std::memcpy(s->switch_tile_colours[which], default_switch_colour, 3);
-        std::memcpy(s->change_tile_colours[which], default_change_colour, 3);
+        std::memcpy(s->switch_tile_colours[which], default_switch_tile_colour, 3);
+        std::memcpy(s->change_tile_colours[which], default_change_tile_colour, 3);
     }
     for (int slot = 0; slot < party_slots; ++slot)
         s->party_order[slot] = default_party_order[slot];

@@ -4,30 +4,14 @@
 #include <cstdint>
 #include <random>
 
-#include "gamedata/gamedata.h"
 #include "dungeon/entry_direction.h"
-
-// Bits of switch_tile_marks and change_tile_marks.
-constexpr int mark_border = 1;
-constexpr int mark_mesh = 2;
-constexpr int mark_bg = 4;
-constexpr int mark_bg_mesh = 8;
+#include "gamedata/gamedata.h"
+#include "render/room_options.h"
 
 // Index of a colour in switch_tile_colours and change_tile_colours.
 constexpr int colour_border = 0;
 constexpr int colour_mesh = 1;
 constexpr int colour_bg = 2;
-
-// Trick pictures show every room with triggers once per stage, its switch
-// and change tiles marked; with new_tiles the change tiles also take the tile
-// the trigger puts there, with marks_only they keep their stored tiles.
-enum class TrickMode { off, marks_only, new_tiles };
-
-// With random, each enemy that stands for a random pick is drawn as the
-// enemy the run's draws pick for it.
-enum class EnemyMode { none, drawn, random };
-
-constexpr int party_slots = 6;
 
 struct RoomSettings {
     Port port;

@@ -3,7 +3,7 @@
 #include "bitmap/bitmap.h"
 #include "bitmap/bitmap_file.h"
 #include "bitmap/buffer.h"
-#include "vaultplan/level_draw.h"
+#include "render/level_draw.h"
 #include "vaultplan/level_plan.h"
 
 namespace {

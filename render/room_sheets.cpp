@@ -1,13 +1,11 @@
-#include "bitmap/message.h"
-#include "vaultcell/room_sheets.h"
+#include "render/room_sheets.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <utility>
 
 #include "bitmap/bitmap_file.h"
 #include "bitmap/buffer.h"
-#include "vaultcell/colour_tables.h"
+#include "bitmap/message.h"
 
 namespace {
 
@@ -69,12 +67,12 @@ bool shape_sheet_fits(std::int64_t width, std::int64_t height, std::int64_t tile
            height >= room_sheet_tile_rows * tile_height;
 }
 
-int allocate_toned_sheet(RoomRun* run)
+int allocate_toned_sheet(RoomSheets* sheets)
 {
-    const BitmapHeader* header = &run->shape_source.header;
+    const BitmapHeader* header = &sheets->shape_source.header;
     std::size_t size = 0;
-    run->toned_sheet.reset(allocate_pixel_buffer(&size, header->width, header->height));
-    if (run->toned_sheet == nullptr) {
+    sheets->toned_sheet.reset(allocate_pixel_buffer(&size, header->width, header->height));
+    if (sheets->toned_sheet == nullptr) {
         print_message("error: memory exhaust!\n");
         return -1;
     }
@@ -83,72 +81,76 @@ int allocate_toned_sheet(RoomRun* run)
 
 // Converts the tile in each sheet and tones it: half-toned cells are then
 // copied like any other.
-void ready_tile(RoomRun* run, const RoomSettings* settings, int tile)
+void ready_tile(RoomSheets* sheets, const RoomStyle* style, const RoomDrawOptions* options,
+                int tile)
 {
-    const std::size_t width = static_cast<std::size_t>(settings->tile_width);
-    const std::size_t height = static_cast<std::size_t>(settings->tile_height);
+    const std::size_t width = static_cast<std::size_t>(options->tile_width);
+    const std::size_t height = static_cast<std::size_t>(options->tile_height);
     const std::size_t sheet_width = sheet_tile_columns * width;
     const PictureArea area = {static_cast<std::size_t>(tile % sheet_tile_columns) * width,
                               static_cast<std::size_t>(tile / sheet_tile_columns) * height,
                               width, height};
-    SheetSource* shape = &run->shape_source;
-    convert_area(&shape->conversion, sheet_as_read(shape, run->shape_sheet), sheet_width, area,
-                 run->shape_sheet.get());
-    if (run->toned_sheet != nullptr)
-        tone_area(run->shape_sheet.get(), sheet_width, area, run->toned_sheet.get());
-    SheetSource* mask = &run->mask_source;
-    if (run->mask_sheet != nullptr)
-        convert_area(&mask->conversion, sheet_as_read(mask, run->mask_sheet), sheet_width, area,
-                     run->mask_sheet.get());
-    run->tile_ready[tile] = true;
+    SheetSource* shape = &sheets->shape_source;
+    convert_area(&shape->conversion, sheet_as_read(shape, sheets->shape_sheet), sheet_width, area,
+                 sheets->shape_sheet.get());
+    if (sheets->toned_sheet != nullptr)
+        tone_area(style, sheets->shape_sheet.get(), sheet_width, area, sheets->toned_sheet.get());
+    SheetSource* mask = &sheets->mask_source;
+    if (sheets->mask_sheet != nullptr)
+        convert_area(&mask->conversion, sheet_as_read(mask, sheets->mask_sheet), sheet_width, area,
+                     sheets->mask_sheet.get());
+    sheets->tile_ready[tile] = true;
 }
 
 }  // namespace
 
-int load_shape_sheet(RoomRun* run, RoomSettings* settings)
+int load_shape_sheet(RoomSheets* sheets, const char* path, const RoomStyle* style,
+                     bool tone_cells, int* tile_width, int* tile_height)
 {
-    const char* path = settings->shape_file;
-    SheetSource* source = &run->shape_source;
+    SheetSource* source = &sheets->shape_source;
     if (read_sheet(source, path) < 0)
         return -1;
-    if (prepare_conversion(source, path, 8, output_palette, &run->shape_sheet) < 0)
+    if (prepare_conversion(source, path, 8, style->palette, &sheets->shape_sheet) < 0)
         return -1;
     const BitmapHeader* header = &source->header;
-    if (settings->tile_width == 0) {
-        settings->tile_width = header->width / sheet_tile_columns;
-        settings->tile_height = header->height / room_sheet_tile_rows;
+    if (*tile_width == 0) {
+        *tile_width = header->width / sheet_tile_columns;
+        *tile_height = header->height / room_sheet_tile_rows;
     }
-    if (!shape_sheet_fits(header->width, header->height, settings->tile_width,
-                          settings->tile_height)) {
+    if (!shape_sheet_fits(header->width, header->height, *tile_width, *tile_height)) {
         print_message("error: shape size\n");
         return -1;
     }
-    return rooms_tone_cells(settings) ? allocate_toned_sheet(run) : 0;
+    return tone_cells ? allocate_toned_sheet(sheets) : 0;
 }
 
-int load_mask_sheet(RoomRun* run, const RoomSettings* settings)
+int load_mask_sheet(RoomSheets* sheets, const char* path, int tile_width, int tile_height)
 {
-    const char* path = settings->mask_file;
     if (path == nullptr)
         return 0;
-    SheetSource* source = &run->mask_source;
+    SheetSource* source = &sheets->mask_source;
     if (read_sheet(source, path) < 0)
         return -1;
     const BitmapHeader* header = &source->header;
-    if (header->width != std::int64_t{sheet_tile_columns} * settings->tile_width ||
-        header->height != std::int64_t{room_sheet_tile_rows} * settings->tile_height) {
+    if (header->width != std::int64_t{sheet_tile_columns} * tile_width ||
+        header->height != std::int64_t{room_sheet_tile_rows} * tile_height) {
         print_message("error: mask size\n");
         return -1;
     }
-    return prepare_conversion(source, path, 1, mask_palette, &run->mask_sheet);
+    return prepare_conversion(source, path, 1, mask_palette, &sheets->mask_sheet);
 }
 
-void ready_room_tiles(RoomRun* run, const CombatRoom* room, const RoomEntry* entry,
-                      const RoomSettings* settings)
+RoomTiles room_tiles(const RoomSheets& sheets)
+{
+    return {sheets.shape_sheet.get(), sheets.toned_sheet.get(), sheets.mask_sheet.get()};
+}
+
+void ready_room_tiles(RoomSheets* sheets, const RoomStyle* style, const CombatRoom* room,
+                      const RoomEntry* entry, const RoomDrawOptions* options)
 {
     bool used[room_sheet_tiles] = {};
-    mark_room_tiles(room, entry, settings, used);
+    mark_room_tiles(room, entry, options, used);
     for (int tile = 0; tile < room_sheet_tiles; ++tile)
-        if (used[tile] && !run->tile_ready[tile])
-            ready_tile(run, settings, tile);
+        if (used[tile] && !sheets->tile_ready[tile])
+            ready_tile(sheets, style, options, tile);
 }

@@ -1,4 +1,4 @@
-#include "vaultplan/level_draw.h"
+#include "render/level_draw.h"
 
 #include <cstring>
 

@@ -1,14 +1,8 @@
-// The fixed palette of every room picture, its half-tone table and the
-// palette indices of the marking colours.
-#include "vaultcell/colour_tables.h"
+#include "render/room_style.h"
 
 #include <cstdint>
 
 #include "bitmap/bitmap.h"
-
-Palette output_palette[4 * output_palette_entries];
-std::uint8_t half_tone_table[256];
-std::uint8_t mark_indices[6];
 
 namespace {
 
@@ -70,9 +64,9 @@ constexpr bool extra_colours_follow_the_cube()
 }
 static_assert(extra_colours_follow_the_cube(), "extra colours must run on from the cube");
 
-void set_entry(int index, int red, int green, int blue)
+void set_entry(Palette* palette, int index, int red, int green, int blue)
 {
-    Palette* entry = output_palette + 4 * index;
+    Palette* entry = palette + 4 * index;
     entry[0] = static_cast<Palette>(blue);
     entry[1] = static_cast<Palette>(green);
     entry[2] = static_cast<Palette>(red);
@@ -85,38 +79,62 @@ int half_of(int component)
     return half < 0 ? 0 : half;
 }
 
-}  // namespace
-
-void build_output_palette()
+void build_palette(RoomStyle* style)
 {
     // Entries past the extra colours stay black.
-    for (Palette& byte : output_palette)
+    for (Palette& byte : style->palette)
         byte = 0;
     int index = 0;
     for (int blue = 0; blue < cube_levels; ++blue)
         for (int green = 0; green < cube_levels; ++green)
             for (int red = 0; red < cube_levels; ++red)
-                set_entry(index++, cube_step * red, cube_step * green, cube_step * blue);
+                set_entry(style->palette, index++, cube_step * red, cube_step * green,
+                          cube_step * blue);
     for (const auto& extra : extra_colours)
-        set_entry(extra[0], extra[1], extra[2], extra[3]);
+        set_entry(style->palette, extra[0], extra[1], extra[2], extra[3]);
+}
 
+void build_half_tone(RoomStyle* style)
+{
     for (int i = 0; i < output_palette_entries; ++i) {
-        const Palette* entry = output_palette + 4 * i;
-        half_tone_table[i] = static_cast<std::uint8_t>(
+        const Palette* entry = style->palette + 4 * i;
+        style->half_tone[i] = static_cast<std::uint8_t>(
             nearest_colour(half_of(entry[2]), half_of(entry[1]), half_of(entry[0]),
-                           output_palette, output_palette_entries));
+                           style->palette, output_palette_entries));
     }
 }
 
-void resolve_mark_colours(const std::uint8_t switch_tile_colours[3][3],
-                          const std::uint8_t change_tile_colours[3][3])
+void resolve_marks(RoomStyle* style, const std::uint8_t switch_tile_colours[3][3],
+                   const std::uint8_t change_tile_colours[3][3])
 {
     const std::uint8_t(*const sets[2])[3] = {switch_tile_colours, change_tile_colours};
     for (int set = 0; set < 2; ++set) {
         for (int colour = 0; colour < 3; ++colour) {
             const std::uint8_t* rgb = sets[set][colour];
-            mark_indices[3 * set + colour] = static_cast<std::uint8_t>(
-                nearest_colour(rgb[0], rgb[1], rgb[2], output_palette, output_palette_entries));
+            style->marks[3 * set + colour] = static_cast<std::uint8_t>(
+                nearest_colour(rgb[0], rgb[1], rgb[2], style->palette, output_palette_entries));
         }
     }
+}
+
+}  // namespace
+
+void make_room_style(RoomStyle* style, const std::uint8_t switch_tile_colours[3][3],
+                     const std::uint8_t change_tile_colours[3][3])
+{
+    build_palette(style);
+    build_half_tone(style);
+    resolve_marks(style, switch_tile_colours, change_tile_colours);
+}
+
+void make_default_room_style(RoomStyle* style)
+{
+    std::uint8_t switch_tile_colours[3][3];
+    std::uint8_t change_tile_colours[3][3];
+    for (int which = 0; which < 3; ++which)
+        for (int component = 0; component < 3; ++component) {
+            switch_tile_colours[which][component] = default_switch_tile_colour[component];
+            change_tile_colours[which][component] = default_change_tile_colour[component];
+        }
+    make_room_style(style, switch_tile_colours, change_tile_colours);
 }

@@ -1,13 +1,11 @@
-#include "vaultcell/compose.h"
+#include "render/compose.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
 
-#include "vaultcell/colour_tables.h"
 #include "dungeon/room_record.h"
 
-int random_draws[4];
 const int random_enemy_tiles[6] = {400, 404, 408, 416, 444, 452};
 
 namespace {
@@ -17,7 +15,7 @@ constexpr int first_random_enemy = 492;
 constexpr int last_random_enemy = 495;
 constexpr int mark_width = 2;  // border pixels on each side of a cell
 
-// Enemy tiles drawn in place of others whatever the settings.
+// Enemy tiles drawn in place of others whatever the options.
 struct TileSubstitute {
     int tile;
     int drawn;
@@ -121,12 +119,12 @@ void apply_plain_triggers(const CombatRoom* room, const int slot_trigger[trigger
             cell->is_switch = true;
 }
 
-int drawn_enemy_tile(int tile, const RoomSettings* settings)
+int drawn_enemy_tile(int tile, const RoomDrawOptions* options)
 {
-    if (settings->enemy_mode == EnemyMode::random && tile >= first_random_enemy &&
+    if (options->enemy_mode == EnemyMode::random && tile >= first_random_enemy &&
         tile <= last_random_enemy)
-        return random_enemy_tiles[random_draws[tile - first_random_enemy]];
-    if (settings->mimic && tile == mimic_tile)
+        return random_enemy_tiles[options->random_draws[tile - first_random_enemy]];
+    if (options->mimic && tile == mimic_tile)
         return mimic_drawn;
     for (const TileSubstitute& substitute : enemy_substitutes)
         if (tile == substitute.tile)
@@ -134,7 +132,7 @@ int drawn_enemy_tile(int tile, const RoomSettings* settings)
     return tile;
 }
 
-void place_objects(const CombatRoom* room, const RoomSettings* settings, int x, int y,
+void place_objects(const CombatRoom* room, const RoomDrawOptions* options, int x, int y,
                    CellLayers* cell)
 {
     for (int j = 0; j < room_object_slots; ++j) {
@@ -143,22 +141,22 @@ void place_objects(const CombatRoom* room, const RoomSettings* settings, int x, 
             continue;
         int tile = stored + object_tile_base;
         if (tile <= last_item_tile) {
-            if (settings->draw_items)
+            if (options->draw_items)
                 cell->item_tile = tile;
-        } else if (settings->enemy_mode != EnemyMode::none) {
-            cell->enemy_tile = drawn_enemy_tile(tile, settings);
+        } else if (options->enemy_mode != EnemyMode::none) {
+            cell->enemy_tile = drawn_enemy_tile(tile, options);
         }
     }
 }
 
-void place_party(const CombatRoom* room, const RoomSettings* settings, int x, int y,
+void place_party(const CombatRoom* room, const RoomDrawOptions* options, int x, int y,
                  CellLayers* cell)
 {
-    const std::uint8_t* xs = party_x(room, settings->entry_direction);
-    const std::uint8_t* ys = party_y(room, settings->entry_direction);
-    for (int m = 0; m < room_party_slots && settings->party_order[m] >= 0; ++m)
+    const std::uint8_t* xs = party_x(room, options->entry_direction);
+    const std::uint8_t* ys = party_y(room, options->entry_direction);
+    for (int m = 0; m < room_party_slots && options->party_order[m] >= 0; ++m)
         if (xs[m] == x && ys[m] == y)
-            cell->enemy_tile = first_party_tile + tiles_per_figure * ((settings->party_order[m] - 1) & 3);
+            cell->enemy_tile = first_party_tile + tiles_per_figure * ((options->party_order[m] - 1) & 3);
 }
 
 // The figures that have other poses: the party's and some enemies'.
@@ -173,7 +171,7 @@ int posed_tile(int enemy_tile, int terrain_tile)
 }
 
 CellLayers resolve_cell(const CombatRoom* room, const RoomEntry* entry,
-                        const RoomSettings* settings, const int slot_trigger[trigger_count],
+                        const RoomDrawOptions* options, const int slot_trigger[trigger_count],
                         int x, int y)
 {
     CellLayers cell = {};
@@ -182,28 +180,28 @@ CellLayers resolve_cell(const CombatRoom* room, const RoomEntry* entry,
     cell.item_tile = no_tile;
     cell.enemy_tile = no_tile;
 
-    if (settings->trick_mode != TrickMode::off) {
+    if (options->trick_mode != TrickMode::off) {
         if (is_trick_stage(entry))
-            apply_stage_triggers(room, entry, settings->trick_mode, x, y, &cell);
+            apply_stage_triggers(room, entry, options->trick_mode, x, y, &cell);
         else
-            apply_plain_triggers(room, slot_trigger, settings->trick_mode, x, y, &cell);
+            apply_plain_triggers(room, slot_trigger, options->trick_mode, x, y, &cell);
     }
-    if (settings->enemy_mode != EnemyMode::none || settings->draw_items)
-        place_objects(room, settings, x, y, &cell);
-    if (settings->hide_enemy_on_change_tile && cell.is_change &&
+    if (options->enemy_mode != EnemyMode::none || options->draw_items)
+        place_objects(room, options, x, y, &cell);
+    if (options->hide_enemy_on_change_tile && cell.is_change &&
         !is_hidden_terrain(cell.raw_terrain))
         cell.enemy_tile = no_tile;
-    if (settings->entry_direction != EntryDirection::none)
-        place_party(room, settings, x, y, &cell);
-    if (settings->change_pose && takes_poses(cell.enemy_tile))
+    if (options->entry_direction != EntryDirection::none)
+        place_party(room, options, x, y, &cell);
+    if (options->change_pose && takes_poses(cell.enemy_tile))
         cell.enemy_tile = posed_tile(cell.enemy_tile, cell.terrain_tile);
-    if (settings->hide_item_under_enemy && cell.item_tile >= 0 && cell.enemy_tile >= 0)
+    if (options->hide_item_under_enemy && cell.item_tile >= 0 && cell.enemy_tile >= 0)
         cell.item_tile = no_tile;
     if (is_hidden_terrain(cell.terrain_tile)) {
         cell.is_hidden = true;
-        if (!settings->show_hidden_items)
+        if (!options->show_hidden_items)
             cell.item_tile = no_tile;
-        if (!settings->show_hidden_enemies)
+        if (!options->show_hidden_enemies)
             cell.enemy_tile = no_tile;
     }
     return cell;
@@ -211,7 +209,8 @@ CellLayers resolve_cell(const CombatRoom* room, const RoomEntry* entry,
 
 // What the drawing of one room reads besides the cells themselves.
 struct RoomDrawing {
-    const RoomSettings* settings;
+    const RoomDrawOptions* options;
+    const RoomStyle* style;
     const ShapeSheet* shape_sheet;
     const ShapeSheet* toned_sheet;
     const ShapeSheet* mask_sheet;
@@ -235,40 +234,43 @@ struct CellStyle {
 };
 
 // A switch mark wins over a change mark of the same kind.
-int first_mark(int switch_marks, int change_marks, int kind, int switch_index, int change_index)
+int first_mark(const std::uint8_t marks[mark_colour_count], int switch_marks, int change_marks,
+               int kind, int switch_index, int change_index)
 {
     if ((switch_marks & kind) != 0)
-        return mark_indices[switch_index];
+        return marks[switch_index];
     if ((change_marks & kind) != 0)
-        return mark_indices[change_index];
+        return marks[change_index];
     return no_mark;
 }
 
-std::uint8_t background_mark(int switch_marks, int change_marks, bool odd)
+std::uint8_t background_mark(const std::uint8_t marks[mark_colour_count], int switch_marks,
+                             int change_marks, bool odd)
 {
     if ((switch_marks & mark_bg) != 0 || ((switch_marks & mark_bg_mesh) != 0 && !odd))
-        return mark_indices[mark_switch_bg];
+        return marks[mark_switch_bg];
     if ((change_marks & mark_bg) != 0 || ((change_marks & mark_bg_mesh) != 0 && !odd))
-        return mark_indices[mark_change_bg];
+        return marks[mark_change_bg];
     return 0;
 }
 
 CellStyle cell_style(const CellLayers& cell, const RoomDrawing& drawing)
 {
-    const RoomSettings* settings = drawing.settings;
-    const int switch_marks = cell.is_switch ? settings->switch_tile_marks : 0;
-    const int change_marks = cell.is_change ? settings->change_tile_marks : 0;
-    const bool dim_all = settings->trick_mode != TrickMode::off && settings->half_tone &&
+    const RoomDrawOptions* options = drawing.options;
+    const int switch_marks = cell.is_switch ? options->switch_tile_marks : 0;
+    const int change_marks = cell.is_change ? options->change_tile_marks : 0;
+    const bool dim_all = options->trick_mode != TrickMode::off && options->half_tone &&
                          !cell.is_switch && !cell.is_change;
 
+    const std::uint8_t* marks = drawing.style->marks;
     CellStyle style;
     style.terrain_toned = dim_all;
     style.figure_toned = dim_all || cell.is_hidden;
-    style.zero[0] = background_mark(switch_marks, change_marks, false);
-    style.zero[1] = background_mark(switch_marks, change_marks, true);
-    style.border = first_mark(switch_marks, change_marks, mark_border, mark_switch_border,
+    style.zero[0] = background_mark(marks, switch_marks, change_marks, false);
+    style.zero[1] = background_mark(marks, switch_marks, change_marks, true);
+    style.border = first_mark(marks, switch_marks, change_marks, mark_border, mark_switch_border,
                               mark_change_border);
-    style.mesh = first_mark(switch_marks, change_marks, mark_mesh, mark_switch_mesh,
+    style.mesh = first_mark(marks, switch_marks, change_marks, mark_mesh, mark_switch_mesh,
                             mark_change_mesh);
     return style;
 }
@@ -276,14 +278,14 @@ CellStyle cell_style(const CellLayers& cell, const RoomDrawing& drawing)
 // The top row of the tile, or null for no tile or no sheet.
 const std::uint8_t* tile_top(const RoomDrawing& drawing, const ShapeSheet* sheet, int tile)
 {
-    return tile_pixel(sheet, tile, 0, 0, drawing.settings->tile_width,
-                      drawing.settings->tile_height, 1);
+    return tile_pixel(sheet, tile, 0, 0, drawing.options->tile_width,
+                      drawing.options->tile_height, 1);
 }
 
 std::uint8_t* cell_top(const RoomDrawing& drawing, int x, int y)
 {
-    const std::ptrdiff_t width = drawing.settings->tile_width;
-    const std::ptrdiff_t height = drawing.settings->tile_height;
+    const std::ptrdiff_t width = drawing.options->tile_width;
+    const std::ptrdiff_t height = drawing.options->tile_height;
     return drawing.top + y * height * drawing.step + x * width;
 }
 
@@ -424,10 +426,10 @@ int visible_layers(const CellLayers& cell, const CellStyle& style, const RoomDra
 
 void draw_cell(const CellLayers& cell, const RoomDrawing& drawing, int x, int y)
 {
-    const int width = drawing.settings->tile_width;
+    const int width = drawing.options->tile_width;
     const CellArea area = {cell_top(drawing, x, y), drawing.step,
                            static_cast<std::size_t>(sheet_tile_columns) * width, width,
-                           drawing.settings->tile_height};
+                           drawing.options->tile_height};
     const CellStyle style = cell_style(cell, drawing);
     LayerRow layers[3];
     const int count = visible_layers(cell, style, drawing, layers);
@@ -440,14 +442,14 @@ void draw_cell(const CellLayers& cell, const RoomDrawing& drawing, int x, int y)
 // Every cell of the room with its layers resolved: the drawing and the
 // marking of the tiles it reads take the same cells from this one place.
 template <typename Visit>
-void for_each_cell(const CombatRoom* room, const RoomEntry* entry, const RoomSettings* settings,
+void for_each_cell(const CombatRoom* room, const RoomEntry* entry, const RoomDrawOptions* options,
                    Visit visit)
 {
     int slot_trigger[trigger_count];
     plain_entry_triggers(entry, slot_trigger);
     for (int y = 0; y < room_cells; ++y)
         for (int x = 0; x < room_cells; ++x)
-            visit(resolve_cell(room, entry, settings, slot_trigger, x, y), x, y);
+            visit(resolve_cell(room, entry, options, slot_trigger, x, y), x, y);
 }
 
 }  // namespace
@@ -463,17 +465,36 @@ const std::uint8_t* tile_pixel(const ShapeSheet* sheet, int tile, int column, in
     return sheet + pixel * bytes_per_pixel;
 }
 
-bool rooms_tone_cells(const RoomSettings* settings)
+// The tests run in this order; the first that applies skips the entry.
+bool entry_is_drawn(const RoomEntry* entry, const CombatRoom* room,
+                    const RoomDrawOptions* options)
 {
-    return (settings->trick_mode != TrickMode::off && settings->half_tone) ||
-           settings->show_hidden_items || settings->show_hidden_enemies;
+    const bool trick = options->trick_mode != TrickMode::off;
+    if (!trick && is_trick_stage(entry))
+        return false;
+    if (trick && entry->trigger_mask == trigger_mask_by_stages)
+        return false;
+    if (trick && !room_has_trigger(room))
+        return false;
+    const EntryDirection direction = options->entry_direction;
+    if (direction == EntryDirection::none)
+        return true;
+    if ((entry->entry_directions & entrance_bit(direction)) == 0)
+        return false;
+    return party_x(room, direction)[0] != 0 || party_y(room, direction)[0] != 0;
 }
 
-void tone_area(const ShapeSheet* sheet, std::size_t sheet_width, const PictureArea& area,
-               ShapeSheet* toned)
+bool rooms_tone_cells(const RoomDrawOptions* options)
 {
-    std::uint8_t tone[256];
-    std::memcpy(tone, half_tone_table, sizeof tone);
+    return (options->trick_mode != TrickMode::off && options->half_tone) ||
+           options->show_hidden_items || options->show_hidden_enemies;
+}
+
+void tone_area(const RoomStyle* style, const ShapeSheet* sheet, std::size_t sheet_width,
+               const PictureArea& area, ShapeSheet* toned)
+{
+    std::uint8_t tone[output_palette_entries];
+    std::memcpy(tone, style->half_tone, sizeof tone);
     tone[0] = 0;
     for (std::size_t row = area.top; row < area.top + area.height; ++row) {
         const std::size_t first = row * sheet_width + area.left;
@@ -482,10 +503,10 @@ void tone_area(const ShapeSheet* sheet, std::size_t sheet_width, const PictureAr
     }
 }
 
-void mark_room_tiles(const CombatRoom* room, const RoomEntry* entry, const RoomSettings* settings,
-                     bool used[room_sheet_tiles])
+void mark_room_tiles(const CombatRoom* room, const RoomEntry* entry,
+                     const RoomDrawOptions* options, bool used[room_sheet_tiles])
 {
-    for_each_cell(room, entry, settings, [&](const CellLayers& cell, int, int) {
+    for_each_cell(room, entry, options, [&](const CellLayers& cell, int, int) {
         for (int tile : {cell.terrain_tile, cell.item_tile, cell.enemy_tile})
             if (tile >= 0 && tile < room_sheet_tiles)
                 used[tile] = true;
@@ -493,19 +514,17 @@ void mark_room_tiles(const CombatRoom* room, const RoomEntry* entry, const RoomS
 }
 
 void compose_room_rows(const CombatRoom* room, const RoomEntry* entry,
-                       const RoomSettings* settings, const ShapeSheet* shape_sheet,
-                       const ShapeSheet* toned_sheet, const ShapeSheet* mask_sheet,
-                       std::uint8_t* top, std::ptrdiff_t step)
+                       const RoomDrawOptions* options, const RoomStyle* style,
+                       const RoomTiles& tiles, std::uint8_t* top, std::ptrdiff_t step)
 {
-    const RoomDrawing drawing = {settings, shape_sheet, toned_sheet, mask_sheet, top, step};
-    for_each_cell(room, entry, settings,
+    const RoomDrawing drawing = {options, style, tiles.shape, tiles.toned, tiles.mask, top, step};
+    for_each_cell(room, entry, options,
                   [&](const CellLayers& cell, int x, int y) { draw_cell(cell, drawing, x, y); });
 }
 
-void compose_room(const CombatRoom* room, const RoomEntry* entry, const RoomSettings* settings,
-                  const ShapeSheet* shape_sheet, const ShapeSheet* toned_sheet,
-                  const ShapeSheet* mask_sheet, PixelBuffer* canvas)
+void compose_room(const CombatRoom* room, const RoomEntry* entry, const RoomDrawOptions* options,
+                  const RoomStyle* style, const RoomTiles& tiles, PixelBuffer* canvas)
 {
-    compose_room_rows(room, entry, settings, shape_sheet, toned_sheet, mask_sheet, canvas,
-                      static_cast<std::ptrdiff_t>(room_cells) * settings->tile_width);
+    compose_room_rows(room, entry, options, style, tiles, canvas,
+                      static_cast<std::ptrdiff_t>(room_cells) * options->tile_width);
 }

@@ -1,0 +1,49 @@
+// The two tile sheets of the room drawing as read, and their tiles converted
+// onto the style's palette when a picture first needs them.
+#pragma once
+
+#include <cstdint>
+
+#include "bitmap/bitmap.h"
+#include "bitmap/buffer.h"
+#include "bitmap/colour_conversion.h"
+#include "dungeon/sheet_layout.h"
+#include "render/compose.h"
+
+// A sheet as read, kept with its conversion onto the palette: a run draws a
+// few of the sheet's tiles, and converts each one when a picture first needs
+// it.
+struct SheetSource {
+    BitmapHeader header;
+    OwnedBuffer palette;
+    OwnedBuffer pixels;  // handed to the converted sheet when converted in place
+    ColourConversion conversion;
+};
+
+// The record owns every buffer it holds, so each one is freed on every way
+// out of the run.
+struct RoomSheets {
+    SheetSource shape_source;
+    SheetSource mask_source;
+    OwnedBuffer shape_sheet;    // indices of the style's palette, in the tiles made ready
+    OwnedBuffer toned_sheet;    // the shape sheet half-toned; null when no cell is
+    OwnedBuffer mask_sheet;     // 0 opaque, 1 transparent; null without a mask
+    bool tile_ready[room_sheet_tiles];
+};
+
+// Reads the shape sheet and sets up its conversion onto the style's palette,
+// fixes the tile size (taken from the sheet when *tile_width is 0) and makes
+// room for the toned sheet when tone_cells. 0 or -1.
+int load_shape_sheet(RoomSheets* sheets, const char* path, const RoomStyle* style,
+                     bool tone_cells, int* tile_width, int* tile_height);
+// Reads and checks the mask sheet, when path is not null, and sets up its
+// conversion. 0 or -1.
+int load_mask_sheet(RoomSheets* sheets, const char* path, int tile_width, int tile_height);
+
+// The sheets as compose_room reads them.
+RoomTiles room_tiles(const RoomSheets& sheets);
+
+// Converts (and tones) the tiles that compose_room reads for the room with
+// these options, those not made ready before.
+void ready_room_tiles(RoomSheets* sheets, const RoomStyle* style, const CombatRoom* room,
+                      const RoomEntry* entry, const RoomDrawOptions* options);

@@ -1,0 +1,94 @@
+// The atlas's room views are data; each must draw what vaultcell draws with
+// the option words its caption names.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "render/room_options.h"
+#include "render/room_style.h"
+#include "vaultatlas/room_views.h"
+#include "vaultcell/room_run.h"
+#include "vaultcell/settings.h"
+
+namespace {
+
+RoomSettings settings_of(const char* option_words)
+{
+    std::string text = option_words;
+    std::vector<std::string> words;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string::npos)
+            end = text.size();
+        words.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    std::vector<char*> args;
+    for (std::string& word : words)
+        args.push_back(word.data());
+    RoomSettings settings = {};
+    EXPECT_EQ(parse_room_arguments(static_cast<int>(args.size()), args.data(), &settings,
+                                   nullptr),
+              0)
+        << option_words;
+    return settings;
+}
+
+TEST(RoomViews, EachViewDrawsWhatItsOptionWordsDraw)
+{
+    for (const RoomViewKind& kind : room_views) {
+        SCOPED_TRACE(kind.option_words);
+        const RoomSettings settings = settings_of(kind.option_words);
+        const int no_draws[random_draw_count] = {};
+        const RoomDrawOptions expected = room_draw_options(&settings, no_draws);
+        const RoomDrawOptions& actual = kind.options;
+        EXPECT_EQ(actual.tile_width, 0);
+        EXPECT_EQ(actual.tile_height, 0);
+        EXPECT_EQ(actual.draw_items, expected.draw_items);
+        EXPECT_EQ(actual.show_hidden_items, expected.show_hidden_items);
+        EXPECT_EQ(actual.hide_item_under_enemy, expected.hide_item_under_enemy);
+        EXPECT_EQ(actual.enemy_mode, expected.enemy_mode);
+        EXPECT_EQ(actual.show_hidden_enemies, expected.show_hidden_enemies);
+        EXPECT_EQ(actual.hide_enemy_on_change_tile, expected.hide_enemy_on_change_tile);
+        EXPECT_EQ(actual.mimic, expected.mimic);
+        EXPECT_EQ(actual.change_pose, expected.change_pose);
+        EXPECT_EQ(actual.trick_mode, expected.trick_mode);
+        EXPECT_EQ(actual.half_tone, expected.half_tone);
+        EXPECT_EQ(actual.switch_tile_marks, expected.switch_tile_marks);
+        EXPECT_EQ(actual.change_tile_marks, expected.change_tile_marks);
+        EXPECT_EQ(actual.entry_direction, expected.entry_direction);
+        for (int m = 0; m < party_slots; ++m)
+            EXPECT_EQ(actual.party_order[m], expected.party_order[m]) << "slot " << m;
+        for (int i = 0; i < random_draw_count; ++i)
+            EXPECT_EQ(actual.random_draws[i], 0);
+        EXPECT_EQ(settings.dungeon_mask, 255) << "every dungeon";
+    }
+}
+
+// The atlas draws every view in the default style: no view's options may
+// ask for other mark colours.
+TEST(RoomViews, EveryViewUsesTheDefaultMarkColours)
+{
+    RoomStyle atlas_style;
+    make_default_room_style(&atlas_style);
+    for (const RoomViewKind& kind : room_views) {
+        const RoomSettings settings = settings_of(kind.option_words);
+        RoomStyle style;
+        make_room_style(&style, settings.switch_tile_colours, settings.change_tile_colours);
+        EXPECT_EQ(std::memcmp(&style, &atlas_style, sizeof style), 0) << kind.option_words;
+    }
+}
+
+TEST(RoomViews, PictureNamesFollowTheView)
+{
+    const RoomEntry& plain = room_catalogue[room_record_index(0, 16)];
+    EXPECT_EQ(room_picture_name(plain, room_views[0]), "u5.Deceit.R16.png");
+    EXPECT_EQ(room_picture_name(plain, room_views[1]), "u5.Deceit.R16.Occupied.png");
+    EXPECT_EQ(room_picture_name(plain, room_views[5]), "u5.Deceit.R16.West.png");
+    EXPECT_EQ(room_picture_name(room_catalogue[120], room_views[6]),
+              "u5.Deceit.R16.Trick-02.png");
+}
+
+}  // namespace
