@@ -11,7 +11,7 @@
 #include "tests/support/case_name.h"
 #include "tests/support/message_catcher.h"
 #include "tests/support/process.h"
-#include "vaulttiles/plan_table.h"
+#include "render/plan_table.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "bitmap/bitmap.h"
 #include "fixtures/room_builder.h"
-#include "vaulttiles/pixel_font.h"
+#include "render/pixel_font.h"
 #include "tools/sample_files.h"
 
 namespace {

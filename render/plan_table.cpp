@@ -1,11 +1,11 @@
-#include "vaulttiles/plan_table.h"
+#include "render/plan_table.h"
 
 #include <cctype>
 #include <cstdio>
 #include <cstring>
 
 #include "bitmap/message.h"
-#include "vaulttiles/pixel_font.h"
+#include "render/pixel_font.h"
 
 namespace {
 
