@@ -212,6 +212,14 @@ TEST(VaulttilesSheets, LevelMapSheetDrawsEachByteByTheBuiltInTable)
     EXPECT_EQ(tile_difference(sheet, 0xE0, input.tiles, 184), "");
     EXPECT_EQ(tile_difference(sheet, 0x83, input.tiles, 491), "");
     expect_labelled(sheet, 0xFF, input.tiles, 68, "R16");
+    // The notes' reading: 0x80 is the sleep field (tile 489), 0x81 poison.
+    EXPECT_EQ(tile_difference(sheet, 0x80, input.tiles, 489), "");
+    EXPECT_EQ(tile_difference(sheet, 0x81, input.tiles, 488), "");
+    // Hidden things are marked over the tile they would share.
+    expect_labelled(sheet, 0xD0, input.tiles, 78, "SD");
+    expect_labelled(sheet, 0x61, input.tiles, 140, "T");
+    expect_labelled(sheet, 0x6A, input.tiles, 140, "BH");
+    expect_labelled(sheet, 0x18, input.tiles, 200, "H");
 }
 
 TEST(VaulttilesSheets, LevelMapSheetsLastRowStandsInForBytes192And255)
@@ -630,10 +638,11 @@ TEST(VaulttilesSheets, VaultplanDrawsTheLevelsWithTheSheet)
     ASSERT_EQ(level.header.bit_count, 4);
     // Cell 0 is byte 192, drawn in Deceit with sheet tile 256: a wall variant.
     EXPECT_EQ(tile_difference(level, 0, input.tiles, 77), "");
-    // Cell 3 of the second row of level 1 is byte 11, a corridor.
-    EXPECT_EQ(tile_difference(read_picture(input.folder.file("u5.Deceit.L1.bmp")), 8 + 3,
-                              input.tiles, 68),
-              "");
+    // On level 1, cell 3 is byte 3, a passage, and cell 3 of the second row
+    // byte 11, a passage with a ceiling hole, marked H.
+    Picture first = read_picture(input.folder.file("u5.Deceit.L1.bmp"));
+    EXPECT_EQ(tile_difference(first, 3, input.tiles, 68), "");
+    expect_labelled(first, 8 + 3, input.tiles, 68, "H");
 }
 
 TEST(VaulttilesSheets, VaultcellDrawsTheRoomsWithTheSheetAndMask)
