@@ -55,7 +55,7 @@ TEST(AtlasPages, EntranceCellsLinkToTheirRoomsInPercent)
     EXPECT_EQ(count_of(page, "href=\"deceit-r04.html\" style=\"left: 25%; top: 62.5%\""), 1u);
     EXPECT_EQ(count_of(page, "href=\"deceit-r16.html\" style=\"left: 87.5%; top: 0%\""), 1u);
     EXPECT_EQ(count_of(page, "href=\"deceit-r04.html\" style=\"left: 0%; top: 87.5%\""), 1u);
-    EXPECT_EQ(count_of(page, "href=\"deceit-r"), 3u);
+    EXPECT_EQ(count_of(page, "\" style=\"left"), 3u);
     EXPECT_EQ(count_of(page, "aria-label=\"Deceit, room 4\""), 2u);
     EXPECT_EQ(count_of(page, "<img src=\"pictures/u5.Deceit.L"), 8u);
     EXPECT_EQ(count_of(page, "width=\"128\" height=\"64\""), 8u);
@@ -87,6 +87,29 @@ TEST(AtlasPages, RoomPageLinksBackToEveryLevelWithItsEntrance)
     EXPECT_NE(page.find("href=\"deceit.html\""), std::string::npos);
     EXPECT_NE(page.find("href=\"index.html\""), std::string::npos);
     EXPECT_NE(room_page(f.contents, deceit, 5).find("no level of the map"), std::string::npos);
+}
+
+// A room that no map cell leads into is linked from its dungeon's page
+// below the maps, so every room page can be reached; Despise has no rooms.
+TEST(AtlasPages, DungeonPageLinksTheRoomsNoCellLeadsInto)
+{
+    PageFixture f;
+    const std::string page = dungeon_page(f.contents, deceit);
+    const std::string unreached = page.substr(page.find("<p>No map cell leads into"));
+    EXPECT_EQ(unreached.rfind("<p>No map cell leads into <a href=\"deceit-r01.html\">room 1</a>, "
+                              "<a href=\"deceit-r02.html\">room 2</a>, ",
+                              0),
+              0u)
+        << unreached;
+    EXPECT_EQ(count_of(unreached, "<a href=\"deceit-r"), 14u);
+    EXPECT_EQ(count_of(unreached, "deceit-r04.html"), 0u);
+    EXPECT_EQ(count_of(unreached, "deceit-r16.html"), 0u);
+    EXPECT_EQ(count_of(dungeon_page(f.contents, despise), "No map cell"), 0u);
+
+    for (int room = 0; room < 16; ++room)
+        f.map[2 * dungeon_bytes + 7 * level_bytes + 10 + room] =
+            static_cast<std::uint8_t>(0xF0 + room);
+    EXPECT_EQ(count_of(dungeon_page(f.contents, destard), "No map cell"), 0u);
 }
 
 TEST(AtlasPages, RoomPageCaptionsNameTheOptions)

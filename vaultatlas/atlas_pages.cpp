@@ -99,6 +99,16 @@ std::string entrance_links(const AtlasContents& contents, int map_dungeon, int l
     return links;
 }
 
+int entrances_on_level(const AtlasContents& contents, int map_dungeon, int level, int room)
+{
+    const std::uint8_t* cells = level_cells_of(contents, map_dungeon, level);
+    int entrances = 0;
+    for (int i = 0; i < level_cells * level_cells; ++i)
+        if (cells[i] == first_entrance_byte + room - 1)
+            ++entrances;
+    return entrances;
+}
+
 // The levels of the dungeon with an entrance into the room.
 std::string level_links(const AtlasContents& contents, int room_dungeon, int room)
 {
@@ -106,17 +116,32 @@ std::string level_links(const AtlasContents& contents, int room_dungeon, int roo
     const std::string page = dungeon_page_name(map_dungeon);
     std::string links;
     for (int level = 0; level < dungeon_levels; ++level) {
-        const std::uint8_t* cells = level_cells_of(contents, map_dungeon, level);
-        int entrances = 0;
-        for (int i = 0; i < level_cells * level_cells; ++i)
-            if (cells[i] == first_entrance_byte + room - 1)
-                ++entrances;
-        if (entrances == 0)
+        if (entrances_on_level(contents, map_dungeon, level, room) == 0)
             continue;
         links += " <a href=\"" + page + "#" + level_anchor(level) + "\">level " +
                  std::to_string(level + 1) + "</a>";
     }
     return links.empty() ? " no level of the map" : links;
+}
+
+// Links to the dungeon's rooms that no map cell leads into, which the maps
+// would otherwise leave out of reach; "" when every room has an entrance.
+std::string unreached_room_links(const AtlasContents& contents, int map_dungeon)
+{
+    const int room_dungeon = room_dungeon_of(map_dungeon);
+    if (room_dungeon == no_room_dungeon)
+        return "";
+    std::string links;
+    for (int room = 1; room <= rooms_per_dungeon; ++room) {
+        int entrances = 0;
+        for (int level = 0; level < dungeon_levels; ++level)
+            entrances += entrances_on_level(contents, map_dungeon, level, room);
+        if (entrances > 0)
+            continue;
+        links += std::string(links.empty() ? " " : ", ") + "<a href=\"" +
+                 room_page_name(room_dungeon, room) + "\">room " + std::to_string(room) + "</a>";
+    }
+    return links;
 }
 
 std::string picture_caption(const RoomViewKind& kind, const RoomEntry& entry)
@@ -182,7 +207,11 @@ std::string dungeon_page(const AtlasContents& contents, int map_dungeon)
                       contents.level_height) +
                 "\n" + entrance_links(contents, map_dungeon, level) + "</div></li>\n";
     }
-    return page + "</ul>\n" + page_end;
+    page += "</ul>\n";
+    const std::string unreached = unreached_room_links(contents, map_dungeon);
+    if (!unreached.empty())
+        page += "<p>No map cell leads into" + unreached + ".</p>\n";
+    return page + page_end;
 }
 
 std::string room_page(const AtlasContents& contents, int room_dungeon, int room)
