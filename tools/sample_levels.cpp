@@ -132,8 +132,9 @@ constexpr int last_fountain_byte = 0x5F;
 constexpr int field_kind_count = 4;
 constexpr int named_walls = 15;
 constexpr int bomb_trap_one_in = 3;
-// Bytes that a saved game's map may hold but the game's own file does not:
-// a few of them, on the fourth level of each dungeon in turn.
+// Kinds that the game's own file does not hold (two occur only during play,
+// one is unused), so that a sheet's table is tried on them: one byte on the
+// fourth level of each dungeon, the kinds in turn.
 constexpr int play_only_kinds[] = {level_byte::open_chest, level_byte::unused,
                                    level_byte::cleared_room};
 constexpr int play_only_kind_count = 3;

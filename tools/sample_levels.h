@@ -51,5 +51,6 @@ constexpr int sample_unreached_room = 11;    // 1 to 16
 // field, a named and a scenery wall, and above level 8 a pit whose cell on
 // the level below has a hole in the ceiling. Across each dungeon's levels
 // the fountains, fields, pits and holes take every kind the notes name; a
-// few levels hold a bomb trap or a byte that only occurs during play.
+// few levels hold a bomb trap or a byte of a kind that the game's file does
+// not hold (open chest, unused, cleared room).
 std::vector<std::uint8_t> make_sample_levels();
