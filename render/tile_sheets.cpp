@@ -34,7 +34,9 @@ const Palette mask_palette[2 * 4] = {
 namespace {
 
 // Sheet tiles of the level map sheet's last row that stand in for a map
-// byte in some dungeons draw what that byte means.
+// byte in some dungeons draw what that byte means. The scenery wall 192 shows
+// a skeleton in the first three dungeons below, a cave-in in Shame and
+// Hythloth and a stalactite elsewhere (tile 192 itself).
 struct StandIn {
     int sheet_tile;
     int byte;
