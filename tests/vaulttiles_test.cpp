@@ -636,7 +636,7 @@ TEST(VaulttilesSheets, VaultplanDrawsTheLevelsWithTheSheet)
     Picture level = read_picture(input.folder.file("u5.Deceit.L4.bmp"));
     ASSERT_EQ(level.header.width, 8 * tile);
     ASSERT_EQ(level.header.bit_count, 4);
-    // Cell 0 is byte 192, drawn in Deceit with sheet tile 256: a wall variant.
+    // Cell 0 is byte 192, drawn in Deceit with sheet tile 256: a scenery wall.
     EXPECT_EQ(tile_difference(level, 0, input.tiles, 77), "");
     // On level 1, cell 3 is byte 3, a passage, and cell 3 of the second row
     // byte 11, a passage with a ceiling hole, marked H.
