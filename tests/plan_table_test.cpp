@@ -11,7 +11,8 @@
 #include "tests/support/case_name.h"
 #include "tests/support/message_catcher.h"
 #include "tests/support/process.h"
-#include "vaulttiles/plan_table.h"
+#include "render/pixel_font.h"
+#include "render/plan_table.h"
 
 namespace {
 
@@ -60,18 +61,67 @@ struct BuiltInCase {
     int byte;
     int tile;
     const char* label;  // as printed, with the room number filled in
+    const char* kind;
 };
 
 void PrintTo(const BuiltInCase& c, std::ostream* os) { *os << "byte " << c.byte; }
 
-// The fan notes' tiles, a byte of each kind and the edges of the ranges.
+// Byte by byte from the notes on the level file: the upper nibble is the
+// kind, bit 0x08 of passages, ladders and pits a ceiling hole (label ending
+// in H); hidden pits (T), bomb traps (B), open pits (P) and secret doors
+// (SD) are marked over the tile they would otherwise share. Tiles from the
+// fan notes: floor 68, ladders 200 and 201, chest 257, fountain 216, trap
+// 140, fields from 488 (poison, sleep, fire, electric), wall 79, scenery
+// wall 77, secret door 78, door 184.
 const BuiltInCase built_in_cases[] = {
-    {0x00, 68, ""},   {0x0F, 68, ""},   {0x10, 200, ""},  {0x2F, 201, ""},
-    {0x30, 68, "UD"}, {0x44, 257, ""},  {0x50, 216, ""},  {0x6A, 140, ""},
-    {0x7F, 68, "OC"}, {0x80, 488, ""},  {0x81, 489, ""},  {0x82, 490, ""},
-    {0x83, 491, ""},  {0x84, 68, "?"},  {0xA7, 68, "?"},  {0xB0, 79, ""},
-    {0xC0, 77, ""},   {0xCF, 77, ""},   {0xD3, 78, ""},   {0xE0, 184, ""},
-    {0xF0, 68, "R1"}, {0xF9, 68, "R10"}, {0xFF, 68, "R16"},
+    {0x00, 68, "", "passage"},
+    {0x07, 68, "", "passage"},
+    {0x08, 68, "H", "passage with a ceiling hole"},
+    {0x0F, 68, "H", "passage with a ceiling hole"},
+    {0x10, 200, "", "ladder up"},
+    {0x18, 200, "H", "ladder up with a ceiling hole"},
+    {0x27, 201, "", "ladder down"},
+    {0x28, 201, "H", "ladder down with a ceiling hole"},
+    {0x30, 68, "UD", "ladder up and down"},
+    {0x3F, 68, "UDH", "ladder up and down with a ceiling hole"},
+    {0x44, 257, "", "chest"},
+    {0x50, 216, "", "fountain that cures poison"},
+    {0x51, 216, "", "fountain that heals"},
+    {0x52, 216, "", "fountain that poisons"},
+    {0x53, 216, "", "fountain that tastes bad"},
+    {0x5F, 216, "", "fountain that tastes bad"},
+    {0x60, 140, "P", "open pit"},
+    {0x61, 140, "T", "hidden pit trap"},
+    {0x62, 140, "B", "bomb trap"},
+    {0x63, 68, "?", "unknown"},
+    {0x67, 68, "?", "unknown"},
+    {0x68, 140, "PH", "open pit with a ceiling hole"},
+    {0x69, 140, "TH", "hidden pit trap with a ceiling hole"},
+    {0x6A, 140, "BH", "bomb trap with a ceiling hole"},
+    {0x6B, 68, "?", "unknown"},
+    {0x6F, 68, "?", "unknown"},
+    {0x70, 68, "OC", "open chest (only during play)"},
+    {0x7F, 68, "OC", "open chest (only during play)"},
+    {0x80, 489, "", "sleep field"},
+    {0x81, 488, "", "poison field"},
+    {0x82, 490, "", "fire field"},
+    {0x83, 491, "", "electric field"},
+    {0x84, 68, "?", "unknown"},
+    {0x90, 68, "?", "unused"},
+    {0x9F, 68, "?", "unused"},
+    {0xA0, 68, "?", "cleared room (only during play)"},
+    {0xAF, 68, "?", "cleared room (only during play)"},
+    {0xB0, 79, "", "wall"},
+    {0xB1, 79, "", "wall with a chamber name"},
+    {0xBF, 79, "", "wall with a chamber name"},
+    {0xC0, 77, "", "scenery wall"},
+    {0xCF, 77, "", "scenery wall"},
+    {0xD0, 78, "SD", "secret door"},
+    {0xDF, 78, "SD", "secret door"},
+    {0xE0, 184, "", "door"},
+    {0xF0, 68, "R1", "combat room entrance"},
+    {0xF9, 68, "R10", "combat room entrance"},
+    {0xFF, 68, "R16", "combat room entrance"},
 };
 
 class BuiltInTable : public testing::TestWithParam<BuiltInCase> {};
@@ -85,9 +135,47 @@ TEST_P(BuiltInTable, DrawsTheKindOfTheByte)
     char text[plan_label_text_bytes];
     plan_label_text(&table, c.byte, text);
     EXPECT_STREQ(text, c.label);
+    EXPECT_STREQ(plan_byte_kind(c.byte), c.kind);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bytes, BuiltInTable, testing::ValuesIn(built_in_cases), CaseName());
+
+// Every label of the table can be printed with the font, so no mark is lost
+// on the sheet, and every byte has a kind.
+TEST(BuiltInTable, LabelsAreThePixelFontsAndEveryByteHasAKind)
+{
+    PlanTable table{};
+    load_built_in_table(&table);
+    for (int byte = 0; byte < plan_table_bytes; ++byte) {
+        char text[plan_label_text_bytes];
+        plan_label_text(&table, byte, text);
+        for (const char* c = text; *c != '\0'; ++c)
+            EXPECT_TRUE(font_has_glyph(*c)) << "byte " << byte << " label " << text;
+        EXPECT_NE(std::string(plan_byte_kind(byte)), "") << "byte " << byte;
+    }
+}
+
+// The hidden things a player cannot tell from the passage or wall around
+// them never share that passage's or wall's look on the sheet.
+TEST(BuiltInTable, HiddenThingsDifferFromThePassageOrWallTheyHideAmong)
+{
+    PlanTable table{};
+    load_built_in_table(&table);
+    auto look = [&table](int byte) {
+        char text[plan_label_text_bytes];
+        plan_label_text(&table, byte, text);
+        return std::to_string(table.cells[byte].tile) + " " + text;
+    };
+    for (int hidden : {0x08, 0x60, 0x61, 0x62, 0x68, 0x69, 0x6A})
+        EXPECT_NE(look(hidden), look(0x00)) << "byte " << hidden;
+    for (int hidden : {0x61, 0x62, 0x69, 0x6A})
+        EXPECT_NE(look(hidden), look(0x60)) << "byte " << hidden;
+    EXPECT_NE(look(0xD0), look(0xB0));
+    EXPECT_NE(look(0xD0), look(0xC0));
+    EXPECT_NE(look(0x18), look(0x10));
+    EXPECT_NE(look(0x28), look(0x20));
+    EXPECT_NE(look(0x38), look(0x30));
+}
 
 TEST(PlanTableFile, ReadsBackWhatIsPrinted)
 {
@@ -105,9 +193,37 @@ TEST(PlanTableFile, PrintsOneLinePerRunWithinAKind)
     PlanTable table{};
     load_built_in_table(&table);
     std::string text = printed_table(table);
-    EXPECT_NE(text.find("\n0xB0-0xBF   79      # wall\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("\n0x82       490      # fire field\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("\n0xF0-0xFF   68 R*   # combat room entrance\n"), std::string::npos)
+    for (const char* line : {
+             "\n0x00-0x07   68      # passage\n",
+             "\n0x08-0x0F   68 H    # passage with a ceiling hole\n",
+             "\n0x38-0x3F   68 UDH  # ladder up and down with a ceiling hole\n",
+             "\n0x53-0x5F  216      # fountain that tastes bad\n",
+             "\n0x61       140 T    # hidden pit trap\n",
+             "\n0x80       489      # sleep field\n",
+             "\n0x82       490      # fire field\n",
+             "\n0x90-0x9F   68 ?    # unused\n",
+             "\n0xB0        79      # wall\n",
+             "\n0xB1-0xBF   79      # wall with a chamber name\n",
+             "\n0xD0-0xDF   78 SD   # secret door\n",
+             "\n0xF0-0xFF   68 R*   # combat room entrance\n",
+         })
+        EXPECT_NE(text.find(line), std::string::npos) << line << text;
+}
+
+// A table of one tile everywhere still breaks its lines where the kind of
+// byte changes, so each line names one kind.
+TEST(PlanTableFile, PrintsOneLinePerKindOfATableOfOneTile)
+{
+    PlanTable table{};
+    for (PlanCell& cell : table.cells)
+        cell.tile = 7;
+    std::string text = printed_table(table);
+    EXPECT_NE(text.find("\n0x00-0x07    7      # passage\n0x08-0x0F    7      # passage with a "
+                        "ceiling hole\n0x10-0x17    7      # ladder up\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\n0x60         7      # open pit\n0x61         7      # hidden pit trap\n"),
+              std::string::npos)
         << text;
 }
 

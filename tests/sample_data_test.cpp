@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <deque>
 #include <filesystem>
@@ -249,18 +250,45 @@ int level_cell(const Bytes& map, int dungeon, int level, int x, int y)
     return map[static_cast<std::size_t>(512 * dungeon + 64 * level + 8 * y + x)];
 }
 
-bool is_stairs(int byte, bool down)
+int kind_of(int byte)
 {
-    return byte == level_byte::stairs_both || byte == (down ? level_byte::stairs_down : level_byte::stairs_up);
+    return byte & 0xF0;
 }
 
-// Cells that are not walls, counted from the first one over the wrapping map.
+bool is_ladder(int byte, bool down)
+{
+    int kind = kind_of(byte);
+    return kind == level_byte::ladder_up_down ||
+           kind == (down ? level_byte::ladder_down : level_byte::ladder_up);
+}
+
+// Walls of every kind block; a secret door opens when found.
+bool blocks_the_way(int byte)
+{
+    return kind_of(byte) == level_byte::wall || kind_of(byte) == level_byte::scenery_wall;
+}
+
+// A byte whose bit 0x08 opens the ceiling: passages, ladders and pits.
+bool has_ceiling_hole(int byte)
+{
+    int kind = kind_of(byte);
+    bool takes_hole = kind <= level_byte::ladder_up_down || kind == level_byte::open_pit;
+    return takes_hole && (byte & level_byte::ceiling_hole) != 0;
+}
+
+bool is_pit(int byte)
+{
+    int plain = byte & ~level_byte::ceiling_hole;
+    return plain == level_byte::open_pit || plain == level_byte::hidden_pit;
+}
+
+// Cells that do not block, counted from the first one over the wrapping map.
 int reachable_cells(const Bytes& map, int dungeon, int level)
 {
     std::array<bool, 64> seen{};
     std::deque<int> queue;
     for (int i = 0; i < 64 && queue.empty(); ++i)
-        if (level_cell(map, dungeon, level, i % 8, i / 8) != level_byte::wall) {
+        if (!blocks_the_way(level_cell(map, dungeon, level, i % 8, i / 8))) {
             queue.push_back(i);
             seen[static_cast<std::size_t>(i)] = true;
         }
@@ -274,7 +302,7 @@ int reachable_cells(const Bytes& map, int dungeon, int level)
                              (y + 7) % 8 * 8 + x};
         for (int n : next)
             if (!seen[static_cast<std::size_t>(n)] &&
-                level_cell(map, dungeon, level, n % 8, n / 8) != level_byte::wall) {
+                !blocks_the_way(level_cell(map, dungeon, level, n % 8, n / 8))) {
                 seen[static_cast<std::size_t>(n)] = true;
                 queue.push_back(n);
             }
@@ -282,7 +310,7 @@ int reachable_cells(const Bytes& map, int dungeon, int level)
     return count;
 }
 
-TEST(SampleLevels, EveryLevelIsOneMazeWithStairsThatMeet)
+TEST(SampleLevels, EveryLevelIsOneMazeWithLaddersThatMeet)
 {
     Bytes map = sample_file("DUNGEON.DAT");
     for (int d = 0; d < level_dungeon_count; ++d) {
@@ -291,14 +319,20 @@ TEST(SampleLevels, EveryLevelIsOneMazeWithStairsThatMeet)
             int open = 0, walls = 0, secret = 0, up = 0, down = 0;
             for (int i = 0; i < 64; ++i) {
                 int byte = level_cell(map, d, l, i % 8, i / 8);
-                walls += byte == level_byte::wall;
-                open += byte != level_byte::wall;
-                secret += byte == level_byte::secret_door;
-                up += is_stairs(byte, false);
-                down += is_stairs(byte, true);
-                if (l + 1 < levels_per_dungeon && is_stairs(byte, true)) {
-                    EXPECT_TRUE(is_stairs(level_cell(map, d, l + 1, i % 8, i / 8), false))
-                        << "stairs down at cell " << i << " lead nowhere";
+                walls += blocks_the_way(byte);
+                open += !blocks_the_way(byte);
+                secret += kind_of(byte) == level_byte::secret_door;
+                up += is_ladder(byte, false);
+                down += is_ladder(byte, true);
+                // A ladder down lands on a ladder up, and a ladder up below
+                // level 1 climbs to a ladder down.
+                if (l + 1 < levels_per_dungeon && is_ladder(byte, true)) {
+                    EXPECT_TRUE(is_ladder(level_cell(map, d, l + 1, i % 8, i / 8), false))
+                        << "ladder down at cell " << i << " leads nowhere";
+                }
+                if (l > 0 && is_ladder(byte, false)) {
+                    EXPECT_TRUE(is_ladder(level_cell(map, d, l - 1, i % 8, i / 8), true))
+                        << "ladder up at cell " << i << " leads nowhere";
                 }
             }
             EXPECT_GT(walls, 0);
@@ -310,9 +344,102 @@ TEST(SampleLevels, EveryLevelIsOneMazeWithStairsThatMeet)
     }
 }
 
-TEST(SampleLevels, EveryDungeonLeadsToItsSixteenRooms)
+// A hole in the ceiling is where a pit of the level above drops the party,
+// so none lies on level 1 and each lies under a pit.
+TEST(SampleLevels, EveryCeilingHoleLiesUnderAPitOfTheLevelAbove)
 {
     Bytes map = sample_file("DUNGEON.DAT");
+    int holes = 0;
+    for (int d = 0; d < level_dungeon_count; ++d)
+        for (int l = 0; l < levels_per_dungeon; ++l)
+            for (int i = 0; i < 64; ++i) {
+                if (!has_ceiling_hole(level_cell(map, d, l, i % 8, i / 8)))
+                    continue;
+                ++holes;
+                ASSERT_GT(l, 0) << "dungeon " << d << " cell " << i;
+                EXPECT_TRUE(is_pit(level_cell(map, d, l - 1, i % 8, i / 8)))
+                    << "dungeon " << d << " level " << l + 1 << " cell " << i;
+            }
+    EXPECT_GT(holes, 0);
+}
+
+struct ByteKindCase {
+    const char* kind;  // the notes' name
+    int first;
+    int last;
+};
+
+void PrintTo(const ByteKindCase& c, std::ostream* out)
+{
+    for (const char* at = c.kind; *at != '\0'; ++at)
+        *out << (std::isalnum(static_cast<unsigned char>(*at)) ? *at : '_');
+}
+
+// Every kind of cell that the notes on the level file name, so that the
+// sample's maps show each one and a sheet's table is tried on each.
+const ByteKindCase byte_kinds[] = {
+    {"passage", 0x00, 0x07},
+    {"passage with a ceiling hole", 0x08, 0x0F},
+    {"ladder up", 0x10, 0x10},
+    {"ladder down", 0x20, 0x20},
+    {"ladder up and down", 0x30, 0x30},
+    {"chest", 0x40, 0x4F},
+    {"fountain that cures poison", 0x50, 0x50},
+    {"fountain that heals", 0x51, 0x51},
+    {"fountain that poisons", 0x52, 0x52},
+    {"fountain that tastes bad", 0x53, 0x5F},
+    {"open pit", 0x60, 0x60},
+    {"hidden pit trap", 0x61, 0x61},
+    {"bomb trap", 0x62, 0x62},
+    {"open pit with a ceiling hole", 0x68, 0x68},
+    {"hidden pit trap with a ceiling hole", 0x69, 0x69},
+    {"bomb trap with a ceiling hole", 0x6A, 0x6A},
+    {"open chest", 0x70, 0x7F},
+    {"sleep field", 0x80, 0x80},
+    {"poison field", 0x81, 0x81},
+    {"fire field", 0x82, 0x82},
+    {"electric field", 0x83, 0x83},
+    {"unused", 0x90, 0x9F},
+    {"cleared room", 0xA0, 0xAF},
+    {"wall", 0xB0, 0xB0},
+    {"wall with a chamber name", 0xB1, 0xBF},
+    {"scenery wall", 0xC0, 0xC0},
+    {"secret door", 0xD0, 0xD0},
+    {"door", 0xE0, 0xE0},
+    {"combat room entrance", 0xF0, 0xFF},
+};
+
+class SampleByteKinds : public testing::TestWithParam<ByteKindCase> {};
+
+TEST_P(SampleByteKinds, AppearOnTheMaps)
+{
+    Bytes map = sample_file("DUNGEON.DAT");
+    const ByteKindCase& c = GetParam();
+    EXPECT_TRUE(std::any_of(map.begin(), map.end(),
+                            [&c](int byte) { return byte >= c.first && byte <= c.last; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SampleByteKinds, testing::ValuesIn(byte_kinds), CaseName());
+
+// Byte 192 (a scenery wall) is drawn with a tile of the sheet's last row in
+// five dungeons, and byte 255 with one in Doom: the sample shows both.
+TEST(SampleLevels, EveryDungeonHoldsByte192AndDoomByte255)
+{
+    Bytes map = sample_file("DUNGEON.DAT");
+    for (int d = 0; d < level_dungeon_count; ++d) {
+        auto first = map.begin() + 512 * d;
+        EXPECT_NE(std::find(first, first + 512, 0xC0), first + 512) << "dungeon " << d;
+    }
+    auto doom = map.begin() + 512 * 7;
+    EXPECT_NE(std::find(doom, doom + 512, 0xFF), doom + 512);
+}
+
+// Several cells may lead into one room, and a room may have none: the
+// sample keeps one room of the room file that no map cell leads into.
+TEST(SampleLevels, EveryDungeonLeadsToItsSixteenRoomsButOne)
+{
+    Bytes map = sample_file("DUNGEON.DAT");
+    ASSERT_NE(sample_unreached_dungeon, 1) << "Despise has no rooms in the room file";
     for (int d = 0; d < level_dungeon_count; ++d) {
         std::set<int> rooms;
         for (int i = 0; i < 512; ++i) {
@@ -320,7 +447,9 @@ TEST(SampleLevels, EveryDungeonLeadsToItsSixteenRooms)
             if (byte >= level_byte::room_entrance)
                 rooms.insert(byte - level_byte::room_entrance + 1);
         }
-        EXPECT_EQ(rooms.size(), 16u) << "dungeon " << d;
+        const bool unreached = d == sample_unreached_dungeon;
+        EXPECT_EQ(rooms.size(), unreached ? 15u : 16u) << "dungeon " << d;
+        EXPECT_EQ(rooms.count(sample_unreached_room), unreached ? 0u : 1u) << "dungeon " << d;
     }
 }
 

@@ -4,15 +4,19 @@
 // which must leave any sheet already there as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <iterator>
 #include <map>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bitmap/bitmap.h"
+#include "bitmap/bitmap_file.h"
+#include "bitmap/buffer.h"
 #include "fixtures/file_bytes.h"
 #include "fixtures/lzw_encoder.h"
 #include "fixtures/room_sample.h"
@@ -20,8 +24,9 @@
 #include "tests/support/failure_runs.h"
 #include "tests/support/picture_file.h"
 #include "tests/support/process.h"
-#include "vaulttiles/pixel_font.h"
-#include "vaulttiles/plan_table.h"
+#include "render/pixel_font.h"
+#include "render/plan_table.h"
+#include "render/tile_sheets.h"
 #include "tests/support/case_name.h"
 
 namespace {
@@ -207,6 +212,14 @@ TEST(VaulttilesSheets, LevelMapSheetDrawsEachByteByTheBuiltInTable)
     EXPECT_EQ(tile_difference(sheet, 0xE0, input.tiles, 184), "");
     EXPECT_EQ(tile_difference(sheet, 0x83, input.tiles, 491), "");
     expect_labelled(sheet, 0xFF, input.tiles, 68, "R16");
+    // The notes' reading: 0x80 is the sleep field (tile 489), 0x81 poison.
+    EXPECT_EQ(tile_difference(sheet, 0x80, input.tiles, 489), "");
+    EXPECT_EQ(tile_difference(sheet, 0x81, input.tiles, 488), "");
+    // Hidden things are marked over the tile they would share.
+    expect_labelled(sheet, 0xD0, input.tiles, 78, "SD");
+    expect_labelled(sheet, 0x61, input.tiles, 140, "T");
+    expect_labelled(sheet, 0x6A, input.tiles, 140, "BH");
+    expect_labelled(sheet, 0x18, input.tiles, 200, "H");
 }
 
 TEST(VaulttilesSheets, LevelMapSheetsLastRowStandsInForBytes192And255)
@@ -230,6 +243,101 @@ TEST(VaulttilesSheets, LevelMapSheetsLastRowStandsInForBytes192And255)
             for (int column = 0; column < tile; ++column)
                 ASSERT_EQ(sheet_pixel(sheet, unused, column, row), 0) << "tile " << unused;
 }
+
+// What differs between two pictures, field by field and byte by byte, or ""
+// when they are alike.
+std::string picture_difference(const BitmapHeader& made, const std::uint8_t* made_palette,
+                               const std::uint8_t* made_pixels, const BitmapHeader& read,
+                               const std::uint8_t* read_palette, const std::uint8_t* read_pixels)
+{
+    struct Field {
+        const char* name;
+        std::int64_t made, read;
+    };
+    const Field fields[] = {
+        {"file_size", made.file_size, read.file_size},
+        {"reserved1", made.reserved1, read.reserved1},
+        {"reserved2", made.reserved2, read.reserved2},
+        {"data_offset", made.data_offset, read.data_offset},
+        {"header_size", made.header_size, read.header_size},
+        {"width", made.width, read.width},
+        {"height", made.height, read.height},
+        {"planes", made.planes, read.planes},
+        {"bit_count", made.bit_count, read.bit_count},
+        {"compression", made.compression, read.compression},
+        {"data_size", made.data_size, read.data_size},
+        {"x_resolution", made.x_resolution, read.x_resolution},
+        {"y_resolution", made.y_resolution, read.y_resolution},
+        {"colours_used", made.colours_used, read.colours_used},
+        {"colours_important", made.colours_important, read.colours_important},
+    };
+    for (const Field& field : fields)
+        if (field.made != field.read)
+            return std::string(field.name) + " " + std::to_string(field.made) + " != " +
+                   std::to_string(field.read);
+    const std::size_t palette_bytes = 4u << read.bit_count;
+    if (!std::equal(made_palette, made_palette + palette_bytes, read_palette))
+        return "palette";
+    const std::size_t pixels = static_cast<std::size_t>(read.width) * read.height;
+    const auto [made_at, read_at] = std::mismatch(made_pixels, made_pixels + pixels, read_pixels);
+    if (made_at != made_pixels + pixels)
+        return "pixel " + std::to_string(made_at - made_pixels);
+    return "";
+}
+
+struct SheetInMemoryCase {
+    const char* label;
+    const char* table;  // a table file's text; null: the built-in table
+};
+
+void PrintTo(const SheetInMemoryCase& c, std::ostream* os) { *os << c.label; }
+
+class VaulttilesInMemory : public testing::TestWithParam<SheetInMemoryCase> {};
+
+// The library's sheets made in memory are, header, palette and pixels, what
+// the programs read from the files vaulttiles writes with the same table.
+TEST_P(VaulttilesInMemory, SheetsEqualTheWrittenFilesReadBack)
+{
+    TilesFolder input(20);
+    PlanTable table{};
+    std::vector<std::string> args = {"--mask"};
+    if (GetParam().table == nullptr) {
+        load_built_in_table(&table);
+    } else {
+        const std::string text = GetParam().table;
+        write_file(input.folder.file("t.txt"), Bytes(text.begin(), text.end()));
+        ASSERT_EQ(read_plan_table(input.folder.file("t.txt").c_str(), &table), 0);
+        args.insert(args.end(), {"--table", "t.txt"});
+    }
+    ASSERT_EQ(run_tiles(input.folder, args).status, 0);
+    TileSheets sheets;
+    ASSERT_EQ(make_tile_sheets(input.tiles.data(), &table, &sheets), 0);
+    const std::pair<const char*, const PaintedSheet*> made[] = {
+        {"vaultcell.bmp", &sheets.cell},
+        {"vaultplan.bmp", &sheets.plan},
+        {"vaultcell-mask.bmp", &sheets.mask},
+    };
+    for (const auto& [name, picture] : made) {
+        BitmapHeader header{};
+        Palette* palette = nullptr;
+        PixelBuffer* pixels = nullptr;
+        const int loaded = load_bitmap_file(input.folder.file(name).c_str(), &header, &palette,
+                                            &pixels);
+        OwnedBuffer owned_palette(palette);
+        OwnedBuffer owned_pixels(pixels);
+        ASSERT_EQ(loaded, 0) << name;
+        EXPECT_EQ(picture_difference(picture->header, picture->palette.get(),
+                                     picture->pixels.get(), header, palette, pixels),
+                  "")
+            << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, VaulttilesInMemory,
+    testing::Values(SheetInMemoryCase{"BuiltIn", nullptr},
+                    SheetInMemoryCase{"FromAFile", "0-255 300 ?\n0xC0 7 R*\n0xFF 511 SD\n"}),
+    CaseName());
 
 TEST(VaulttilesTable, PrintedTableGivesTheSameSheetAndAnotherTableAnotherOne)
 {
@@ -528,12 +636,13 @@ TEST(VaulttilesSheets, VaultplanDrawsTheLevelsWithTheSheet)
     Picture level = read_picture(input.folder.file("u5.Deceit.L4.bmp"));
     ASSERT_EQ(level.header.width, 8 * tile);
     ASSERT_EQ(level.header.bit_count, 4);
-    // Cell 0 is byte 192, drawn in Deceit with sheet tile 256: a wall variant.
+    // Cell 0 is byte 192, drawn in Deceit with sheet tile 256: a scenery wall.
     EXPECT_EQ(tile_difference(level, 0, input.tiles, 77), "");
-    // Cell 3 of the second row of level 1 is byte 11, a corridor.
-    EXPECT_EQ(tile_difference(read_picture(input.folder.file("u5.Deceit.L1.bmp")), 8 + 3,
-                              input.tiles, 68),
-              "");
+    // On level 1, cell 3 is byte 3, a passage, and cell 3 of the second row
+    // byte 11, a passage with a ceiling hole, marked H.
+    Picture first = read_picture(input.folder.file("u5.Deceit.L1.bmp"));
+    EXPECT_EQ(tile_difference(first, 3, input.tiles, 68), "");
+    expect_labelled(first, 8 + 3, input.tiles, 68, "H");
 }
 
 TEST(VaulttilesSheets, VaultcellDrawsTheRoomsWithTheSheetAndMask)

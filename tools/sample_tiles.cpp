@@ -2,7 +2,7 @@
 
 #include "gamedata/tiles_file.h"
 #include "fixtures/lzw_encoder.h"
-#include "vaulttiles/pixel_font.h"
+#include "render/pixel_font.h"
 
 namespace {
 

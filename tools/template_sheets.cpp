@@ -4,7 +4,7 @@
 
 #include "bitmap/bitmap.h"
 #include "fixtures/room_builder.h"
-#include "vaulttiles/pixel_font.h"
+#include "render/pixel_font.h"
 #include "tools/sample_files.h"
 
 namespace {
@@ -42,22 +42,23 @@ constexpr Rgb class_colours[] = {
     {102, 204, 255},  // party
 };
 
-// Level map tile rows; the sample level maps keep one kind of cell per row.
+// Level map tile rows: a row is one kind of cell, the map byte's upper
+// nibble, named as in the notes on the level file.
 constexpr Rgb plan_row_colours[plan_tile_rows] = {
-    {204, 204, 204},  // 0: corridors
-    {153, 204, 255},  // 1: stairs up
-    {102, 153, 255},  // 2: stairs down
-    {153, 153, 255},  // 3: stairs up and down
+    {204, 204, 204},  // 0: passages
+    {153, 204, 255},  // 1: ladders up
+    {102, 153, 255},  // 2: ladders down
+    {153, 153, 255},  // 3: ladders up and down
     {255, 204, 51},   // 4: chests
     {51, 204, 204},   // 5: fountains
-    {255, 153, 51},   // 6: traps
-    {204, 204, 153},  // 7
+    {255, 153, 51},   // 6: pits and traps
+    {204, 204, 153},  // 7: open chests (only during play)
     {204, 153, 255},  // 8: fields
-    {153, 204, 153},  // 9
-    {204, 255, 153},  // 10
+    {153, 204, 153},  // 9: unused
+    {204, 255, 153},  // 10: cleared rooms (only during play)
     {153, 102, 51},   // 11: walls
-    {204, 153, 102},  // 12: secret doors
-    {153, 153, 102},  // 13
+    {204, 153, 102},  // 12: scenery walls
+    {153, 153, 102},  // 13: secret doors
     {255, 204, 153},  // 14: doors
     {255, 102, 102},  // 15: room entrances
     {255, 255, 255},  // 16: tiles drawn in place of some map bytes

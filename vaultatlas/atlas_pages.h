@@ -8,6 +8,7 @@
 
 std::string style_sheet_text();
 std::string index_page(const AtlasContents& contents);
-// The eight level maps of the dungeon, every room entrance cell a link.
+// The eight level maps of the dungeon, every room entrance cell a link, and
+// links to the rooms that no cell leads into.
 std::string dungeon_page(const AtlasContents& contents, int map_dungeon);
 std::string room_page(const AtlasContents& contents, int room_dungeon, int room);

@@ -1,4 +1,4 @@
-#include "vaulttiles/tile_sheets.h"
+#include "vaulttiles/tiles_run.h"
 
 int main(int argc, char** argv)
 {

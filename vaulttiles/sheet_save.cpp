@@ -2,7 +2,7 @@
 
 #include "bitmap/message.h"
 #include "bitmap/replaced_file.h"
-#include "vaulttiles/tile_sheets.h"
+#include "vaulttiles/tiles_run.h"
 
 namespace {
 
@@ -27,9 +27,9 @@ int write_sheet(const char* folder, const SheetFile& sheet, ReplacedFile* file)
 {
     if (open_replacement(sheet_path(folder, sheet.name), file) < 0)
         return -1;
-    BitmapHeader header;
-    init_bitmap_header(&header, sheet_width, sheet.height, sheet.bit_count);
-    bool written = write_bitmap(file->stream, &header, sheet.palette, sheet.pixels) == 0;
+    const PaintedSheet& picture = *sheet.picture;
+    bool written = write_bitmap(file->stream, &picture.header, picture.palette.get(),
+                                picture.pixels.get()) == 0;
     return close_replacement(file, written);
 }
 

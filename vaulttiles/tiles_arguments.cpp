@@ -1,7 +1,7 @@
 #include <cstring>
 
 #include "bitmap/message.h"
-#include "vaulttiles/tile_sheets.h"
+#include "vaulttiles/tiles_run.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "bitmap/message.h"
 #include "bitmap/replaced_file.h"
 #include "gamedata/tiles_file.h"
-#include "vaulttiles/tile_sheets.h"
+#include "vaulttiles/tiles_run.h"
 
 namespace {
 
@@ -36,44 +36,21 @@ int load_table(const TilesSettings* settings, PlanTable* table)
     return read_plan_table(settings->table_file, table);
 }
 
-struct Sheets {
-    OwnedBuffer tiles;
-    OwnedBuffer cell;
-    OwnedBuffer plan;
-    OwnedBuffer mask;
-};
-
-int allocate_sheets(Sheets* sheets)
+int make_sheets(const TilesSettings* settings, const PlanTable* table)
 {
-    sheets->tiles.reset(allocate_buffer(tile_file_bytes));
-    std::size_t cell_bytes = 0;
-    std::size_t plan_bytes = 0;
-    if (checked_size(&cell_bytes, sheet_width, cell_sheet_height) &&
-        checked_size(&plan_bytes, sheet_width, plan_sheet_height)) {
-        sheets->cell.reset(allocate_buffer(cell_bytes));
-        sheets->plan.reset(allocate_buffer(plan_bytes));
-        sheets->mask.reset(allocate_buffer(cell_bytes));
-    }
-    if (!sheets->tiles || !sheets->cell || !sheets->plan || !sheets->mask) {
+    OwnedBuffer tiles(allocate_buffer(tile_file_bytes));
+    if (!tiles) {
         print_message("error: memory exhaust!\n");
         return -1;
     }
-    return 0;
-}
-
-int make_sheets(const TilesSettings* settings, const PlanTable* table)
-{
-    Sheets sheets;
-    if (allocate_sheets(&sheets) < 0 ||
-        read_tile_file(find_tile_file(settings), sheets.tiles.get()) < 0)
+    TileSheets sheets;
+    if (read_tile_file(find_tile_file(settings), tiles.get()) < 0 ||
+        make_tile_sheets(tiles.get(), table, &sheets) < 0)
         return -1;
-    paint_cell_sheet(sheets.tiles.get(), sheets.cell.get());
-    paint_plan_sheet(sheets.tiles.get(), table, sheets.plan.get());
-    paint_cell_mask(sheets.tiles.get(), sheets.mask.get());
     const SheetFile files[] = {
-        {"vaultcell.bmp", cell_sheet_height, 4, ega_palette, sheets.cell.get()},
-        {"vaultplan.bmp", plan_sheet_height, 4, ega_palette, sheets.plan.get()},
-        {"vaultcell-mask.bmp", cell_sheet_height, 1, mask_palette, sheets.mask.get()},
+        {"vaultcell.bmp", &sheets.cell},
+        {"vaultplan.bmp", &sheets.plan},
+        {"vaultcell-mask.bmp", &sheets.mask},
     };
     // The folder is made only now, so that a run that fails before leaves none.
     if (settings->out_folder != nullptr && make_folder(settings->out_folder) < 0)

@@ -1,4 +1,4 @@
-#include "vaulttiles/plan_table.h"
+#include "render/plan_table.h"
 
 #include <cctype>
 #include <cstdio>
@@ -6,7 +6,7 @@
 
 #include "bitmap/message.h"
 #include "dungeon/number_text.h"
-#include "vaulttiles/pixel_font.h"
+#include "render/pixel_font.h"
 
 namespace {
 
@@ -15,40 +15,66 @@ struct TableLine {
     int last;
     int tile;
     const char* label;
+    const char* kind;  // the notes' name for these bytes, printed with the table
 };
 
-// The kind of a cell is the map byte's upper nibble. Kinds that no single
-// game tile shows get the floor with a label.
+// One line per kind of map byte, in the order and with the names of the
+// notes on the level file (upper nibble = kind). The tiles are the fan
+// notes' ones; kinds that no single game tile shows, and the hidden things
+// that would look like the passage or wall they lie in, get a label over
+// the tile. A trailing H on a label is the hole in the ceiling (bit 0x08)
+// that a grapple climbs, usually under a pit of the level above.
+//
+// Where the notes give two readings, this table follows one; each is a
+// line or two to change:
+// - 0x61 hidden pit trap, 0x62 bomb trap (one fan engine swaps the two);
+// - 0x80 sleep, 0x81 poison (one fan engine swaps the two: swap their
+//   tiles and kinds); the field tiles from 488 are poison, sleep, fire,
+//   electric;
+// - bit 0x08 of a ladder is a ceiling hole (one fan engine reads a trapped
+//   ladder; the game's code has no such trap).
 constexpr int floor_tile = 68;
+constexpr int ladder_up_tile = 200;
+constexpr int ladder_down_tile = 201;
+constexpr int fountain_tile = 216;
+constexpr int trap_tile = 140;
+constexpr int wall_tile = 79;
 constexpr TableLine built_in_lines[] = {
-    {0x00, 0x0F, floor_tile, ""},    // corridor
-    {0x10, 0x1F, 200, ""},           // ladder up
-    {0x20, 0x2F, 201, ""},           // ladder down
-    {0x30, 0x3F, floor_tile, "UD"},  // ladder up and down
-    {0x40, 0x4F, 257, ""},           // chest
-    {0x50, 0x5F, 216, ""},           // fountain
-    {0x60, 0x6F, 140, ""},           // trap
-    {0x70, 0x7F, floor_tile, "OC"},  // open chest
-    {0x80, 0x80, 488, ""},           // poison field
-    {0x81, 0x81, 489, ""},           // sleep field
-    {0x82, 0x82, 490, ""},           // fire field
-    {0x83, 0x83, 491, ""},           // energy field
-    {0x84, 0xAF, floor_tile, "?"},   // unknown
-    {0xB0, 0xBF, 79, ""},            // wall
-    {0xC0, 0xCF, 77, ""},            // wall variant
-    {0xD0, 0xDF, 78, ""},            // secret door
-    {0xE0, 0xEF, 184, ""},           // door
-    {0xF0, 0xFF, floor_tile, "R*"},  // combat room entrance
-};
-
-const char* const field_names[4] = {"poison field", "sleep field", "fire field", "energy field"};
-constexpr int field_kind = 8;
-
-const char* const kind_names[16] = {
-    "corridor",    "ladder up", "ladder down", "ladder up and down",
-    "chest",       "fountain",  "trap",        "open chest",
-    "field",       "unknown",   "unknown",     "wall",
-    "wall variant", "secret door", "door",     "combat room entrance",
+    {0x00, 0x07, floor_tile, "", "passage"},
+    {0x08, 0x0F, floor_tile, "H", "passage with a ceiling hole"},
+    {0x10, 0x17, ladder_up_tile, "", "ladder up"},
+    {0x18, 0x1F, ladder_up_tile, "H", "ladder up with a ceiling hole"},
+    {0x20, 0x27, ladder_down_tile, "", "ladder down"},
+    {0x28, 0x2F, ladder_down_tile, "H", "ladder down with a ceiling hole"},
+    {0x30, 0x37, floor_tile, "UD", "ladder up and down"},
+    {0x38, 0x3F, floor_tile, "UDH", "ladder up and down with a ceiling hole"},
+    {0x40, 0x4F, 257, "", "chest"},
+    {0x50, 0x50, fountain_tile, "", "fountain that cures poison"},
+    {0x51, 0x51, fountain_tile, "", "fountain that heals"},
+    {0x52, 0x52, fountain_tile, "", "fountain that poisons"},
+    {0x53, 0x5F, fountain_tile, "", "fountain that tastes bad"},
+    {0x60, 0x60, trap_tile, "P", "open pit"},
+    {0x61, 0x61, trap_tile, "T", "hidden pit trap"},
+    {0x62, 0x62, trap_tile, "B", "bomb trap"},
+    {0x63, 0x67, floor_tile, "?", "unknown"},
+    {0x68, 0x68, trap_tile, "PH", "open pit with a ceiling hole"},
+    {0x69, 0x69, trap_tile, "TH", "hidden pit trap with a ceiling hole"},
+    {0x6A, 0x6A, trap_tile, "BH", "bomb trap with a ceiling hole"},
+    {0x6B, 0x6F, floor_tile, "?", "unknown"},
+    {0x70, 0x7F, floor_tile, "OC", "open chest (only during play)"},
+    {0x80, 0x80, 489, "", "sleep field"},
+    {0x81, 0x81, 488, "", "poison field"},
+    {0x82, 0x82, 490, "", "fire field"},
+    {0x83, 0x83, 491, "", "electric field"},
+    {0x84, 0x8F, floor_tile, "?", "unknown"},
+    {0x90, 0x9F, floor_tile, "?", "unused"},
+    {0xA0, 0xAF, floor_tile, "?", "cleared room (only during play)"},
+    {0xB0, 0xB0, wall_tile, "", "wall"},
+    {0xB1, 0xBF, wall_tile, "", "wall with a chamber name"},
+    {0xC0, 0xCF, 77, "", "scenery wall"},
+    {0xD0, 0xDF, 78, "SD", "secret door"},
+    {0xE0, 0xEF, 184, "", "door"},
+    {0xF0, 0xFF, floor_tile, "R*", "combat room entrance"},
 };
 
 constexpr int line_bytes = 256;
@@ -140,13 +166,18 @@ void print_line(const PlanTable* table, int first, int last)
         std::snprintf(range, sizeof range, "0x%02X", first);
     else
         std::snprintf(range, sizeof range, "0x%02X-0x%02X", first, last);
-    const char* kind = kind_names[first >> 4];
-    if (first >> 4 == field_kind)
-        kind = first == last && (first & 0x0F) < 4 ? field_names[first & 0x0F] : "unknown";
-    print_message("%-10s %3d %-3s  # %s\n", range, cell.tile, cell.label, kind);
+    print_message("%-10s %3d %-3s  # %s\n", range, cell.tile, cell.label, plan_byte_kind(first));
 }
 
 }  // namespace
+
+const char* plan_byte_kind(int byte)
+{
+    for (const TableLine& line : built_in_lines)
+        if (byte >= line.first && byte <= line.last)
+            return line.kind;
+    return "unknown";
+}
 
 void load_built_in_table(PlanTable* table)
 {
@@ -184,11 +215,15 @@ void print_plan_table(const PlanTable* table)
     print_message("# vaulttiles level map table: FIRST[-LAST] TILE [LABEL]\n"
                   "# bytes and tiles in decimal or 0x hexadecimal; a label of up to 3 of\n"
                   "# 0-9 A-Z ? - + is printed over the tile, * is the room an entrance\n"
-                  "# leads to; later lines override earlier ones.\n");
+                  "# leads to; later lines override earlier ones. The kinds follow one\n"
+                  "# reading where fan engines differ: 0x61 hidden pit trap, 0x62 bomb\n"
+                  "# trap, 0x80 sleep field, 0x81 poison field (one fan engine swaps\n"
+                  "# each pair); a ladder's bit 0x08 is a ceiling hole, as a passage's.\n");
     int first = 0;
     for (int byte = 1; byte <= plan_table_bytes; ++byte) {
         bool run_ends = byte == plan_table_bytes || (byte & 0x0F) == 0 ||
-                        !same_cell(table->cells[byte], table->cells[first]);
+                        !same_cell(table->cells[byte], table->cells[first]) ||
+                        std::strcmp(plan_byte_kind(byte), plan_byte_kind(first)) != 0;
         if (!run_ends)
             continue;
         print_line(table, first, byte - 1);

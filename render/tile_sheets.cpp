@@ -1,9 +1,11 @@
-#include "vaulttiles/tile_sheets.h"
+#include "render/tile_sheets.h"
 
 #include <cstring>
 
+#include "bitmap/bmp_layout.h"
+#include "bitmap/message.h"
 #include "gamedata/tiles_file.h"
-#include "vaulttiles/pixel_font.h"
+#include "render/pixel_font.h"
 
 const Palette ega_palette[16 * 4] = {
     0x00, 0x00, 0x00, 0,  // 0 black
@@ -32,7 +34,9 @@ const Palette mask_palette[2 * 4] = {
 namespace {
 
 // Sheet tiles of the level map sheet's last row that stand in for a map
-// byte in some dungeons draw what that byte means.
+// byte in some dungeons draw what that byte means. The scenery wall 192 shows
+// a skeleton in the first three dungeons below, a cave-in in Shame and
+// Hythloth and a stalactite elsewhere (tile 192 itself).
 struct StandIn {
     int sheet_tile;
     int byte;
@@ -91,6 +95,23 @@ void paint_plan_tile(const std::uint8_t* tiles, const PlanTable* table, int byte
         print_label(text, sheet, sheet_tile);
 }
 
+// The header, a copy of the palette and room for the pixels; false when
+// memory is exhausted.
+bool open_sheet(PaintedSheet* sheet, std::int32_t height, std::uint16_t bit_count,
+                const Palette* palette)
+{
+    init_bitmap_header(&sheet->header, sheet_width, height, bit_count);
+    const int entries = bitmap_palette_entries(bit_count);
+    std::size_t palette_bytes = 0;
+    std::size_t pixel_bytes = 0;
+    sheet->palette.reset(allocate_checked(&palette_bytes, 4, entries));
+    sheet->pixels.reset(allocate_checked(&pixel_bytes, sheet_width, height));
+    if (!sheet->palette || !sheet->pixels)
+        return false;
+    std::memcpy(sheet->palette.get(), palette, palette_bytes);
+    return true;
+}
+
 }  // namespace
 
 void paint_cell_sheet(const std::uint8_t* tiles, PixelBuffer* sheet)
@@ -117,4 +138,18 @@ void paint_cell_mask(const std::uint8_t* tiles, PixelBuffer* mask)
             for (int column = 0; column < sheet_tile_size; ++column)
                 target[row * sheet_width + column] = tile_pixel(tiles, tile, column, row) == 0;
     }
+}
+
+int make_tile_sheets(const std::uint8_t* tiles, const PlanTable* table, TileSheets* sheets)
+{
+    if (!open_sheet(&sheets->cell, cell_sheet_height, sheet_bit_count, ega_palette) ||
+        !open_sheet(&sheets->plan, plan_sheet_height, sheet_bit_count, ega_palette) ||
+        !open_sheet(&sheets->mask, cell_sheet_height, mask_bit_count, mask_palette)) {
+        print_message("error: memory exhaust!\n");
+        return -1;
+    }
+    paint_cell_sheet(tiles, sheets->cell.pixels.get());
+    paint_plan_sheet(tiles, table, sheets->plan.pixels.get());
+    paint_cell_mask(tiles, sheets->mask.pixels.get());
+    return 0;
 }

@@ -1,4 +1,4 @@
-#include "vaulttiles/pixel_font.h"
+#include "render/pixel_font.h"
 
 #include <cstdio>
 #include <cstring>

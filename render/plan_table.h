@@ -29,6 +29,10 @@ struct PlanTable {
 
 void load_built_in_table(PlanTable* table);
 
+// The kind of cell a map byte stands for, by the notes on the level file
+// ("passage", "hidden pit trap", "unknown", ...).
+const char* plan_byte_kind(int byte);
+
 // 0, or -1 after "error: open '%s'" or one line with the file name and line
 // number of the first bad line, or one that names a byte left without a tile.
 int read_plan_table(const char* path, PlanTable* table);

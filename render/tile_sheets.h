@@ -1,0 +1,60 @@
+// The tile sheets of both programs, painted from the game's own tile file:
+// the room sheet (the 512 tiles in the file's order), the level map sheet (a
+// tile for each level map byte, by a plan table) and the mask sheet that goes
+// with the room sheet.
+#pragma once
+
+#include <cstdint>
+
+#include "bitmap/bitmap.h"
+#include "bitmap/buffer.h"
+#include "render/plan_table.h"
+
+constexpr int sheet_columns = 16;
+constexpr int cell_sheet_rows = 32;
+constexpr int plan_sheet_rows = 17;
+constexpr int sheet_tile_size = 16;
+constexpr int sheet_width = sheet_columns * sheet_tile_size;
+constexpr int cell_sheet_height = cell_sheet_rows * sheet_tile_size;
+constexpr int plan_sheet_height = plan_sheet_rows * sheet_tile_size;
+constexpr int first_object_tile = 256;
+constexpr int sheet_bit_count = 4;
+constexpr int mask_bit_count = 1;
+
+// Palette indices that labels are printed with.
+constexpr std::uint8_t label_ink = 0;     // black
+constexpr std::uint8_t label_paper = 15;  // white
+
+// The 16 EGA colours, four bytes each (blue, green, red, 0).
+extern const Palette ega_palette[16 * 4];
+// Black and white for the mask.
+extern const Palette mask_palette[2 * 4];
+
+// Each takes the unpacked tile file (tile_file_bytes) and fills a picture of
+// one byte per pixel, rows top down, sheet_width pixels wide.
+void paint_cell_sheet(const std::uint8_t* tiles, PixelBuffer* sheet);
+void paint_plan_sheet(const std::uint8_t* tiles, const PlanTable* table, PixelBuffer* sheet);
+// White (1, transparent) on the black pixels of item and enemy tiles, black
+// (0, opaque) on all other pixels and on the whole terrain rows.
+void paint_cell_mask(const std::uint8_t* tiles, PixelBuffer* mask);
+
+// A sheet as the library's reader gives a picture file: the header its file
+// has, the whole palette (four bytes an entry) and one byte per pixel, rows
+// top down. A sheet made here and the same sheet written and read back are
+// alike in every field and byte.
+struct PaintedSheet {
+    BitmapHeader header;
+    OwnedBuffer palette;
+    OwnedBuffer pixels;
+};
+
+struct TileSheets {
+    PaintedSheet cell;  // 4 bits, EGA colours
+    PaintedSheet plan;  // 4 bits, EGA colours
+    PaintedSheet mask;  // 1 bit, black opaque and white transparent
+};
+
+// Paints all three sheets from the unpacked tile file (tile_file_bytes) and
+// the table, so that a caller needs no sheet file. 0, or -1 after
+// "error: memory exhaust!" (what was made is freed with *sheets).
+int make_tile_sheets(const std::uint8_t* tiles, const PlanTable* table, TileSheets* sheets);

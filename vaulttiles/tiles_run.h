@@ -1,0 +1,39 @@
+// vaulttiles: the tile sheets of both programs, made from the game's own
+// tile file: vaultcell.bmp (the 512 tiles in the file's order),
+// vaultplan.bmp (a tile for each level map byte) and, on request, the mask
+// sheet vaultcell-mask.bmp.
+#pragma once
+
+#include "render/tile_sheets.h"
+
+struct SheetFile {
+    const char* name;
+    const PaintedSheet* picture;
+};
+
+// The most sheets one run writes: the room sheet, the level map sheet and
+// the mask.
+constexpr int max_sheet_files = 3;
+
+// Writes each of the count sheets (count at most max_sheet_files) into the folder (null: the current one) under its
+// temporary name, then, once every one is written, renames each over its own
+// name, so that a sheet is only ever replaced by a whole new file. On failure
+// the temporary files are removed. 0, or -1 after "error: open '%s'" or
+// "error: write '%s'" with the sheet's path.
+int save_sheets(const char* folder, const SheetFile* sheets, int count);
+
+struct TilesSettings {
+    const char* tiles_file;  // null: "TILES.16", else "tiles.16"
+    const char* out_folder;  // null: the current folder; made when missing
+    const char* table_file;  // null: the built-in table
+    bool mask;
+    bool print_table;
+};
+
+// Reads the arguments (without the program name) into *settings. 0 when the
+// run is to start, or the exit status (1) after printing the usage text, the
+// version or a refusal.
+int parse_tiles_arguments(int count, char* const* args, TilesSettings* settings);
+
+// The exit status: 0 done, 2 failed.
+int run_tiles(const TilesSettings* settings);
