@@ -1,7 +1,9 @@
 #include "gamedata/tiles_file.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <new>
+#include <system_error>
 
 #include "bitmap/bitmap.h"
 #include "bitmap/buffer.h"
@@ -191,6 +193,16 @@ LzwStatus decode_tile_file(const std::uint8_t* file, std::size_t size, std::uint
         return LzwStatus::wrong_length;
     return decode_lzw(file + tile_file_header_bytes, size - tile_file_header_bytes, tiles,
                       tile_file_bytes);
+}
+
+const char* find_tile_file()
+{
+    static const char* const names[] = {"TILES.16", "tiles.16"};
+    std::error_code ignored;
+    for (const char* name : names)
+        if (std::filesystem::exists(name, ignored))
+            return name;
+    return nullptr;
 }
 
 int read_tile_file(const char* path, std::uint8_t* tiles)

@@ -41,6 +41,10 @@ LzwStatus decode_lzw(const std::uint8_t* data, std::size_t size, std::uint8_t* o
 // tiles receives that many bytes.
 LzwStatus decode_tile_file(const std::uint8_t* file, std::size_t size, std::uint8_t* tiles);
 
+// The tile file of the game folder: "TILES.16", or "tiles.16" as a copy
+// from a case-folding file system may have it; null when neither is there.
+const char* find_tile_file();
+
 // Reads and unpacks the file at path into tiles (tile_file_bytes). 0, or -1
 // after "error: open '%s'", "error: memory exhaust!", or a line that says
 // what is wrong with the data followed by "error: read '%s'".

@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "bitmap/bitmap_file.h"
 #include "bitmap/message.h"
 #include "dungeon/dungeons.h"
 #include "dungeon/sheet_layout.h"
@@ -20,14 +19,9 @@ int tile_of(int byte, int dungeon)
 
 }  // namespace
 
-int load_level_sheet(const char* path, LevelSheet* sheet)
+int load_level_sheet(const SheetInput& input, LevelSheet* sheet)
 {
-    Palette* palette = nullptr;
-    PixelBuffer* pixels = nullptr;
-    int result = load_bitmap_file(path, &sheet->header, &palette, &pixels);
-    sheet->palette.reset(palette);
-    sheet->pixels.reset(pixels);
-    if (result < 0)
+    if (take_sheet(input, &sheet->header, &sheet->palette, &sheet->pixels) < 0)
         return -1;
 
     sheet->tile_width = sheet->header.width / sheet_tile_columns;

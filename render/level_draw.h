@@ -7,6 +7,7 @@
 
 #include "bitmap/bitmap.h"
 #include "bitmap/buffer.h"
+#include "render/sheet_input.h"
 
 // The shape sheet with the sizes of its tiles.
 struct LevelSheet {
@@ -18,8 +19,9 @@ struct LevelSheet {
     int bytes_per_pixel;
 };
 
-// Reads and checks the sheet. 0, or -1 after the reader's or the check's lines.
-int load_level_sheet(const char* path, LevelSheet* sheet);
+// Reads (or takes) and checks the sheet. 0, or -1 after the reader's or the
+// check's lines.
+int load_level_sheet(const SheetInput& input, LevelSheet* sheet);
 
 // A buffer for one level picture in the sheet's pixel format, or null after
 // "error: memory exhaust!".

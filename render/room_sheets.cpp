@@ -3,27 +3,10 @@
 #include <cstdint>
 #include <utility>
 
-#include "bitmap/bitmap_file.h"
 #include "bitmap/buffer.h"
 #include "bitmap/message.h"
 
 namespace {
-
-// The mask is reduced to black (opaque) and white (transparent).
-constexpr Palette mask_palette[2 * 4] = {
-    0,   0,   0,   0,  // black
-    255, 255, 255, 0,  // white
-};
-
-int read_sheet(SheetSource* source, const char* path)
-{
-    Palette* palette = nullptr;
-    PixelBuffer* pixels = nullptr;
-    int result = load_bitmap_file(path, &source->header, &palette, &pixels);
-    source->palette.reset(palette);
-    source->pixels.reset(pixels);
-    return result < 0 ? -1 : 0;
-}
 
 // An indexed sheet is converted where it lies, each pixel replaced by its
 // converted value, so the sheet as read becomes the converted sheet tile by
@@ -104,13 +87,13 @@ void ready_tile(RoomSheets* sheets, const RoomStyle* style, const RoomDrawOption
 
 }  // namespace
 
-int load_shape_sheet(RoomSheets* sheets, const char* path, const RoomStyle* style,
+int load_shape_sheet(RoomSheets* sheets, const SheetInput& input, const RoomStyle* style,
                      bool tone_cells, int* tile_width, int* tile_height)
 {
     SheetSource* source = &sheets->shape_source;
-    if (read_sheet(source, path) < 0)
+    if (take_sheet(input, &source->header, &source->palette, &source->pixels) < 0)
         return -1;
-    if (prepare_conversion(source, path, 8, style->palette, &sheets->shape_sheet) < 0)
+    if (prepare_conversion(source, input.path, 8, style->palette, &sheets->shape_sheet) < 0)
         return -1;
     const BitmapHeader* header = &source->header;
     if (*tile_width == 0) {
@@ -124,12 +107,12 @@ int load_shape_sheet(RoomSheets* sheets, const char* path, const RoomStyle* styl
     return tone_cells ? allocate_toned_sheet(sheets) : 0;
 }
 
-int load_mask_sheet(RoomSheets* sheets, const char* path, int tile_width, int tile_height)
+int load_mask_sheet(RoomSheets* sheets, const SheetInput& input, int tile_width, int tile_height)
 {
-    if (path == nullptr)
+    if (!names_a_sheet(input))
         return 0;
     SheetSource* source = &sheets->mask_source;
-    if (read_sheet(source, path) < 0)
+    if (take_sheet(input, &source->header, &source->palette, &source->pixels) < 0)
         return -1;
     const BitmapHeader* header = &source->header;
     if (header->width != std::int64_t{sheet_tile_columns} * tile_width ||
@@ -137,7 +120,7 @@ int load_mask_sheet(RoomSheets* sheets, const char* path, int tile_width, int ti
         print_message("error: mask size\n");
         return -1;
     }
-    return prepare_conversion(source, path, 1, mask_palette, &sheets->mask_sheet);
+    return prepare_conversion(source, input.path, 1, mask_palette, &sheets->mask_sheet);
 }
 
 RoomTiles room_tiles(const RoomSheets& sheets)

@@ -9,6 +9,7 @@
 #include "bitmap/colour_conversion.h"
 #include "dungeon/sheet_layout.h"
 #include "render/compose.h"
+#include "render/sheet_input.h"
 
 // A sheet as read, kept with its conversion onto the palette: a run draws a
 // few of the sheet's tiles, and converts each one when a picture first needs
@@ -31,14 +32,15 @@ struct RoomSheets {
     bool tile_ready[room_sheet_tiles];
 };
 
-// Reads the shape sheet and sets up its conversion onto the style's palette,
-// fixes the tile size (taken from the sheet when *tile_width is 0) and makes
-// room for the toned sheet when tone_cells. 0 or -1.
-int load_shape_sheet(RoomSheets* sheets, const char* path, const RoomStyle* style,
+// Reads (or takes) the shape sheet and sets up its conversion onto the
+// style's palette, fixes the tile size (taken from the sheet when
+// *tile_width is 0) and makes room for the toned sheet when tone_cells.
+// 0 or -1.
+int load_shape_sheet(RoomSheets* sheets, const SheetInput& input, const RoomStyle* style,
                      bool tone_cells, int* tile_width, int* tile_height);
-// Reads and checks the mask sheet, when path is not null, and sets up its
-// conversion. 0 or -1.
-int load_mask_sheet(RoomSheets* sheets, const char* path, int tile_width, int tile_height);
+// Reads (or takes) and checks the mask sheet, when the input names one, and
+// sets up its conversion. 0 or -1.
+int load_mask_sheet(RoomSheets* sheets, const SheetInput& input, int tile_width, int tile_height);
 
 // The sheets as compose_room reads them.
 RoomTiles room_tiles(const RoomSheets& sheets);

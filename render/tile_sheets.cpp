@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "bitmap/bmp_layout.h"
+#include "bitmap/buffer.h"
 #include "bitmap/message.h"
 #include "gamedata/tiles_file.h"
 #include "render/pixel_font.h"
@@ -138,6 +139,18 @@ void paint_cell_mask(const std::uint8_t* tiles, PixelBuffer* mask)
             for (int column = 0; column < sheet_tile_size; ++column)
                 target[row * sheet_width + column] = tile_pixel(tiles, tile, column, row) == 0;
     }
+}
+
+int paint_tile_file_sheets(const char* path, const PlanTable* table, TileSheets* sheets)
+{
+    OwnedBuffer tiles(allocate_buffer(tile_file_bytes));
+    if (!tiles) {
+        print_message("error: memory exhaust!\n");
+        return -1;
+    }
+    if (read_tile_file(path, tiles.get()) < 0)
+        return -1;
+    return make_tile_sheets(tiles.get(), table, sheets);
 }
 
 int make_tile_sheets(const std::uint8_t* tiles, const PlanTable* table, TileSheets* sheets)

@@ -27,7 +27,8 @@ constexpr std::uint8_t label_paper = 15;  // white
 
 // The 16 EGA colours, four bytes each (blue, green, red, 0).
 extern const Palette ega_palette[16 * 4];
-// Black and white for the mask.
+// Black (opaque) and white (transparent): the mask a sheet is painted with
+// and the one the room drawing reduces any mask to.
 extern const Palette mask_palette[2 * 4];
 
 // Each takes the unpacked tile file (tile_file_bytes) and fills a picture of
@@ -58,3 +59,7 @@ struct TileSheets {
 // the table, so that a caller needs no sheet file. 0, or -1 after
 // "error: memory exhaust!" (what was made is freed with *sheets).
 int make_tile_sheets(const std::uint8_t* tiles, const PlanTable* table, TileSheets* sheets);
+
+// Reads the tile file at path and paints the three sheets from it. 0, or -1
+// after the lines of read_tile_file or make_tile_sheets.
+int paint_tile_file_sheets(const char* path, const PlanTable* table, TileSheets* sheets);

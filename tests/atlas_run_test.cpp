@@ -291,6 +291,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "error: open 'other-mask.bmp'\n"},
         CommandCase{"named_sheet_missing", {"--room-sheet", "rooms.bmp"}, nullptr, 2,
                     "error: open 'rooms.bmp'\n"},
+        // With one sheet of its own in the folder, the run paints none.
+        CommandCase{"room_sheet_missing_beside_a_tile_file", {}, "vaultcell.bmp", 2,
+                    "error: open 'vaultcell.bmp'\n", {{"TILES.16", text_bytes("abc")}}},
         CommandCase{"missing_level_data", {}, "DUNGEON.DAT", 2,
                     "error: open 'DUNGEON.DAT'\nerror: read map data 'DUNGEON.DAT'\n"},
         CommandCase{"missing_room_data", {}, "DUNGEON.CBT", 2,
@@ -318,6 +321,63 @@ TEST(AtlasRun, RunsWithoutTheDefaultMask)
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.output, "");
     EXPECT_TRUE(file_exists(folder.file("out/index.html")));
+}
+
+FileSet game_folder_inputs(const FileBytes& tile_file)
+{
+    const std::string& sample = sample_atlas().sample;
+    return {{"DUNGEON.DAT", read_file(sample + "/DUNGEON.DAT")},
+            {"DUNGEON.CBT", read_file(sample + "/DUNGEON.CBT")},
+            {"TILES.16", tile_file}};
+}
+
+bool same_file_trees(const std::string& a, const std::string& b)
+{
+    std::set<std::string> names_a;
+    std::set<std::string> names_b;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(a))
+        names_a.insert(fs::relative(entry.path(), a).string());
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(b))
+        names_b.insert(fs::relative(entry.path(), b).string());
+    if (names_a != names_b)
+        return false;
+    for (const std::string& name : names_a)
+        if (fs::is_regular_file(a + "/" + name) &&
+            read_file(a + "/" + name) != read_file(b + "/" + name))
+            return false;
+    return !names_a.empty();
+}
+
+// In a game folder with the tile file and no sheets, the run paints the
+// sheets in memory: its atlas is the one drawn from the sheets vaulttiles
+// writes, and nothing but the atlas lands beside the game.
+TEST(AtlasRun, PaintsItsSheetsFromTheTileFileOfAGameFolder)
+{
+    const FileBytes tile_file = read_file(sample_atlas().sample + "/TILES.16");
+    TempFolder painted;
+    lay_out(painted, game_folder_inputs(tile_file));
+    ProgramResult result = run_quietly(vaultatlas, {}, painted.path());
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.output, "");
+    EXPECT_EQ(files_in(painted.path()),
+              (std::set<std::string>{"DUNGEON.DAT", "DUNGEON.CBT", "TILES.16", "atlas"}));
+
+    TempFolder from_files;
+    lay_out(from_files, game_folder_inputs(tile_file));
+    EXPECT_EQ(run_quietly(VAULTTILES_PATH, {"--mask"}, from_files.path()).status, 0);
+    EXPECT_EQ(run_quietly(vaultatlas, {}, from_files.path()).status, 0);
+    EXPECT_TRUE(same_file_trees(painted.file("atlas"), from_files.file("atlas")));
+}
+
+TEST(AtlasRun, ABrokenTileFileStopsThePaintingRunBeforeAnyWrite)
+{
+    TempFolder folder;
+    lay_out(folder, game_folder_inputs(text_bytes("abc")));
+    ProgramResult result = run_quietly(vaultatlas, {}, folder.path());
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.output,
+              "error: tile data is shorter than its header\nerror: read 'TILES.16'\n");
+    EXPECT_EQ(files_in(folder.path()).size(), 3u);
 }
 
 // The game's names and a names file over them are read without a word.

@@ -11,10 +11,13 @@
 #include "dungeon/catalogue.h"
 #include "dungeon/dungeons.h"
 #include "gamedata/gamedata.h"
+#include "gamedata/tiles_file.h"
 #include "render/compose.h"
 #include "render/level_draw.h"
 #include "render/room_sheets.h"
 #include "render/room_style.h"
+#include "render/sheet_input.h"
+#include "render/tile_sheets.h"
 #include "vaultatlas/atlas_contents.h"
 #include "vaultatlas/atlas_names.h"
 #include "vaultatlas/atlas_pages.h"
@@ -41,15 +44,51 @@ struct AtlasRun {
     std::string pictures;  // the picture folder inside the atlas
 };
 
-const char* mask_sheet_of(const AtlasSettings* settings)
+bool file_exists(const char* path)
 {
-    if (settings->mask_sheet != nullptr)
-        return settings->mask_sheet;
     std::error_code error;
-    return std::filesystem::exists(default_mask_sheet, error) ? default_mask_sheet : nullptr;
+    return std::filesystem::exists(path, error);
 }
 
-int load_room_sheets(AtlasRun* run, const AtlasSettings* settings)
+// The tile file to paint the sheets from, or null when they are read from
+// files.
+const char* painting_source(const AtlasSettings* settings)
+{
+    if (settings->plan_sheet != nullptr || settings->room_sheet != nullptr ||
+        file_exists(default_plan_sheet) || file_exists(default_room_sheet))
+        return nullptr;
+    return find_tile_file();
+}
+
+// Where each sheet comes from: the files named, the default files, or the
+// sheets painted in memory.
+struct AtlasSheets {
+    SheetInput level;
+    SheetInput room;
+    SheetInput mask;
+};
+
+AtlasSheets sheet_files(const AtlasSettings* settings)
+{
+    const char* mask = settings->mask_sheet;
+    if (mask == nullptr && file_exists(default_mask_sheet))
+        mask = default_mask_sheet;
+    return {sheet_file(settings->plan_sheet != nullptr ? settings->plan_sheet : default_plan_sheet),
+            sheet_file(settings->room_sheet != nullptr ? settings->room_sheet : default_room_sheet),
+            sheet_file(mask)};
+}
+
+// A mask named on the command line is read even with painted sheets.
+AtlasSheets painted_sheets(const AtlasSettings* settings, const char* tile_file,
+                           TileSheets* painted)
+{
+    return {{tile_file, &painted->plan},
+            {tile_file, &painted->cell},
+            settings->mask_sheet != nullptr ? sheet_file(settings->mask_sheet)
+                                            : SheetInput{tile_file, &painted->mask}};
+}
+
+int load_room_sheets(AtlasRun* run, const AtlasSheets& inputs)
 {
     // The sheets are loaded once for every view, with the toned sheet when a
     // view tones cells.
@@ -60,9 +99,9 @@ int load_room_sheets(AtlasRun* run, const AtlasSettings* settings)
     }
     int tile_width = 0;
     int tile_height = 0;
-    if (load_shape_sheet(&run->sheets, settings->room_sheet, &run->style, tone_cells,
-                         &tile_width, &tile_height) < 0 ||
-        load_mask_sheet(&run->sheets, mask_sheet_of(settings), tile_width, tile_height) < 0)
+    if (load_shape_sheet(&run->sheets, inputs.room, &run->style, tone_cells, &tile_width,
+                         &tile_height) < 0 ||
+        load_mask_sheet(&run->sheets, inputs.mask, tile_width, tile_height) < 0)
         return -1;
     for (RoomDrawOptions& view : run->view_options) {
         view.tile_width = tile_width;
@@ -80,9 +119,9 @@ int load_room_sheets(AtlasRun* run, const AtlasSettings* settings)
     return 0;
 }
 
-int load_level_data(AtlasRun* run, const AtlasSettings* settings)
+int load_level_data(AtlasRun* run, const AtlasSheets& inputs)
 {
-    if (load_level_sheet(settings->plan_sheet, &run->level_sheet) < 0)
+    if (load_level_sheet(inputs.level, &run->level_sheet) < 0)
         return -1;
     run->level_picture = allocate_level_picture(run->level_sheet, &run->level_picture_bytes);
     if (run->level_picture == nullptr)
@@ -97,7 +136,17 @@ int load_level_data(AtlasRun* run, const AtlasSettings* settings)
 int load_inputs(AtlasRun* run, const AtlasSettings* settings)
 {
     make_default_room_style(&run->style);
-    if (load_level_data(run, settings) < 0 || load_room_sheets(run, settings) < 0)
+    TileSheets painted;
+    const char* tile_file = painting_source(settings);
+    AtlasSheets inputs = sheet_files(settings);
+    if (tile_file != nullptr) {
+        PlanTable table;
+        load_built_in_table(&table);
+        if (paint_tile_file_sheets(tile_file, &table, &painted) < 0)
+            return -1;
+        inputs = painted_sheets(settings, tile_file, &painted);
+    }
+    if (load_level_data(run, inputs) < 0 || load_room_sheets(run, inputs) < 0)
         return -1;
     if (read_port_file(settings->port, settings->disk_image, settings->map_file, run->map,
                        map_file_bytes) < 0)

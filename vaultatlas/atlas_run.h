@@ -3,5 +3,9 @@
 
 #include "vaultatlas/atlas_settings.h"
 
+// The sheets are the files named, else the default files; in a game folder
+// that holds the tile file and neither default sheet, with no sheet named,
+// the level and room sheets and the mask are painted from the tile file in
+// memory, so nothing is written beside the game.
 // Returns the exit status: 0 after the whole atlas, 2 after a failure.
 int run_atlas(const AtlasSettings* settings);

@@ -8,6 +8,8 @@
 #error "VAULT_VERSION must name the project version"
 #endif
 
+const char* const default_plan_sheet = "vaultplan.bmp";
+const char* const default_room_sheet = "vaultcell.bmp";
 const char* const default_mask_sheet = "vaultcell-mask.bmp";
 
 namespace {
@@ -37,6 +39,9 @@ void print_usage()
                   "                                    %s (X68000)\n"
                   "        --plan-sheet FILE       level map tiles (default 'vaultplan.bmp')\n"
                   "        --room-sheet FILE       combat room tiles (default 'vaultcell.bmp')\n"
+                  "                                with neither sheet named nor in the\n"
+                  "                                folder, both are painted from the\n"
+                  "                                game's 'TILES.16'\n"
                   "        --mask FILE             combat room mask (default '%s'\n"
                   "                                when that file exists)\n"
                   "        --names FILE            tile names over the game's LOOK2.DAT\n"
@@ -92,9 +97,8 @@ int take_option(int count, char* const* args, AtlasSettings* settings)
 
 int parse_atlas_arguments(int count, char* const* args, AtlasSettings* settings)
 {
-    AtlasSettings s = {Port::pc,        nullptr,         "DUNGEON.DAT", "DUNGEON.CBT",
-                       "vaultplan.bmp", "vaultcell.bmp", nullptr,       nullptr,
-                       "atlas"};
+    AtlasSettings s = {Port::pc, nullptr, "DUNGEON.DAT", "DUNGEON.CBT", nullptr,
+                       nullptr,  nullptr, nullptr,       "atlas"};
     bool folder_named = false;
     for (int i = 0; i < count;) {
         const char* arg = args[i];

@@ -82,13 +82,13 @@ int run_steps(RoomRun* run, RoomSettings* settings, RoomRandom* random)
     const int no_draws[random_draw_count] = {};
     RoomDrawOptions options = room_draw_options(settings, no_draws);
     PictureRows rows = {};
-    if (load_shape_sheet(&run->sheets, settings->shape_file, &run->style,
+    if (load_shape_sheet(&run->sheets, sheet_file(settings->shape_file), &run->style,
                          rooms_tone_cells(&options), &settings->tile_width,
                          &settings->tile_height) < 0)
         return -1;
     options.tile_width = settings->tile_width;
     options.tile_height = settings->tile_height;
-    if (load_mask_sheet(&run->sheets, settings->mask_file, options.tile_width,
+    if (load_mask_sheet(&run->sheets, sheet_file(settings->mask_file), options.tile_width,
                         options.tile_height) < 0 ||
         open_picture(run, &options, &rows) < 0)
         return -1;

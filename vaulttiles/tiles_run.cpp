@@ -1,6 +1,3 @@
-#include <filesystem>
-#include <system_error>
-
 #include "bitmap/buffer.h"
 #include "bitmap/message.h"
 #include "bitmap/replaced_file.h"
@@ -12,19 +9,13 @@ namespace {
 constexpr int status_done = 0;
 constexpr int status_failed = 2;
 
-// The file's name in the PC/AT game folder; a copy from a case-folding
-// file system may have it in lower case.
-const char* const tile_file_names[] = {"TILES.16", "tiles.16"};
-
-const char* find_tile_file(const TilesSettings* settings)
+// Without a tile file in the folder, the read names the one it looked for.
+const char* tile_file_of(const TilesSettings* settings)
 {
     if (settings->tiles_file != nullptr)
         return settings->tiles_file;
-    std::error_code ignored;
-    for (const char* name : tile_file_names)
-        if (std::filesystem::exists(name, ignored))
-            return name;
-    return tile_file_names[0];
+    const char* found = find_tile_file();
+    return found != nullptr ? found : "TILES.16";
 }
 
 int load_table(const TilesSettings* settings, PlanTable* table)
@@ -38,14 +29,8 @@ int load_table(const TilesSettings* settings, PlanTable* table)
 
 int make_sheets(const TilesSettings* settings, const PlanTable* table)
 {
-    OwnedBuffer tiles(allocate_buffer(tile_file_bytes));
-    if (!tiles) {
-        print_message("error: memory exhaust!\n");
-        return -1;
-    }
     TileSheets sheets;
-    if (read_tile_file(find_tile_file(settings), tiles.get()) < 0 ||
-        make_tile_sheets(tiles.get(), table, &sheets) < 0)
+    if (paint_tile_file_sheets(tile_file_of(settings), table, &sheets) < 0)
         return -1;
     const SheetFile files[] = {
         {"vaultcell.bmp", &sheets.cell},
