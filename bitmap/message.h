@@ -1,13 +1,25 @@
 // Every line the library and the programs print goes out through
-// print_message, to standard output; tests can catch the lines instead.
+// print_message. Diagnostics (errors, warnings, refusals) go to standard
+// output, where vaultplan and vaultcell print every line, unless a program
+// sends them to standard error, as vaulttiles and vaultatlas do to keep
+// their data apart; data a program is asked for (its usage text, its
+// version, a table) always goes to standard output. Tests can catch the
+// lines instead.
 #pragma once
 
 #include <string>
 
-// Prints whole lines: the format ends in "\n".
-void print_message(const char* format, ...) __attribute__((format(printf, 1, 2)));
+enum class MessageStream { diagnostics, data };
 
-// While a capture is open, lines go into it instead of standard output.
+// From now on diagnostics go to standard error.
+void send_diagnostics_to_standard_error();
+
+// Prints whole lines: the format ends in "\n". Without a stream, a diagnostic.
+void print_message(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void print_message(MessageStream stream, const char* format, ...)
+    __attribute__((format(printf, 2, 3)));
+
+// While a capture is open, lines of both streams go into it instead.
 struct MessageCapture {
     std::string text;
     MessageCapture* outer;

@@ -166,7 +166,7 @@ void print_line(const PlanTable* table, int first, int last)
         std::snprintf(range, sizeof range, "0x%02X", first);
     else
         std::snprintf(range, sizeof range, "0x%02X-0x%02X", first, last);
-    print_message("%-10s %3d %-3s  # %s\n", range, cell.tile, cell.label, plan_byte_kind(first));
+    print_message(MessageStream::data, "%-10s %3d %-3s  # %s\n", range, cell.tile, cell.label, plan_byte_kind(first));
 }
 
 }  // namespace
@@ -212,7 +212,7 @@ int read_plan_table(const char* path, PlanTable* table)
 
 void print_plan_table(const PlanTable* table)
 {
-    print_message("# vaulttiles level map table: FIRST[-LAST] TILE [LABEL]\n"
+    print_message(MessageStream::data, "# vaulttiles level map table: FIRST[-LAST] TILE [LABEL]\n"
                   "# bytes and tiles in decimal or 0x hexadecimal; a label of up to 3 of\n"
                   "# 0-9 A-Z ? - + is printed over the tile, * is the room an entrance\n"
                   "# leads to; later lines override earlier ones. The kinds follow one\n"

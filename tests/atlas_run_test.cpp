@@ -264,12 +264,17 @@ TEST_P(RefusedRun, SaysWhyAndWritesNothing)
         inputs.erase(c.missing);
     inputs.insert(c.added.begin(), c.added.end());
     lay_out(folder, inputs);
-    ProgramResult result = run_quietly(vaultatlas, c.args, folder.path());
+    ProgramResult result = run_program(vaultatlas, c.args, folder.path());
     EXPECT_EQ(result.status, c.status);
+    // The usage text and the version are asked for: they go to standard
+    // output, every refusal and failure to standard error.
+    const bool asked = c.label == std::string("help") || c.label == std::string("version");
+    const std::string& printed = asked ? result.output : result.errors;
+    EXPECT_EQ(asked ? result.errors : result.output, "");
     if (c.label == std::string("help"))
-        EXPECT_EQ(result.output.substr(0, result.output.find('\n') + 1), c.output);
+        EXPECT_EQ(printed.substr(0, printed.find('\n') + 1), c.output);
     else
-        EXPECT_EQ(result.output, c.output);
+        EXPECT_EQ(printed, c.output);
     EXPECT_EQ(files_in(folder.path()).size(), inputs.size());
 }
 
@@ -373,10 +378,11 @@ TEST(AtlasRun, ABrokenTileFileStopsThePaintingRunBeforeAnyWrite)
 {
     TempFolder folder;
     lay_out(folder, game_folder_inputs(text_bytes("abc")));
-    ProgramResult result = run_quietly(vaultatlas, {}, folder.path());
+    ProgramResult result = run_program(vaultatlas, {}, folder.path());
     EXPECT_EQ(result.status, 2);
-    EXPECT_EQ(result.output,
+    EXPECT_EQ(result.errors,
               "error: tile data is shorter than its header\nerror: read 'TILES.16'\n");
+    EXPECT_EQ(result.output, "");
     EXPECT_EQ(files_in(folder.path()).size(), 3u);
 }
 
@@ -466,8 +472,9 @@ TEST_P(OutputFailure, StopsAndKeepsTheOldFile)
         break;
     }
 
-    ProgramResult result = run_quietly(program.path(), {}, folder.path(), {unprivileged, {}});
-    EXPECT_EQ(result.output, c.output);
+    ProgramResult result = run_program(program.path(), {}, folder.path(), {unprivileged, {}});
+    EXPECT_EQ(result.errors, c.output);
+    EXPECT_EQ(result.output, "");
     EXPECT_EQ(result.status, 2);
     if (c.obstacle == Obstacle::read_only_folder) {
         EXPECT_FALSE(fs::exists(folder.file("atlas")));
@@ -531,9 +538,9 @@ TEST(AtlasRun, EveryAllocationFailsCleanly)
         lay_out(folder, inputs);
         ProgramResult result = run_program(program, {}, folder.path(),
                                            {false, {"VAULT_FAIL_ALLOCATION=" + std::to_string(n)}});
-        EXPECT_EQ(result.output, outputs[n - 1]);
+        EXPECT_EQ(result.errors, outputs[n - 1]);
         EXPECT_EQ(result.status, 2);
-        EXPECT_EQ(result.errors, "");
+        EXPECT_EQ(result.output, "");
         if (n <= input_points) {
             EXPECT_FALSE(fs::exists(folder.file("atlas")));
             continue;

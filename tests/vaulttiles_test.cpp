@@ -109,9 +109,14 @@ struct TilesFolder {
 
 ProgramResult run_tiles(const TempFolder& folder, const std::vector<std::string>& args)
 {
-    ProgramResult result = run_program(vaulttiles, args, folder.path());
-    EXPECT_EQ(result.errors, "");
-    return result;
+    return run_program(vaulttiles, args, folder.path());
+}
+
+// A failed run says what failed on standard error, and nothing else.
+void expect_diagnostics(const ProgramResult& result, const std::string& lines)
+{
+    EXPECT_EQ(result.errors, lines);
+    EXPECT_EQ(result.output, "");
 }
 
 // Every file in the folder with its bytes.
@@ -128,8 +133,9 @@ TEST(VaulttilesSheets, RoomSheetHoldsEveryTileInTheFilesOrderInEgaColours)
 {
     TilesFolder input(1);
     ProgramResult result = run_tiles(input.folder, {});
-    ASSERT_EQ(result.status, 0) << result.output;
+    ASSERT_EQ(result.status, 0) << result.errors;
     EXPECT_EQ(result.output, "");
+    EXPECT_EQ(result.errors, "");
     Picture sheet = read_picture(input.folder.file("vaultcell.bmp"));
     ASSERT_EQ(sheet.header.width, sheet_width);
     ASSERT_EQ(sheet.header.height, 32 * tile);
@@ -365,7 +371,7 @@ TEST(VaulttilesTable, ThatIsRefusedStopsTheRunBeforeAnySheet)
     write_file(input.folder.file("t.txt"), Bytes{'0', '-', '2', '5', '5', ' ', 'x', '\n'});
     ProgramResult result = run_tiles(input.folder, {"--table", "t.txt"});
     EXPECT_EQ(result.status, 2);
-    EXPECT_EQ(result.output, "error: table 't.txt' line 1: tile is not a number from 0 to 511\n");
+    expect_diagnostics(result, "error: table 't.txt' line 1: tile is not a number from 0 to 511\n");
     EXPECT_FALSE(file_exists(input.folder.file("vaultplan.bmp")));
     EXPECT_FALSE(file_exists(input.folder.file("vaultcell.bmp")));
 }
@@ -402,7 +408,7 @@ TEST_P(VaulttilesInputFailure, WritesNoSheet)
         write_file(folder.file("TILES.16"), GetParam().file);
     ProgramResult result = run_tiles(folder, {"--mask"});
     EXPECT_EQ(result.status, 2);
-    EXPECT_EQ(result.output, GetParam().output);
+    expect_diagnostics(result, GetParam().output);
     std::map<std::string, Bytes> files = folder_files(folder.path());
     files.erase("TILES.16");
     EXPECT_TRUE(files.empty()) << files.begin()->first;
@@ -427,7 +433,8 @@ struct ArgumentCase {
     const char* label;
     std::vector<std::string> args;
     int status;
-    const char* output;  // the start of standard output
+    const char* text;  // the start of what is printed
+    bool data;         // asked for, so on standard output; else on standard error
 };
 
 void PrintTo(const ArgumentCase& c, std::ostream* os) { *os << c.label; }
@@ -439,20 +446,23 @@ TEST_P(VaulttilesArguments, EndTheRunWithOneMessage)
     TilesFolder input(10);
     ProgramResult result = run_tiles(input.folder, GetParam().args);
     EXPECT_EQ(result.status, GetParam().status);
-    EXPECT_EQ(result.output.rfind(GetParam().output, 0), 0u) << result.output;
+    const std::string& printed = GetParam().data ? result.output : result.errors;
+    const std::string& other = GetParam().data ? result.errors : result.output;
+    EXPECT_EQ(printed.rfind(GetParam().text, 0), 0u) << printed;
+    EXPECT_EQ(other, "");
     EXPECT_FALSE(file_exists(input.folder.file("vaultcell.bmp")));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     CommandLine, VaulttilesArguments,
     testing::Values(
-        ArgumentCase{"Help", {"--help"}, 1, "usage: vaulttiles [options] [TILES-FILE]\n"},
-        ArgumentCase{"Version", {"--version"}, 1, "vaulttiles version " VAULT_VERSION "\n"},
-        ArgumentCase{"UnknownOption", {"--masks"}, 1, "unknown option '--masks'\n"},
-        ArgumentCase{"TwoFiles", {"a", "b"}, 1, "unneeded parameter 'b'\n"},
-        ArgumentCase{"OutWithoutFolder", {"--out"}, 1, "no output folder\n"},
-        ArgumentCase{"TableWithoutFile", {"--table"}, 1, "no table file\n"},
-        ArgumentCase{"HelpAfterAFile", {"TILES.16", "--help"}, 1, "usage: vaulttiles"}),
+        ArgumentCase{"Help", {"--help"}, 1, "usage: vaulttiles [options] [TILES-FILE]\n", true},
+        ArgumentCase{"Version", {"--version"}, 1, "vaulttiles version " VAULT_VERSION "\n", true},
+        ArgumentCase{"UnknownOption", {"--masks"}, 1, "unknown option '--masks'\n", false},
+        ArgumentCase{"TwoFiles", {"a", "b"}, 1, "unneeded parameter 'b'\n", false},
+        ArgumentCase{"OutWithoutFolder", {"--out"}, 1, "no output folder\n", false},
+        ArgumentCase{"TableWithoutFile", {"--table"}, 1, "no table file\n", false},
+        ArgumentCase{"HelpAfterAFile", {"TILES.16", "--help"}, 1, "usage: vaulttiles", true}),
     CaseName());
 
 TEST(VaulttilesOutput, GoesIntoTheOutFolderOnly)
@@ -472,8 +482,9 @@ TEST(VaulttilesOutput, MakesTheOutFolderWithItsParents)
 {
     TilesFolder input(18);
     ProgramResult result = run_tiles(input.folder, {"--mask", "--out", "made/sheets"});
-    ASSERT_EQ(result.status, 0) << result.output;
+    ASSERT_EQ(result.status, 0) << result.errors;
     EXPECT_EQ(result.output, "");
+    EXPECT_EQ(result.errors, "");
     EXPECT_EQ(folder_files(input.folder.path()).size(), 1u);
     std::map<std::string, Bytes> files = folder_files(input.folder.file("made/sheets"));
     EXPECT_EQ(files.size(), 3u);
@@ -489,7 +500,7 @@ TEST(VaulttilesOutput, RunThatFailsMakesNoOutFolder)
     TempFolder folder;
     ProgramResult result = run_tiles(folder, {"--out", "made/sheets"});
     EXPECT_EQ(result.status, 2);
-    EXPECT_EQ(result.output, "error: open 'TILES.16'\n");
+    expect_diagnostics(result, "error: open 'TILES.16'\n");
     EXPECT_FALSE(fs::exists(folder.file("made")));
 }
 
@@ -513,8 +524,7 @@ TEST_P(VaulttilesOutFolder, ThatCannotBeMadeEndsTheRunWithOneLine)
     ProgramResult result =
         run_program(program.path(), {"--out", c.out}, input.folder.path(), {true, {}});
     EXPECT_EQ(result.status, 2);
-    EXPECT_EQ(result.output, std::string("error: create folder '") + c.out + "'\n");
-    EXPECT_EQ(result.errors, "");
+    expect_diagnostics(result, std::string("error: create folder '") + c.out + "'\n");
     std::map<std::string, Bytes> expected = {{"TILES.16", tile_bytes}};
     EXPECT_EQ(folder_files(input.folder.path()), expected);
     EXPECT_EQ(std::distance(fs::directory_iterator(input.folder.path()), fs::directory_iterator()),
@@ -543,7 +553,7 @@ TEST(VaulttilesOutput, ReadOnlyFolderKeepsTheOldSheets)
     ProgramResult result =
         run_program(program.path(), {"--out", "out"}, input.folder.path(), {true, {}});
     EXPECT_EQ(result.status, 2);
-    EXPECT_EQ(result.output, "error: open 'out/vaultcell.bmp'\n");
+    expect_diagnostics(result, "error: open 'out/vaultcell.bmp'\n");
     std::map<std::string, Bytes> expected = {{"vaultcell.bmp", old_sheet},
                                              {"vaultplan.bmp", old_sheet}};
     EXPECT_EQ(folder_files(out), expected);
@@ -557,7 +567,7 @@ TEST(VaulttilesOutput, SheetThatCannotBeReplacedLeavesTheOthersAndNoTemporaryFil
     write_file(input.folder.file("vaultplan.bmp"), old_sheet);
     ProgramResult result = run_tiles(input.folder, {"--mask"});
     EXPECT_EQ(result.status, 2);
-    EXPECT_EQ(result.output, "error: write 'vaultcell.bmp'\n");
+    expect_diagnostics(result, "error: write 'vaultcell.bmp'\n");
     std::map<std::string, Bytes> files = folder_files(input.folder.path());
     files.erase("TILES.16");
     std::map<std::string, Bytes> expected = {{"vaultplan.bmp", old_sheet}};
@@ -572,7 +582,7 @@ TEST(VaulttilesOutput, LaterSheetThatCannotBeReplacedLeavesEarlierOnesWhole)
     fs::create_directory(input.folder.file("vaultplan.bmp"));
     ProgramResult result = run_tiles(input.folder, {});
     EXPECT_EQ(result.status, 2);
-    EXPECT_EQ(result.output, "error: write 'vaultplan.bmp'\n");
+    expect_diagnostics(result, "error: write 'vaultplan.bmp'\n");
     std::map<std::string, Bytes> files = folder_files(input.folder.path());
     EXPECT_EQ(files.size(), 2u) << "a temporary file is left";
     EXPECT_EQ(tile_difference(read_picture(input.folder.file("vaultcell.bmp")), 42, input.tiles,
@@ -608,7 +618,7 @@ TEST_P(VaulttilesFullDevice, KeepsEveryOldSheetAndNoTemporaryFile)
 
     ProgramResult result = run_tiles(input.folder, {"--mask", "--out", "out"});
     EXPECT_EQ(result.status, 2);
-    EXPECT_EQ(result.output, std::string("error: write_bitmap() - can't write bitmap data\n"
+    expect_diagnostics(result, std::string("error: write_bitmap() - can't write bitmap data\n"
                                          "error: write 'out/") +
                                  GetParam().sheet + "'\n");
     EXPECT_EQ(folder_files(out), expected);
@@ -632,7 +642,7 @@ TEST(VaulttilesSheets, VaultplanDrawsTheLevelsWithTheSheet)
         map[i] = static_cast<std::uint8_t>(i);
     write_file(input.folder.file("DUNGEON.DAT"), map);
     ProgramResult result = run_program(VAULTPLAN_PATH, {}, input.folder.path());
-    ASSERT_EQ(result.status, 0) << result.output;
+    ASSERT_EQ(result.status, 0) << result.errors;
     Picture level = read_picture(input.folder.file("u5.Deceit.L4.bmp"));
     ASSERT_EQ(level.header.width, 8 * tile);
     ASSERT_EQ(level.header.bit_count, 4);
@@ -653,8 +663,9 @@ TEST(VaulttilesSheets, VaultcellDrawsTheRoomsWithTheSheetAndMask)
     ProgramResult result = run_program(
         VAULTCELL_PATH, {"--item", "--enemy", "vaultcell.bmp", "vaultcell-mask.bmp"},
         input.folder.path());
-    ASSERT_EQ(result.status, 0) << result.output;
+    ASSERT_EQ(result.status, 0) << result.errors;
     EXPECT_EQ(result.output, "");
+    EXPECT_EQ(result.errors, "");
     Picture room = read_picture(input.folder.file("u5.Deceit.R01.bmp"));
     ASSERT_EQ(room.header.width, 11 * tile);
     ASSERT_EQ(room.header.bit_count, 8);

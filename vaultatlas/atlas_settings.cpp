@@ -28,7 +28,7 @@ constexpr FileOption file_options[] = {
 
 void print_usage()
 {
-    print_message("usage: vaultatlas [options] [OUT-DIR]\n"
+    print_message(MessageStream::data, "usage: vaultatlas [options] [OUT-DIR]\n"
                   "option: --pc|--pc98|--x68k      specify port of Ultima\n"
                   "                                    --pc    PC/AT (default)\n"
                   "                                    --pc98  PC-9801\n"
@@ -80,7 +80,7 @@ int take_option(int count, char* const* args, AtlasSettings* settings)
         return -1;
     }
     if (std::strcmp(name, "--version") == 0) {
-        print_message("vaultatlas version %s\n", VAULT_VERSION);
+        print_message(MessageStream::data, "vaultatlas version %s\n", VAULT_VERSION);
         return -1;
     }
     int used = take_port_option(count, args, &settings->port, &settings->disk_image);

@@ -1,8 +1,10 @@
+#include "bitmap/message.h"
 #include "vaultatlas/atlas_run.h"
 #include "vaultatlas/atlas_settings.h"
 
 int main(int argc, char** argv)
 {
+    send_diagnostics_to_standard_error();
     AtlasSettings settings;
     int status = parse_atlas_arguments(argc - 1, argv + 1, &settings);
     if (status != 0)

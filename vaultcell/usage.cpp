@@ -8,7 +8,7 @@ const char* const vaultcell_version = VAULT_VERSION;
 
 void print_room_usage()
 {
-    print_message("usage: vaultcell [options] [SHAPE-BMP [MASK-BMP]]\n"
+    print_message(MessageStream::data, "usage: vaultcell [options] [SHAPE-BMP [MASK-BMP]]\n"
                 "option: --pc|--pc98|--x68k      specify port of Ultima\n"
                 "                                    --pc    PC/AT (default)\n"
                 "                                    --pc98  PC-9801\n"
@@ -33,5 +33,5 @@ void print_room_usage()
 
 void print_room_version()
 {
-    print_message("vaultcell version %s\n", vaultcell_version);
+    print_message(MessageStream::data, "vaultcell version %s\n", vaultcell_version);
 }

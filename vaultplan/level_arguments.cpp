@@ -10,7 +10,7 @@ const char* const program_version = VAULT_VERSION;
 
 void print_usage()
 {
-    print_message("usage: vaultplan [options] [SHAPES-FILE]\n"
+    print_message(MessageStream::data, "usage: vaultplan [options] [SHAPES-FILE]\n"
                 "option: --pc|--pc98|--x68k      specify port of Ultima\n"
                 "                                    --pc    PC/AT (default)\n"
                 "                                    --pc98  PC-9801\n"
@@ -48,7 +48,7 @@ int parse_level_arguments(int count, char* const* args, LevelSettings* settings)
             return 1;
         }
         if (std::strcmp(arg, "--version") == 0) {
-            print_message("vaultplan - Ultima V dungeon map bitmap creator version %s\n",
+            print_message(MessageStream::data, "vaultplan - Ultima V dungeon map bitmap creator version %s\n",
                         program_version);
             return 1;
         }

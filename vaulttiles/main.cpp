@@ -1,7 +1,9 @@
+#include "bitmap/message.h"
 #include "vaulttiles/tiles_run.h"
 
 int main(int argc, char** argv)
 {
+    send_diagnostics_to_standard_error();
     TilesSettings settings;
     int status = parse_tiles_arguments(argc - 1, argv + 1, &settings);
     if (status != 0)

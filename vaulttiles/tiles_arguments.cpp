@@ -7,7 +7,7 @@ namespace {
 
 void print_usage()
 {
-    print_message("usage: vaulttiles [options] [TILES-FILE]\n"
+    print_message(MessageStream::data, "usage: vaulttiles [options] [TILES-FILE]\n"
                   "option: --out DIR               write the sheets into DIR\n"
                   "        --mask                  also write the mask sheet\n"
                   "                                'vaultcell-mask.bmp'\n"
@@ -41,7 +41,7 @@ int take_option(int count, char* const* args, int i, TilesSettings* settings)
         return -1;
     }
     if (std::strcmp(arg, "--version") == 0) {
-        print_message("vaulttiles version %s\n", VAULT_VERSION);
+        print_message(MessageStream::data, "vaulttiles version %s\n", VAULT_VERSION);
         return -1;
     }
     if (std::strcmp(arg, "--mask") == 0) {
