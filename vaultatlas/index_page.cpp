@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -49,20 +50,44 @@ void count_kind(std::vector<BestiaryKind>* kinds, const std::string& name, RoomC
         kind->rooms.push_back(where);
 }
 
-std::string lower_case(std::string text)
+// Names in the order a reader looks them up: letters without regard to their
+// case, and numbers by their value, so that "tile 9" comes before "tile 10".
+bool reads_before(const std::string& a, const std::string& b)
 {
-    for (char& c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < a.size() && j < b.size()) {
+        const unsigned char x = static_cast<unsigned char>(a[i]);
+        const unsigned char y = static_cast<unsigned char>(b[j]);
+        if (std::isdigit(x) && std::isdigit(y)) {
+            std::size_t end_a = a.find_first_not_of("0123456789", i);
+            std::size_t end_b = b.find_first_not_of("0123456789", j);
+            end_a = end_a == std::string::npos ? a.size() : end_a;
+            end_b = end_b == std::string::npos ? b.size() : end_b;
+            const std::string number_a = a.substr(i, end_a - i);
+            const std::string number_b = b.substr(j, end_b - j);
+            if (number_a.size() != number_b.size())
+                return number_a.size() < number_b.size();
+            if (number_a != number_b)
+                return number_a < number_b;
+            i = end_a;
+            j = end_b;
+            continue;
+        }
+        if (std::tolower(x) != std::tolower(y))
+            return std::tolower(x) < std::tolower(y);
+        ++i;
+        ++j;
+    }
+    return a.size() - i < b.size() - j;
 }
 
 void sort_by_noun(std::vector<BestiaryKind>* kinds)
 {
-    std::sort(kinds->begin(), kinds->end(), [](const BestiaryKind& a, const BestiaryKind& b) {
-        const std::string x = lower_case(a.noun);
-        const std::string y = lower_case(b.noun);
-        return x != y ? x < y : a.name < b.name;
-    });
+    std::stable_sort(kinds->begin(), kinds->end(),
+                     [](const BestiaryKind& a, const BestiaryKind& b) {
+                         return reads_before(a.noun, b.noun);
+                     });
 }
 
 Bestiary take_bestiary(const AtlasContents& contents)
@@ -87,6 +112,24 @@ Bestiary take_bestiary(const AtlasContents& contents)
     return bestiary;
 }
 
+// "Deceit: room 2 (1), room 4 (2); Wrong: room 1 (1)", each room a link.
+void add_rooms(HtmlPage* page, const std::vector<RoomCount>& rooms)
+{
+    for (std::size_t i = 0; i < rooms.size(); ++i) {
+        const RoomCount& where = rooms[i];
+        const bool new_dungeon = i == 0 || rooms[i - 1].room_dungeon != where.room_dungeon;
+        if (i > 0)
+            add_text(page, new_dungeon ? "; " : ", ");
+        if (new_dungeon)
+            add_text(page, std::string(dungeons[map_dungeon_of(where.room_dungeon)].name) + ": ");
+        add_element(page, "a",
+                    {{"href", room_page_name(where.room_dungeon, where.room)},
+                     {"aria-label", room_title(where.room_dungeon, where.room)}},
+                    "room " + std::to_string(where.room));
+        add_text(page, " (" + std::to_string(where.count) + ")");
+    }
+}
+
 void add_kinds(HtmlPage* page, const char* heading, const std::vector<BestiaryKind>& kinds)
 {
     if (kinds.empty())
@@ -96,14 +139,7 @@ void add_kinds(HtmlPage* page, const char* heading, const std::vector<BestiaryKi
     for (const BestiaryKind& kind : kinds) {
         add_element(page, "dt", {}, capitalised(kind.noun));
         begin_element(page, "dd");
-        for (std::size_t i = 0; i < kind.rooms.size(); ++i) {
-            const RoomCount& where = kind.rooms[i];
-            if (i > 0)
-                add_text(page, ", ");
-            add_element(page, "a", {{"href", room_page_name(where.room_dungeon, where.room)}},
-                        room_title(where.room_dungeon, where.room));
-            add_text(page, " (" + std::to_string(where.count) + ")");
-        }
+        add_rooms(page, kind.rooms);
         end_element(page);
     }
     end_element(page);
