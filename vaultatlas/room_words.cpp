@@ -69,6 +69,11 @@ std::string unit_words(const RoomUnit& unit, const TileNames* names)
     return tile_name(names, unit.tile);
 }
 
+int hidden_cell_count(const RoomRecord& record)
+{
+    return static_cast<int>(hidden_places(record).size());
+}
+
 std::string hidden_cells_words(const RoomRecord& record)
 {
     const std::vector<RoomPlace> places = hidden_places(record);

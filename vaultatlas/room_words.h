@@ -29,6 +29,8 @@ std::string listed_words(const std::vector<std::string>& parts, const char* last
 // random_monster_name for a unit of 0xEC to 0xEF.
 std::string unit_words(const RoomUnit& unit, const TileNames* names);
 
+int hidden_cell_count(const RoomRecord& record);
+
 // "2 hidden cells, at (4, 5) and (6, 5): what stands on them is not drawn in
 // these pictures", in the singular for one; empty for none.
 std::string hidden_cells_words(const RoomRecord& record);
