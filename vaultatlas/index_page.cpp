@@ -84,10 +84,13 @@ bool reads_before(const std::string& a, const std::string& b)
 
 void sort_by_noun(std::vector<BestiaryKind>* kinds)
 {
-    std::stable_sort(kinds->begin(), kinds->end(),
-                     [](const BestiaryKind& a, const BestiaryKind& b) {
-                         return reads_before(a.noun, b.noun);
-                     });
+    // std::sort, which takes no memory of its own: a stable sort's buffer
+    // would be an allocation that can fail.
+    std::sort(kinds->begin(), kinds->end(), [](const BestiaryKind& a, const BestiaryKind& b) {
+        if (reads_before(a.noun, b.noun) || reads_before(b.noun, a.noun))
+            return reads_before(a.noun, b.noun);
+        return a.name < b.name;
+    });
 }
 
 Bestiary take_bestiary(const AtlasContents& contents)
