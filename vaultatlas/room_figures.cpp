@@ -71,15 +71,13 @@ DrawnFigures drawn_figures(const RoomRecord& record, const RoomSettings& setting
 
 std::string figure_words(const CellFigures& cell, const TileNames* names)
 {
-    const bool random = cell.figure_tile != no_figure &&
-                        unit_kind_of(cell.figure_tile - object_tile_base) ==
-                            UnitKind::random_monster;
-    const std::string figure = cell.figure_tile == no_figure ? std::string()
-                               : random ? std::string(random_monster_name)
-                                        : std::string(tile_name(names, cell.figure_tile));
-    const std::string item = cell.item_tile == no_figure ? std::string()
-                                                         : std::string(tile_name(names, cell.item_tile));
-    if (figure.empty() || item.empty())
-        return figure + item;
-    return figure + " on " + item;
+    std::string figure;
+    if (cell.figure_tile != no_figure)
+        figure = unit_kind_of(cell.figure_tile - object_tile_base) == UnitKind::random_monster
+                     ? random_monster_name
+                     : tile_name(names, cell.figure_tile);
+    if (cell.item_tile == no_figure)
+        return figure;
+    const std::string item = tile_name(names, cell.item_tile);
+    return figure.empty() ? item : figure + " on " + item;
 }

@@ -94,10 +94,10 @@ void add_room_contents(HtmlPage* page, const RoomRecord& record, const TileNames
         add_term(page, "Drawn at random", sentence(random_monster_words(names)));
     if (!hidden.empty()) {
         const std::string units = hidden_units_words(record, names);
-        const char* them = hidden_cell_count(record) == 1 ? "it" : "them";
-        add_term(page, "Hidden cells",
-                 sentence(hidden) + (units.empty() ? std::string(" Nothing stands on ") + them + "."
-                                                   : std::string(" On ") + them + ": " + units + "."));
+        const std::string them = hidden_cell_count(record) == 1 ? "it" : "them";
+        const std::string on_them =
+            units.empty() ? "nothing stands on " + them : "on " + them + ": " + units;
+        add_term(page, "Hidden cells", sentence(hidden) + " " + sentence(on_them));
     }
     end_element(page);
 }
