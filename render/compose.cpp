@@ -503,6 +503,15 @@ void tone_area(const RoomStyle* style, const ShapeSheet* sheet, std::size_t shee
     }
 }
 
+void resolve_room_tiles(const CombatRoom* room, const RoomEntry* entry,
+                        const RoomDrawOptions* options,
+                        RoomCellTiles tiles[room_cells][room_cells])
+{
+    for_each_cell(room, entry, options, [&](const CellLayers& cell, int x, int y) {
+        tiles[y][x] = {cell.terrain_tile, cell.item_tile, cell.enemy_tile};
+    });
+}
+
 void mark_room_tiles(const CombatRoom* room, const RoomEntry* entry,
                      const RoomDrawOptions* options, bool used[room_sheet_tiles])
 {

@@ -41,6 +41,19 @@ bool rooms_tone_cells(const RoomDrawOptions* options);
 void tone_area(const RoomStyle* style, const ShapeSheet* sheet, std::size_t sheet_width,
                const PictureArea& area, ShapeSheet* toned);
 
+// The tiles compose_room lays on a cell, layer by layer; -1 where a layer
+// shows nothing.
+struct RoomCellTiles {
+    int terrain;
+    int item;
+    int enemy;  // a monster or a member of the party
+};
+
+// The tiles of every cell of the room, [y][x], as compose_room resolves them.
+void resolve_room_tiles(const CombatRoom* room, const RoomEntry* entry,
+                        const RoomDrawOptions* options,
+                        RoomCellTiles tiles[room_cells][room_cells]);
+
 // Sets used[tile] for every tile of the sheets that compose_room reads to
 // draw the room with these options: the layers of each cell.
 void mark_room_tiles(const CombatRoom* room, const RoomEntry* entry,

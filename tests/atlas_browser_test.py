@@ -149,6 +149,61 @@ def click_first_entrance(browser, atlas):
     return expected, file_of(browser.current_url)[0], browser.find_element(By.TAG_NAME, "h1").text
 
 
+FIGURE_AT_ITS_CENTRE = """
+const image = document.querySelector("img[src$='.Occupied.png']");
+const figure = image && image.parentElement.querySelector("span[role=img]:not([class])");
+if (!figure) return null;
+image.scrollIntoView({block: 'center'});
+const box = image.getBoundingClientRect();
+const half = 100 / 11 / 2;
+const x = box.left + (parseFloat(figure.style.left) + half) / 100 * box.width;
+const y = box.top + (parseFloat(figure.style.top) + half) / 100 * box.height;
+const hit = document.elementFromPoint(x, y);
+return [figure.title, hit ? hit.title : '', hit === figure];
+"""
+
+
+def check_figure_names(browser, atlas):
+    """Points at the centre of a named figure's cell on the first occupied
+    room picture that names any, and returns failures: the element there must
+    be the figure, with its name as its title."""
+    for name in sorted(os.listdir(atlas)):
+        if "-r" not in name or not name.endswith(".html"):
+            continue
+        browser.get("file://" + os.path.join(atlas, name))
+        found = browser.execute_script(FIGURE_AT_ITS_CENTRE)
+        if found is None:
+            continue
+        title, hit_title, same = found
+        if not title or not same or hit_title != title:
+            return ["%s: the figure named '%s' gives '%s' at its cell's centre" %
+                    (name, title, hit_title)]
+        return []
+    return ["no occupied room picture names a figure"]
+
+
+def check_bestiary_links(browser, atlas):
+    """Follows the first and the last link of the index's bestiary and
+    returns failures: each must open the page of the room it names."""
+    from selenium.webdriver.common.by import By
+    index = "file://" + os.path.join(atlas, "index.html")
+    browser.get(index)
+    count = len(browser.find_elements(By.CSS_SELECTOR, ".bestiary a"))
+    if count == 0:
+        return ["the index's bestiary has no link"]
+    failures = []
+    for which in (0, count - 1):
+        browser.get(index)
+        link = browser.find_elements(By.CSS_SELECTOR, ".bestiary a")[which]
+        room = link.get_attribute("aria-label")
+        browser.execute_script("arguments[0].scrollIntoView({block: 'center'});", link)
+        link.click()
+        heading = browser.find_element(By.TAG_NAME, "h1").text
+        if heading != room:
+            failures.append("the bestiary's link to %s opened '%s'" % (room, heading))
+    return failures
+
+
 def main():
     if len(sys.argv) != 3:
         print("usage: atlas_browser_test.py SAMPLE-DATA VAULTATLAS")
@@ -171,6 +226,8 @@ def main():
             if reached != expected or "room" not in heading:
                 walk.fail("the entrance click landed on %s (%s), not %s" %
                           (reached, heading, expected))
+            walk.failures += check_figure_names(browser, atlas)
+            walk.failures += check_bestiary_links(browser, atlas)
         finally:
             browser.quit()
     for failure in walk.failures:

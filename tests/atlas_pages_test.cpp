@@ -19,6 +19,7 @@ constexpr int destard = 2;
 
 struct PageFixture {
     std::vector<std::uint8_t> map = std::vector<std::uint8_t>(8 * dungeon_bytes, 0);
+    std::vector<std::uint8_t> rooms = std::vector<std::uint8_t>(room_file_bytes, 0);
     AtlasContents contents{};
 
     PageFixture()
@@ -33,6 +34,7 @@ struct PageFixture {
         // Bytes just below the entrances are no links.
         map[0 * dungeon_bytes + 1 * level_bytes + 4] = 0xEF;
         contents.map = map.data();
+        contents.room_file = rooms.data();
         contents.level_width = 128;
         contents.level_height = 64;
         contents.room_width = 176;

@@ -1,13 +1,175 @@
+#include <algorithm>
+#include <cctype>
 #include <string>
+#include <vector>
 
 #include "dungeon/dungeons.h"
 #include "vaultatlas/atlas_names.h"
 #include "vaultatlas/atlas_pages.h"
 #include "vaultatlas/page_parts.h"
+#include "vaultatlas/room_census.h"
+#include "vaultatlas/room_words.h"
+
+namespace {
+
+const char* const index_page_style =
+    ".bestiary dt { font-weight: bold; margin-top: 0.5rem; }\n"
+    ".bestiary dd { margin-left: 1.5rem; }\n";
+
+struct RoomCount {
+    int room_dungeon;
+    int room;
+    int count;
+};
+
+// A kind of monster or item by its name, with every room that holds it.
+struct BestiaryKind {
+    std::string name;  // "an orc"
+    std::string noun;  // "orc", what the kinds are sorted by
+    std::vector<RoomCount> rooms;
+};
+
+struct Bestiary {
+    std::vector<BestiaryKind> monsters;
+    std::vector<BestiaryKind> items;
+};
+
+// Tiles that share a name are one kind: a reader looks for the name.
+void count_kind(std::vector<BestiaryKind>* kinds, const std::string& name, RoomCount where)
+{
+    auto kind = std::find_if(kinds->begin(), kinds->end(),
+                             [&](const BestiaryKind& k) { return k.name == name; });
+    if (kind == kinds->end()) {
+        kinds->push_back({name, bare_noun(name.c_str()), {}});
+        kind = kinds->end() - 1;
+    }
+    if (!kind->rooms.empty() && kind->rooms.back().room_dungeon == where.room_dungeon &&
+        kind->rooms.back().room == where.room)
+        kind->rooms.back().count += where.count;
+    else
+        kind->rooms.push_back(where);
+}
+
+// Names in the order a reader looks them up: letters without regard to their
+// case, and numbers by their value, so that "tile 9" comes before "tile 10".
+bool reads_before(const std::string& a, const std::string& b)
+{
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < a.size() && j < b.size()) {
+        const unsigned char x = static_cast<unsigned char>(a[i]);
+        const unsigned char y = static_cast<unsigned char>(b[j]);
+        if (std::isdigit(x) && std::isdigit(y)) {
+            std::size_t end_a = a.find_first_not_of("0123456789", i);
+            std::size_t end_b = b.find_first_not_of("0123456789", j);
+            end_a = end_a == std::string::npos ? a.size() : end_a;
+            end_b = end_b == std::string::npos ? b.size() : end_b;
+            const std::string number_a = a.substr(i, end_a - i);
+            const std::string number_b = b.substr(j, end_b - j);
+            if (number_a.size() != number_b.size())
+                return number_a.size() < number_b.size();
+            if (number_a != number_b)
+                return number_a < number_b;
+            i = end_a;
+            j = end_b;
+            continue;
+        }
+        if (std::tolower(x) != std::tolower(y))
+            return std::tolower(x) < std::tolower(y);
+        ++i;
+        ++j;
+    }
+    return a.size() - i < b.size() - j;
+}
+
+void sort_by_noun(std::vector<BestiaryKind>* kinds)
+{
+    // std::sort, which takes no memory of its own: a stable sort's buffer
+    // would be an allocation that can fail.
+    std::sort(kinds->begin(), kinds->end(), [](const BestiaryKind& a, const BestiaryKind& b) {
+        if (reads_before(a.noun, b.noun) || reads_before(b.noun, a.noun))
+            return reads_before(a.noun, b.noun);
+        return a.name < b.name;
+    });
+}
+
+Bestiary take_bestiary(const AtlasContents& contents)
+{
+    Bestiary bestiary;
+    for (int d = 0; d < room_dungeons; ++d)
+        for (int room = 1; room <= rooms_per_dungeon; ++room) {
+            const RoomCensus census =
+                take_room_census(room_record_of(contents.room_file, d, room));
+            for (int i = 0; i < census.monster_kinds; ++i)
+                count_kind(&bestiary.monsters, tile_name(&contents.names, census.monsters[i].tile),
+                           {d, room, census.monsters[i].count});
+            if (census.random_monsters > 0)
+                count_kind(&bestiary.monsters, random_monster_name,
+                           {d, room, census.random_monsters});
+            for (int i = 0; i < census.item_kinds; ++i)
+                count_kind(&bestiary.items, tile_name(&contents.names, census.items[i].tile),
+                           {d, room, census.items[i].count});
+        }
+    sort_by_noun(&bestiary.monsters);
+    sort_by_noun(&bestiary.items);
+    return bestiary;
+}
+
+// "Deceit: room 2 (1), room 4 (2); Wrong: room 1 (1)", each room a link.
+void add_rooms(HtmlPage* page, const std::vector<RoomCount>& rooms)
+{
+    for (std::size_t i = 0; i < rooms.size(); ++i) {
+        const RoomCount& where = rooms[i];
+        const bool new_dungeon = i == 0 || rooms[i - 1].room_dungeon != where.room_dungeon;
+        if (i > 0)
+            add_text(page, new_dungeon ? "; " : ", ");
+        if (new_dungeon)
+            add_text(page, std::string(dungeons[map_dungeon_of(where.room_dungeon)].name) + ": ");
+        add_element(page, "a",
+                    {{"href", room_page_name(where.room_dungeon, where.room)},
+                     {"aria-label", room_title(where.room_dungeon, where.room)}},
+                    "room " + std::to_string(where.room));
+        add_text(page, " (" + std::to_string(where.count) + ")");
+    }
+}
+
+void add_kinds(HtmlPage* page, const char* heading, const std::vector<BestiaryKind>& kinds)
+{
+    if (kinds.empty())
+        return;
+    add_element(page, "h3", {}, heading);
+    begin_element(page, "dl", {{"class", "bestiary"}});
+    for (const BestiaryKind& kind : kinds) {
+        add_element(page, "dt", {}, capitalised(kind.noun));
+        begin_element(page, "dd");
+        add_rooms(page, kind.rooms);
+        end_element(page);
+    }
+    end_element(page);
+}
+
+// Every kind of monster and item of the room file, and where it stands.
+void add_bestiary(HtmlPage* page, const AtlasContents& contents)
+{
+    const Bestiary bestiary = take_bestiary(contents);
+    add_element(page, "h2", {{"id", "bestiary"}}, "Bestiary");
+    if (bestiary.monsters.empty() && bestiary.items.empty()) {
+        add_element(page, "p", {}, "The combat rooms hold no monster and no item.");
+        return;
+    }
+    add_element(page, "p", {},
+                "Every monster and item of the combat rooms, with the rooms that hold it and, "
+                "in brackets, how many of it each room holds.");
+    add_kinds(page, "Monsters", bestiary.monsters);
+    add_kinds(page, "Items", bestiary.items);
+}
+
+}  // namespace
 
 std::string style_sheet_text()
 {
-    return std::string(shared_page_style) + dungeon_page_style + room_page_style;
+    return std::string(shared_page_style) + dungeon_page_style + room_page_style +
+           index_page_style;
 }
 
 std::string index_page(const AtlasContents& contents)
@@ -26,5 +188,7 @@ std::string index_page(const AtlasContents& contents)
         end_element(&page);
         end_element(&page);
     }
+    end_element(&page);
+    add_bestiary(&page, contents);
     return end_page(&page);
 }

@@ -1,5 +1,7 @@
 #include "vaultatlas/room_census.h"
 
+const char* const random_monster_name = "a small monster drawn at random";
+
 namespace {
 
 void add_figure(FigureCount* counts, int* kinds, int tile)
@@ -24,6 +26,11 @@ std::string counted_list(const FigureCount* counts, int kinds, const TileNames* 
 }
 
 }  // namespace
+
+RoomRecord room_record_of(const std::uint8_t* room_file, int room_dungeon, int room)
+{
+    return read_room_record(room_file + room_record_offset(room_dungeon, room));
+}
 
 RoomCensus take_room_census(const RoomRecord& record)
 {
@@ -53,7 +60,7 @@ std::string monster_list(const RoomCensus& census, const TileNames* names)
         if (!list.empty())
             list += ", ";
         list += census.random_monsters == 1
-                    ? std::string("a small monster drawn at random")
+                    ? std::string(random_monster_name)
                     : std::to_string(census.random_monsters) + " small monsters drawn at random";
     }
     return list;

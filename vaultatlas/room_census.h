@@ -2,6 +2,7 @@
 // and each item with how many, in the order they first appear in the room.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "dungeon/room_record.h"
@@ -20,7 +21,13 @@ struct RoomCensus {
     int random_monsters;  // small monsters drawn when the room is entered
 };
 
+// The record of room 1..16 of a room dungeon, read from the whole room file.
+RoomRecord room_record_of(const std::uint8_t* room_file, int room_dungeon, int room);
+
 RoomCensus take_room_census(const RoomRecord& record);
+
+// What the room's words call a unit of 0xEC to 0xEF, whatever its tile's name.
+extern const char* const random_monster_name;  // "a small monster drawn at random"
 
 // "3 orcs, 2 skeletons", with "a small monster drawn at random" (or "2 small
 // monsters ...") last; empty when the room holds no monster.
