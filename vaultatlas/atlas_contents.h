@@ -30,6 +30,7 @@ struct AtlasContents {
     RoomSettings view_settings[room_view_count];
     int level_width;  // pixels of every level picture
     int level_height;
+    const char* level_sheet;  // the level sheet's picture, 16 x 17 tiles; null: none written
     int room_width;   // pixels of every room picture
     int room_height;
     TileNames names;  // the game's words for the tiles, or ours
