@@ -21,7 +21,7 @@ const char* const dungeon_page_style =
     "image-rendering: crisp-edges; image-rendering: pixelated; }\n"
     ".frame::before { content: \"\"; position: absolute; inset: 0; "
     "background: rgba(244, 241, 234, 0.72); }\n"
-    ".map { position: relative; }\n"
+    ".map { position: relative; box-shadow: 0 0 0 2px #5a5346; }\n"
     ".map img { width: 100%; height: auto; }\n"
     ".map > :not(img) { position: absolute; width: 12.5%; height: 12.5%; }\n"
     ".map > span > * { position: absolute; inset: 0; }\n"
