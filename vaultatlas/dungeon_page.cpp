@@ -44,12 +44,15 @@ const char* const dungeon_page_style =
     "#reveal + label { font-weight: bold; }\n"
     ".legend { border-collapse: collapse; margin: 1rem 0; }\n"
     ".legend th, .legend td { border: 1px solid #c9c1ae; padding: 0.2rem 0.5rem; }\n"
+    ".legend th { text-align: left; }\n"
     ".legend td:nth-child(n+3) { text-align: right; min-width: 1.5rem; }\n"
+    ".legend .h td:nth-child(2)::after { content: \" (hidden)\"; color: #d4145a; }\n"
     ".legend caption { text-align: left; padding-bottom: 0.4rem; }\n"
     ".legend .t { display: block; width: 2rem; background-size: 1600% 1700%; "
     "image-rendering: crisp-edges; image-rendering: pixelated; }\n"
     ".rooms { display: flex; flex-wrap: wrap; gap: 1rem; list-style: none; padding: 0; }\n"
     ".rooms li { width: 9rem; }\n"
+    ".rooms a { font-weight: bold; }\n"
     ".rooms img { width: 9rem; height: auto; }\n"
     ".rooms p { margin: 0.2rem 0; font-size: 0.9rem; }\n";
 
