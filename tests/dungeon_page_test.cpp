@@ -11,7 +11,7 @@
 #include "fixtures/room_builder.h"
 #include "tests/support/case_name.h"
 #include "vaultatlas/atlas_pages.h"
-#include "vaultatlas/level_legend.h"
+#include "vaultatlas/dungeon_sections.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "vaultatlas/atlas_names.h"
 #include "vaultatlas/atlas_pages.h"
 #include "vaultatlas/cell_guide.h"
-#include "vaultatlas/level_legend.h"
+#include "vaultatlas/dungeon_sections.h"
 #include "vaultatlas/page_parts.h"
 
 // Every cell of a map has an element laid over it that names it. A hidden

@@ -1,4 +1,4 @@
-#include "vaultatlas/level_legend.h"
+#include "vaultatlas/dungeon_sections.h"
 
 #include <cstdio>
 #include <vector>
