@@ -3,7 +3,6 @@
 
 #include "dungeon/dungeons.h"
 #include "dungeon/map_cell.h"
-#include "dungeon/sheet_layout.h"
 #include "vaultatlas/atlas_names.h"
 #include "vaultatlas/atlas_pages.h"
 #include "vaultatlas/cell_guide.h"
