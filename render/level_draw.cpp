@@ -6,9 +6,7 @@
 #include "dungeon/dungeons.h"
 #include "dungeon/sheet_layout.h"
 
-namespace {
-
-int tile_of(int byte, int dungeon)
+int level_sheet_tile(int byte, int dungeon)
 {
     if (byte == 255)
         return dungeons[dungeon].tile_for_255;
@@ -16,8 +14,6 @@ int tile_of(int byte, int dungeon)
         return dungeons[dungeon].tile_for_192;
     return byte;
 }
-
-}  // namespace
 
 int load_level_sheet(const SheetInput& input, LevelSheet* sheet)
 {
@@ -61,7 +57,7 @@ void draw_level_rows(const LevelSheet& sheet, const std::uint8_t* map, int dunge
 
     for (int y = 0; y < level_cells; ++y) {
         for (int x = 0; x < level_cells; ++x) {
-            int tile = tile_of(cells[y * level_cells + x], dungeon);
+            int tile = level_sheet_tile(cells[y * level_cells + x], dungeon);
             const std::uint8_t* source =
                 sheet.pixels.get() +
                 static_cast<std::size_t>(tile / sheet_tile_columns) * sheet.tile_height *

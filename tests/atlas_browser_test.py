@@ -134,7 +134,7 @@ def click_first_entrance(browser, atlas):
     from selenium.webdriver.common.action_chains import ActionChains
     from selenium.webdriver.common.by import By
     browser.get("file://" + os.path.join(atlas, "deceit.html"))
-    link = browser.find_element(By.CSS_SELECTOR, ".map a")
+    link = browser.find_element(By.CSS_SELECTOR, ".map a[href$='.html']")
     expected = file_of(link.get_attribute("href"))[0]
     image = link.find_element(By.XPATH, "../img")
     left, top = (float(part.split(":")[1].strip().rstrip("%"))
@@ -204,6 +204,105 @@ def check_bestiary_links(browser, atlas):
     return failures
 
 
+# Cells of Deceit written into a copy of the sample for the guide checks:
+# (level from 1, x, y, byte). Each cell's element carries the id "lL-X-Y".
+GUIDE_CELLS = [
+    (3, 2, 5, 0x20),  # ladder down
+    (4, 2, 5, 0x10),  # ladder up, below it
+    (3, 5, 2, 0x61),  # hidden pit trap
+    (3, 6, 6, 0xD0),  # secret door
+]
+
+
+def build_guide_atlas(sample_data, vaultatlas, root):
+    """An atlas of the sample with the cells of GUIDE_CELLS in its map, so
+    that the checks do not hang on the sample's own bytes."""
+    sample = os.path.join(root, "guide-sample")
+    os.mkdir(sample)
+    subprocess.run([sample_data, sample], check=True, capture_output=True)
+    path = os.path.join(sample, "DUNGEON.DAT")
+    with open(path, "rb") as f:
+        level_map = bytearray(f.read())
+    for level, x, y, byte in GUIDE_CELLS:
+        level_map[(level - 1) * 64 + y * 8 + x] = byte
+    with open(path, "wb") as f:
+        f.write(level_map)
+    atlas = os.path.join(root, "guide-atlas")
+    result = subprocess.run([vaultatlas, atlas], cwd=sample, capture_output=True, text=True)
+    if result.returncode != 0 or result.stdout:
+        raise AssertionError("vaultatlas failed: %d %s" % (result.returncode, result.stdout))
+    return atlas
+
+
+# What stands at the centre of each cell of a level picture: the id of the
+# cell element it belongs to and the title it shows, for all 64 cells.
+CELLS_UNDER_POINTER = """
+const image = document.querySelector('#level-' + arguments[0] + ' .map img');
+image.scrollIntoView({block: 'center'});
+const box = image.getBoundingClientRect();
+const cells = {};
+for (let y = 0; y < 8; ++y)
+  for (let x = 0; x < 8; ++x) {
+    const e = document.elementFromPoint(box.left + (x + 0.5) * box.width / 8,
+                                         box.top + (y + 0.5) * box.height / 8);
+    const cell = e && e.closest('[id]');
+    cells[x + '-' + y] = [cell ? cell.id : '', e ? e.title : ''];
+  }
+return cells;
+"""
+
+VISIBLE_MARKS = """
+return Array.from(document.querySelectorAll('.map .h')).filter(e => e.offsetParent).length;
+"""
+
+
+def check_level_guide(browser, atlas, fail):
+    """Every cell of a level names itself under the pointer; the switch hides
+    the marks and the secrets of the tooltips; a ladder lands on the cell
+    below it."""
+    from selenium.webdriver.common.action_chains import ActionChains
+    from selenium.webdriver.common.by import By
+    browser.get("file://" + os.path.join(atlas, "deceit.html"))
+    cells = browser.execute_script(CELLS_UNDER_POINTER, 3)
+    for key, (cell, title) in sorted(cells.items()):
+        if cell != "l3-" + key or not title:
+            fail("deceit.html level 3: at cell %s the pointer finds %r titled %r" %
+                 (key, cell, title))
+    expected = {"2-5": "ladder down to level 4", "5-2": "hidden pit trap: falls to level 4",
+                "6-6": "secret door"}
+    for key, words in expected.items():
+        if cells[key][1] != words:
+            fail("deceit.html level 3: cell %s says %r, not %r" % (key, cells[key][1], words))
+
+    marks = browser.execute_script(VISIBLE_MARKS)
+    browser.find_element(By.CSS_SELECTOR, "label[for=reveal]").click()
+    hidden = browser.execute_script(CELLS_UNDER_POINTER, 3)
+    if marks == 0 or browser.execute_script(VISIBLE_MARKS) != 0:
+        fail("the switch leaves %d of %d marks of hidden things" %
+             (browser.execute_script(VISIBLE_MARKS), marks))
+    for key, words in {"5-2": "passage", "6-6": "wall", "2-5": "ladder down to level 4"}.items():
+        if hidden[key] != ["l3-" + key, words]:
+            fail("with the switch off, cell %s says %r, not %r" % (key, hidden[key], words))
+    browser.find_element(By.CSS_SELECTOR, "label[for=reveal]").click()
+
+    image = browser.find_element(By.CSS_SELECTOR, "#level-3 .map img")
+    size = image.size
+    browser.execute_script("arguments[0].scrollIntoView({block: 'center'});", image)
+    ActionChains(browser).move_to_element_with_offset(
+        image, int((2.5 / 8 - 0.5) * size["width"]),
+        int((5.5 / 8 - 0.5) * size["height"])).click().perform()
+    landed = browser.execute_script("""
+        const target = document.querySelector(':target');
+        if (!target) return [location.hash, '', -1, -1, ''];
+        const image = document.querySelector('#level-4 .map img').getBoundingClientRect();
+        const box = target.getBoundingClientRect();
+        return [location.hash, target.id,
+                Math.round((box.left - image.left) / image.width * 8),
+                Math.round((box.top - image.top) / image.height * 8), target.title];""")
+    if landed != ["#l4-2-5", "l4-2-5", 2, 5, "ladder up to level 3"]:
+        fail("the ladder down from level 3 landed on %r" % (landed,))
+
+
 def main():
     if len(sys.argv) != 3:
         print("usage: atlas_browser_test.py SAMPLE-DATA VAULTATLAS")
@@ -228,6 +327,9 @@ def main():
                           (reached, heading, expected))
             walk.failures += check_figure_names(browser, atlas)
             walk.failures += check_bestiary_links(browser, atlas)
+            guide = build_guide_atlas(os.path.abspath(sys.argv[1]),
+                                      os.path.abspath(sys.argv[2]), root)
+            check_level_guide(browser, guide, walk.fail)
         finally:
             browser.quit()
     for failure in walk.failures:

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/room_builder.h"
 #include "vaultatlas/atlas_pages.h"
 
 namespace {
@@ -19,7 +20,7 @@ constexpr int destard = 2;
 
 struct PageFixture {
     std::vector<std::uint8_t> map = std::vector<std::uint8_t>(8 * dungeon_bytes, 0);
-    std::vector<std::uint8_t> rooms = std::vector<std::uint8_t>(room_file_bytes, 0);
+    std::vector<std::uint8_t> rooms = make_room_file();
     AtlasContents contents{};
 
     PageFixture()
@@ -57,8 +58,9 @@ TEST(AtlasPages, EntranceCellsLinkToTheirRoomsInPercent)
     EXPECT_EQ(count_of(page, "href=\"deceit-r04.html\" style=\"left: 25%; top: 62.5%\""), 1u);
     EXPECT_EQ(count_of(page, "href=\"deceit-r16.html\" style=\"left: 87.5%; top: 0%\""), 1u);
     EXPECT_EQ(count_of(page, "href=\"deceit-r04.html\" style=\"left: 0%; top: 87.5%\""), 1u);
-    EXPECT_EQ(count_of(page, "href=\"deceit-r"), 3u);
-    EXPECT_EQ(count_of(page, "aria-label=\"Deceit, room 4\""), 2u);
+    EXPECT_EQ(count_of(page, "href=\"deceit-r04.html\" style="), 2u);
+    EXPECT_EQ(count_of(page, ".html\" style=\"left"), 3u);
+    EXPECT_EQ(count_of(page, "aria-label=\"room 4: no monsters\""), 2u);
     EXPECT_EQ(count_of(page, "<img src=\"pictures/u5.Deceit.L"), 8u);
     EXPECT_EQ(count_of(page, "width=\"128\" height=\"64\""), 8u);
     EXPECT_NE(page.find("id=\"level-3\""), std::string::npos);
@@ -70,7 +72,7 @@ TEST(AtlasPages, DespiseLinksNowhereAndLaterDungeonsShift)
 {
     PageFixture f;
     EXPECT_EQ(count_of(dungeon_page(f.contents, despise), "<a href=\"despise-r"), 0u);
-    EXPECT_EQ(count_of(dungeon_page(f.contents, despise), "style=\"left"), 0u);
+    EXPECT_EQ(count_of(dungeon_page(f.contents, despise), ".html\" style=\"left"), 0u);
     const std::string destard_page = dungeon_page(f.contents, destard);
     EXPECT_EQ(count_of(destard_page, "href=\"destard-r01.html\" style=\"left: 12.5%; top: 12.5%\""),
               1u);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/bmp_fixture.h"
 #include "fixtures/file_bytes.h"
 #include "fixtures/look_file.h"
 #include "fixtures/room_sample.h"
@@ -171,6 +172,9 @@ TEST(AtlasRun, PicturesMatchTheProgramsOnTheSampleSet)
             expected.insert(png);
         }
     }
+    // The level sheet for the legends' tiles: the sample's is 16 x 17 tiles.
+    EXPECT_TRUE(same_picture(s.atlas + "/pictures/level-sheet.png", s.sample + "/vaultplan.bmp"));
+    expected.insert("level-sheet.png");
     EXPECT_EQ(files_in(s.atlas + "/pictures"), expected);
 }
 
@@ -213,6 +217,32 @@ TEST_P(LevelSheetFormats, LevelMapsMatchVaultplan)
     for (const std::string& bmp : pictures)
         EXPECT_TRUE(same_picture(folder.file("atlas/pictures/" + png_name(bmp, "")),
                                  folder.file(bmp)));
+    EXPECT_TRUE(same_picture(folder.file("atlas/pictures/level-sheet.png"),
+                             folder.file("vaultplan.bmp")));
+}
+
+// Rows below the 17th row of tiles draw nothing, and the sheet's picture
+// leaves them out.
+TEST(AtlasRun, LevelSheetPictureHoldsOnlyItsTiles)
+{
+    constexpr int tile = 3;
+    constexpr int width = 16 * tile;
+    constexpr int height = 17 * tile + 2;
+    TempFolder folder;
+    lay_out(folder, {{"vaultplan.bmp", build_bmp(width, height, 8, full_test_palette(8),
+                                                 test_pixels(width, height, 8, 11))},
+                     {"DUNGEON.DAT", level_map_file()},
+                     {"vaultcell.bmp", room_sheet_file(8, 1)},
+                     {"DUNGEON.CBT", make_sample_room_file()}});
+    ProgramResult result = run_quietly(vaultatlas, {}, folder.path());
+    ASSERT_EQ(result.status, 0) << result.output;
+    const PngFile png = read_png(folder.file("atlas/pictures/level-sheet.png"));
+    const Picture bmp = read_picture(folder.file("vaultplan.bmp"));
+    ASSERT_TRUE(png.read);
+    EXPECT_EQ(png.width, width);
+    EXPECT_EQ(png.height, height - 2);
+    EXPECT_EQ(png.palette, rgb_palette(bmp));
+    EXPECT_EQ(png.pixels, Bytes(bmp.pixels.begin(), bmp.pixels.begin() + width * (height - 2)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -502,8 +532,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Each checked allocation of a run fails in turn: the inputs' allocations
 // stop the run before the atlas folder is made; a row buffer of a direct-colour
-// level picture stops it with the pictures before it written and no
-// temporary file left. Nothing reaches standard error, where a sanitizer
+// level picture, or of the level sheet's picture, stops it with the pictures
+// before it written and no temporary file left. Nothing reaches standard error, where a sanitizer
 // build would report a leak.
 TEST(AtlasRun, EveryAllocationFailsCleanly)
 {
@@ -521,6 +551,7 @@ TEST(AtlasRun, EveryAllocationFailsCleanly)
         memory};
     const std::size_t input_points = outputs.size();
     outputs.insert(outputs.end(), 64, memory);  // a row buffer per level picture
+    outputs.push_back(memory);                  // and one for the level sheet's picture
 
     TempFolder report;
     TempFolder good;

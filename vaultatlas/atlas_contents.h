@@ -29,6 +29,7 @@ struct AtlasContents {
     RoomPictures rooms[room_dungeons * rooms_per_dungeon];  // by room record
     int level_width;  // pixels of every level picture
     int level_height;
+    const char* level_sheet;  // the level sheet's picture, 16 x 17 tiles; null: none written
     int room_width;   // pixels of every room picture
     int room_height;
     TileNames names;  // the game's words for the tiles, or ours

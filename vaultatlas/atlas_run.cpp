@@ -10,6 +10,7 @@
 #include "bitmap/replaced_file.h"
 #include "dungeon/catalogue.h"
 #include "dungeon/dungeons.h"
+#include "dungeon/sheet_layout.h"
 #include "gamedata/gamedata.h"
 #include "gamedata/tiles_file.h"
 #include "render/compose.h"
@@ -173,6 +174,20 @@ int write_level_pictures(AtlasRun* run)
     return 0;
 }
 
+// The level sheet cropped to its 16 x 17 tiles, for the legends' tiles.
+int write_level_sheet(AtlasRun* run)
+{
+    static const char* const sheet_picture = "level-sheet.png";
+    const LevelSheet& sheet = run->level_sheet;
+    const PngPicture picture = {sheet_tile_columns * sheet.tile_width,
+                                level_sheet_tile_rows * sheet.tile_height,
+                                sheet.header.bit_count, sheet.palette.get(), sheet.pixels.get()};
+    if (save_png_file(run->pictures + "/" + sheet_picture, picture) < 0)
+        return -1;
+    run->contents.level_sheet = sheet_picture;
+    return 0;
+}
+
 // The one place the atlas draws a room, as vaultcell does for each picture.
 void draw_room(AtlasRun* run, const CombatRoom* room, const RoomEntry* entry,
                const RoomDrawOptions* options)
@@ -249,7 +264,8 @@ int run_steps(AtlasRun* run, const AtlasSettings* settings)
     run->pictures = folder + "/" + picture_folder;
     if (make_folder(run->pictures) < 0)
         return -1;
-    if (write_level_pictures(run) < 0 || write_room_pictures(run) < 0)
+    if (write_level_pictures(run) < 0 || write_level_sheet(run) < 0 ||
+        write_room_pictures(run) < 0)
         return -1;
     return write_pages(run->contents, folder);
 }
