@@ -57,8 +57,8 @@ std::uint8_t tile_pixel(const std::uint8_t* tiles, int tile, int column, int row
 
 PixelBuffer* sheet_cell(PixelBuffer* sheet, int sheet_tile)
 {
-    return sheet + (sheet_tile / sheet_columns) * sheet_tile_size * sheet_width +
-           (sheet_tile % sheet_columns) * sheet_tile_size;
+    return sheet + (sheet_tile / sheet_tile_columns) * sheet_tile_size * sheet_width +
+           (sheet_tile % sheet_tile_columns) * sheet_tile_size;
 }
 
 void copy_tile(const std::uint8_t* tiles, int tile, PixelBuffer* sheet, int sheet_tile)
@@ -133,7 +133,7 @@ void paint_plan_sheet(const std::uint8_t* tiles, const PlanTable* table, PixelBu
 void paint_cell_mask(const std::uint8_t* tiles, PixelBuffer* mask)
 {
     std::memset(mask, 0, static_cast<std::size_t>(sheet_width) * cell_sheet_height);
-    for (int tile = first_object_tile; tile < tile_file_tiles; ++tile) {
+    for (int tile = object_tile_base; tile < tile_file_tiles; ++tile) {
         PixelBuffer* target = sheet_cell(mask, tile);
         for (int row = 0; row < sheet_tile_size; ++row)
             for (int column = 0; column < sheet_tile_size; ++column)

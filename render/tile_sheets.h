@@ -8,16 +8,13 @@
 
 #include "bitmap/bitmap.h"
 #include "bitmap/buffer.h"
+#include "dungeon/sheet_layout.h"
 #include "render/plan_table.h"
 
-constexpr int sheet_columns = 16;
-constexpr int cell_sheet_rows = 32;
-constexpr int plan_sheet_rows = 17;
 constexpr int sheet_tile_size = 16;
-constexpr int sheet_width = sheet_columns * sheet_tile_size;
-constexpr int cell_sheet_height = cell_sheet_rows * sheet_tile_size;
-constexpr int plan_sheet_height = plan_sheet_rows * sheet_tile_size;
-constexpr int first_object_tile = 256;
+constexpr int sheet_width = sheet_tile_columns * sheet_tile_size;
+constexpr int cell_sheet_height = room_sheet_tile_rows * sheet_tile_size;
+constexpr int plan_sheet_height = level_sheet_tile_rows * sheet_tile_size;
 constexpr int sheet_bit_count = 4;
 constexpr int mask_bit_count = 1;
 

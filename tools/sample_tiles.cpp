@@ -1,5 +1,6 @@
 #include "tools/sample_tiles.h"
 
+#include "dungeon/sheet_layout.h"
 #include "gamedata/tiles_file.h"
 #include "fixtures/lzw_encoder.h"
 #include "render/pixel_font.h"
@@ -7,8 +8,6 @@
 namespace {
 
 constexpr int tile_size = tile_file_tile_size;
-constexpr int first_object_tile = 256;
-constexpr int first_enemy_tile = 320;
 
 // EGA palette indices.
 constexpr int black = 0;
@@ -54,7 +53,7 @@ int object_pixel(int tile, int column, int row)
 
 int sample_tile_pixel(int tile, int column, int row)
 {
-    return tile < first_object_tile ? terrain_pixel(tile, column, row)
+    return tile < object_tile_base ? terrain_pixel(tile, column, row)
                                     : object_pixel(tile, column, row);
 }
 

@@ -3,15 +3,13 @@
 #include <cstdio>
 
 #include "bitmap/bitmap.h"
+#include "dungeon/sheet_layout.h"
 #include "fixtures/room_builder.h"
 #include "render/pixel_font.h"
 #include "tools/sample_files.h"
 
 namespace {
 
-constexpr int plan_tile_rows = 17;
-constexpr int cell_tile_rows = 32;
-constexpr int first_object_tile = 256;
 
 // The cell area inside the grid lines of a terrain tile.
 constexpr int cell_area = template_tile_size - 1;
@@ -44,7 +42,7 @@ constexpr Rgb class_colours[] = {
 
 // Level map tile rows: a row is one kind of cell, the map byte's upper
 // nibble, named as in the notes on the level file.
-constexpr Rgb plan_row_colours[plan_tile_rows] = {
+constexpr Rgb plan_row_colours[level_sheet_tile_rows] = {
     {204, 204, 204},  // 0: passages
     {153, 204, 255},  // 1: ladders up
     {102, 153, 255},  // 2: ladders down
@@ -73,7 +71,6 @@ constexpr TileRange party_tiles[] = {
     {320, 335},                          // the four party figures
     {352, 359},                          // poses on some terrain
 };
-constexpr int first_enemy_tile = 320;
 
 bool centred_number_pixel(int number, int column, int row, int left, int right, int top)
 {
@@ -129,7 +126,7 @@ TileClass cell_tile_class(int tile)
             return class_party;
     if (tile >= first_enemy_tile)
         return class_enemy;
-    if (tile >= first_object_tile)
+    if (tile >= object_tile_base)
         return class_item;
     return class_terrain;
 }
@@ -161,7 +158,7 @@ std::uint8_t plan_template_pixel(int tile, int column, int row)
 
 std::uint8_t cell_template_pixel(int tile, int column, int row)
 {
-    if (tile < first_object_tile) {
+    if (tile < object_tile_base) {
         if (on_grid(column, row))
             return colour_grid;
         if (centred_number_pixel(tile, column, row, 0, cell_area - 1, terrain_text_top))
@@ -177,16 +174,16 @@ std::uint8_t cell_template_pixel(int tile, int column, int row)
 
 int cell_mask_pixel(int tile, int column, int row)
 {
-    return tile >= first_object_tile && on_figure(column, row) ? 0 : 1;
+    return tile >= object_tile_base && on_figure(column, row) ? 0 : 1;
 }
 
 int write_template_sheets(const char* folder)
 {
     const std::vector<std::uint8_t> palette = template_palette();
-    SheetPicture plan = make_shape_sheet(template_tile_size, template_tile_size, plan_tile_rows,
+    SheetPicture plan = make_shape_sheet(template_tile_size, template_tile_size, level_sheet_tile_rows,
                                          plan_template_pixel, palette);
     SheetPicture cell = expand_to_24_bits(make_shape_sheet(
-        template_tile_size, template_tile_size, cell_tile_rows, cell_template_pixel, palette));
+        template_tile_size, template_tile_size, room_sheet_tile_rows, cell_template_pixel, palette));
     SheetPicture mask = make_mask_sheet(template_tile_size, template_tile_size, cell_mask_pixel);
     if (write_sheet(folder, "vaultplan.bmp", plan) != 0)
         return -1;

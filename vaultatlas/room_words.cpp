@@ -1,6 +1,7 @@
 #include "vaultatlas/room_words.h"
 
 #include <cctype>
+#include <cstdio>
 
 #include "dungeon/sheet_layout.h"
 #include "render/compose.h"
@@ -46,7 +47,9 @@ int changed_places(const RoomTrigger& trigger, RoomPlace places[2])
 
 std::string place_words(RoomPlace place)
 {
-    return "(" + std::to_string(place.x) + ", " + std::to_string(place.y) + ")";
+    char words[16];
+    std::snprintf(words, sizeof words, "(%d, %d)", place.x, place.y);
+    return words;
 }
 
 std::string listed_words(const std::vector<std::string>& parts, const char* last_joint)
