@@ -58,9 +58,11 @@ echo "the pictures are in $demo (one folder per run)"
 echo "atlases:"
 echo "  vaultatlas ../atlas (in $demo/sample, with its default sheets and mask)"
 (cd "$demo/sample" && "$vaultatlas" ../atlas)
-echo "  vaultatlas --plan-sheet ../vaulttiles/vaultplan.bmp --room-sheet ../vaulttiles/vaultcell.bmp"
-echo "             --mask ../vaulttiles/vaultcell-mask.bmp ../atlas-tiles (the sheets vaulttiles made)"
-(cd "$demo/sample" && "$vaultatlas" --plan-sheet ../vaulttiles/vaultplan.bmp \
-  --room-sheet ../vaulttiles/vaultcell.bmp --mask ../vaulttiles/vaultcell-mask.bmp ../atlas-tiles)
-echo "the atlas of the tile file's sheets: $(cd "$demo/atlas-tiles" && pwd)/index.html"
+echo "  vaultatlas (in $demo/game, a game folder: its files and TILES.16, no sheet)"
+game=$demo/game
+mkdir -p "$game"
+cp "$demo/sample/DUNGEON.DAT" "$demo/sample/DUNGEON.CBT" "$demo/sample/TILES.16" \
+  "$demo/sample/LOOK2.DAT" "$game/"
+(cd "$game" && "$vaultatlas")
+echo "the atlas of the game folder: $(cd "$game/atlas" && pwd)/index.html"
 echo "open $(cd "$demo/atlas" && pwd)/index.html"

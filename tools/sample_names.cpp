@@ -29,9 +29,10 @@ std::vector<std::uint8_t> make_sample_look_file()
         if (tile < terrain_tiles && tile % tiles_per_row == 0)
             add("a terrain sample of row " + std::to_string(tile / tiles_per_row));
         else if (tile >= terrain_tiles && tile < first_monster_tile)
-            add("an item sample " + std::to_string(tile - terrain_tiles));
+            add("a sample item of kind " + std::to_string(tile - terrain_tiles));
         else if (tile >= first_monster_tile && (tile - first_monster_tile) % tiles_per_kind == 0)
-            add("a figure sample " + std::to_string((tile - first_monster_tile) / tiles_per_kind));
+            add("a sample figure of kind " +
+                std::to_string((tile - first_monster_tile) / tiles_per_kind));
         string_of_tile[at] = static_cast<int>(strings.size()) - 1;
     }
     string_of_tile[no_name_tile] = 0;
