@@ -1,12 +1,10 @@
 #include "vaultatlas/atlas_settings.h"
 
 #include <cstring>
+#include <iterator>
 
 #include "bitmap/message.h"
-
-#ifndef VAULT_VERSION
-#error "VAULT_VERSION must name the project version"
-#endif
+#include "gamedata/command_line.h"
 
 const char* const default_plan_sheet = "vaultplan.bmp";
 const char* const default_room_sheet = "vaultcell.bmp";
@@ -28,15 +26,9 @@ constexpr FileOption file_options[] = {
 
 void print_usage()
 {
-    print_message(MessageStream::data, "usage: vaultatlas [options] [OUT-DIR]\n"
-                  "option: --pc|--pc98|--x68k      specify port of Ultima\n"
-                  "                                    --pc    PC/AT (default)\n"
-                  "                                    --pc98  PC-9801\n"
-                  "                                    --x68k  X68000\n"
-                  "        --disk DISK-IMG         read dungeon data from specified image\n"
-                  "                                default image filename is\n"
-                  "                                    %s (PC-9801)\n"
-                  "                                    %s (X68000)\n"
+    print_message(MessageStream::data, "usage: vaultatlas [options] [OUT-DIR]\n");
+    print_port_usage("dungeon data");
+    print_message(MessageStream::data,
                   "        --plan-sheet FILE       level map tiles (default 'vaultplan.bmp')\n"
                   "        --room-sheet FILE       combat room tiles (default 'vaultcell.bmp')\n"
                   "                                with neither sheet named nor in the\n"
@@ -50,13 +42,14 @@ void print_usage()
                   "        --version               print version\n"
                   "\n"
                   "write the atlas into 'atlas' if OUT-DIR is not specified\n",
-                  default_image_name[0], default_image_name[1], default_mask_sheet);
+                  default_mask_sheet);
 }
 
 // Returns the number of arguments used (2), 0 when args[0] is no file
 // option, or -1 after printing that its file name is missing.
-int take_file_option(int count, char* const* args, AtlasSettings* settings)
+int take_file_option(void* context, int count, char* const* args)
 {
+    AtlasSettings* settings = static_cast<AtlasSettings*>(context);
     for (const FileOption& option : file_options) {
         if (std::strcmp(args[0], option.name) != 0)
             continue;
@@ -70,53 +63,25 @@ int take_file_option(int count, char* const* args, AtlasSettings* settings)
     return 0;
 }
 
-// Returns the number of arguments used, or -1 when the walk ends here: after
-// the usage text, the version or a refusal.
-int take_option(int count, char* const* args, AtlasSettings* settings)
-{
-    const char* name = args[0];
-    if (std::strcmp(name, "--help") == 0) {
-        print_usage();
-        return -1;
-    }
-    if (std::strcmp(name, "--version") == 0) {
-        print_message(MessageStream::data, "vaultatlas version %s\n", VAULT_VERSION);
-        return -1;
-    }
-    int used = take_port_option(count, args, &settings->port, &settings->disk_image);
-    if (used == 0)
-        used = take_file_option(count, args, settings);
-    if (used == 0) {
-        print_message("unknown option '%s'\n", name);
-        return -1;
-    }
-    return used;
-}
-
 }  // namespace
 
 int parse_atlas_arguments(int count, char* const* args, AtlasSettings* settings)
 {
     AtlasSettings s = {Port::pc, nullptr, "DUNGEON.DAT", "DUNGEON.CBT", nullptr,
                        nullptr,  nullptr, nullptr,       "atlas"};
-    bool folder_named = false;
-    for (int i = 0; i < count;) {
-        const char* arg = args[i];
-        if (arg[0] != '-') {
-            if (folder_named) {
-                print_message("unneeded parameter '%s'\n", arg);
-                return 1;
-            }
-            s.out_folder = arg;
-            folder_named = true;
-            ++i;
-            continue;
-        }
-        int used = take_option(count - i, args + i, &s);
-        if (used < 0)
-            return 1;
-        i += used;
-    }
+    const char** const names[] = {&s.out_folder};
+    const CommandLine line = {
+        .name_slots = names,
+        .name_slot_count = static_cast<int>(std::size(names)),
+        .port = &s.port,
+        .disk_image = &s.disk_image,
+        .print_usage = print_usage,
+        .version_title = "vaultatlas",
+        .take_option = take_file_option,
+        .options = &s,
+    };
+    if (walk_command_line(count, args, &line) != 0)
+        return 1;
     *settings = s;
     return 0;
 }

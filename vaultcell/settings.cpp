@@ -1,8 +1,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "bitmap/message.h"
+#include "gamedata/command_line.h"
 #include "render/room_style.h"
 #include "vaultcell/number_arguments.h"
 #include "vaultcell/settings.h"
@@ -10,7 +12,6 @@
 
 namespace {
 
-constexpr int max_file_names = 2;  // shape sheet, then mask sheet
 constexpr std::uint32_t min_tile_size = 1;
 constexpr std::uint32_t max_tile_size = 64;
 constexpr std::uint32_t max_colour_value = 255;
@@ -283,36 +284,29 @@ int take_colour_option(int count, char* const* args, RoomSettings* s)
     return 0;
 }
 
-// Returns the number of arguments used, or -1 when the walk ends here: after
-// the usage text, the version or a refusal.
-int take_option(int count, char* const* args, RoomSettings* s, RoomRandom* random)
+// What the walk hands the options of vaultcell's own.
+struct RoomOptions {
+    RoomSettings* settings;
+    RoomRandom* random;  // may be null
+};
+
+// Returns the number of arguments used, 0 when args[0] is none of
+// vaultcell's own options, or -1 after printing a refusal.
+int take_room_option(void* context, int count, char* const* args)
 {
+    RoomOptions* options = static_cast<RoomOptions*>(context);
+    RoomSettings* s = options->settings;
     const char* name = args[0];
-    if (same(name, "--help")) {
-        print_room_usage();
-        return -1;
-    }
-    if (same(name, "--version")) {
-        print_room_version();
-        return -1;
-    }
-    int used = take_port_option(count, args, &s->port, &s->disk_image);
-    if (used != 0)
-        return used;
     if (take_flag_option(name, s) || take_mark_option(name, s) ||
         take_direction_option(name, s) || take_dungeon_option(name, s))
         return 1;
     if (same(name, "--shape-size"))
         return take_shape_size(count, args, s);
     if (same(name, "--srand"))
-        return take_seed(count, args, s, random);
+        return take_seed(count, args, s, options->random);
     if (same(name, "--order"))
         return take_party_order(count, args, s);
-    used = take_colour_option(count, args, s);
-    if (used != 0)
-        return used;
-    print_message("unknown option '%s'\n", name);
-    return -1;
+    return take_colour_option(count, args, s);
 }
 
 }  // namespace
@@ -324,27 +318,20 @@ int parse_room_arguments(int count, char* const* args, RoomSettings* settings,
     // accepted, so that a refusal leaves the caller's record untouched.
     RoomSettings s;
     set_default_settings(&s);
-    int file_names = 0;
-    for (int i = 0; i < count;) {
-        const char* arg = args[i];
-        if (arg[0] != '-') {
-            if (file_names == max_file_names) {
-                print_message("unneeded parameter '%s'\n", arg);
-                return 1;
-            }
-            if (file_names == 0)
-                s.shape_file = arg;
-            else
-                s.mask_file = arg;
-            ++file_names;
-            ++i;
-            continue;
-        }
-        int used = take_option(count - i, args + i, &s, random);
-        if (used < 0)
-            return 1;
-        i += used;
-    }
+    RoomOptions options = {&s, random};
+    const char** const names[] = {&s.shape_file, &s.mask_file};
+    const CommandLine line = {
+        .name_slots = names,
+        .name_slot_count = static_cast<int>(std::size(names)),
+        .port = &s.port,
+        .disk_image = &s.disk_image,
+        .print_usage = print_room_usage,
+        .version_title = "vaultcell",
+        .take_option = take_room_option,
+        .options = &options,
+    };
+    if (walk_command_line(count, args, &line) != 0)
+        return 1;
     if (s.dungeon_mask == 0)
         s.dungeon_mask = all_dungeons;
     *settings = s;

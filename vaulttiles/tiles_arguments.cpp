@@ -1,6 +1,8 @@
 #include <cstring>
+#include <iterator>
 
 #include "bitmap/message.h"
+#include "gamedata/command_line.h"
 #include "vaulttiles/tiles_run.h"
 
 namespace {
@@ -21,29 +23,22 @@ void print_usage()
 }
 
 // The option's value is the next argument, whatever it looks like.
-int take_value(int count, char* const* args, int i, const char** value, const char* missing)
+int take_value(int count, char* const* args, const char** value, const char* missing)
 {
-    if (i + 1 >= count) {
+    if (count < 2) {
         print_message("%s\n", missing);
         return -1;
     }
-    *value = args[i + 1];
+    *value = args[1];
     return 2;
 }
 
 // The number of arguments used (1 or 2), 0 for an unknown option, or -1
-// when the run is not to start.
-int take_option(int count, char* const* args, int i, TilesSettings* settings)
+// after printing that its value is missing.
+int take_tiles_option(void* context, int count, char* const* args)
 {
-    const char* arg = args[i];
-    if (std::strcmp(arg, "--help") == 0) {
-        print_usage();
-        return -1;
-    }
-    if (std::strcmp(arg, "--version") == 0) {
-        print_message(MessageStream::data, "vaulttiles version %s\n", VAULT_VERSION);
-        return -1;
-    }
+    TilesSettings* settings = static_cast<TilesSettings*>(context);
+    const char* arg = args[0];
     if (std::strcmp(arg, "--mask") == 0) {
         settings->mask = true;
         return 1;
@@ -53,9 +48,9 @@ int take_option(int count, char* const* args, int i, TilesSettings* settings)
         return 1;
     }
     if (std::strcmp(arg, "--out") == 0)
-        return take_value(count, args, i, &settings->out_folder, "no output folder");
+        return take_value(count, args, &settings->out_folder, "no output folder");
     if (std::strcmp(arg, "--table") == 0)
-        return take_value(count, args, i, &settings->table_file, "no table file");
+        return take_value(count, args, &settings->table_file, "no table file");
     return 0;
 }
 
@@ -64,25 +59,16 @@ int take_option(int count, char* const* args, int i, TilesSettings* settings)
 int parse_tiles_arguments(int count, char* const* args, TilesSettings* settings)
 {
     *settings = TilesSettings{nullptr, nullptr, nullptr, false, false};
-    for (int i = 0; i < count;) {
-        const char* arg = args[i];
-        if (arg[0] != '-') {
-            if (settings->tiles_file != nullptr) {
-                print_message("unneeded parameter '%s'\n", arg);
-                return 1;
-            }
-            settings->tiles_file = arg;
-            ++i;
-            continue;
-        }
-        int used = take_option(count, args, i, settings);
-        if (used < 0)
-            return 1;
-        if (used == 0) {
-            print_message("unknown option '%s'\n", arg);
-            return 1;
-        }
-        i += used;
-    }
-    return 0;
+    const char** const names[] = {&settings->tiles_file};
+    const CommandLine line = {
+        .name_slots = names,
+        .name_slot_count = static_cast<int>(std::size(names)),
+        .port = nullptr,
+        .disk_image = nullptr,
+        .print_usage = print_usage,
+        .version_title = "vaulttiles",
+        .take_option = take_tiles_option,
+        .options = settings,
+    };
+    return walk_command_line(count, args, &line);
 }

@@ -1,0 +1,37 @@
+// The command line the programs share: the walk over the arguments with the
+// options every program knows, and the port options' lines of a usage text.
+#pragma once
+
+#include "gamedata/gamedata.h"
+
+// What one program brings to the walk.
+struct CommandLine {
+    // The names (arguments not beginning with "-") in the order given: the
+    // nth goes into *name_slots[n]; one more is refused as "unneeded parameter".
+    const char** const* name_slots;
+    int name_slot_count;
+    // Where the port options go; both null when the program has none, which
+    // leaves "--pc", "--pc98", "--x68k" and "--disk" to its own options.
+    Port* port;
+    const char** disk_image;
+    // "--help" prints the whole usage text; "--version" the line
+    // "VERSION-TITLE version X.Y.Z".
+    void (*print_usage)();
+    const char* version_title;
+    // The program's own options, or null when it has none. args[0] is an
+    // option none of the shared ones is; count arguments remain, it included.
+    // Returns the number of arguments used, 0 when args[0] is none of the
+    // program's options, or -1 after printing why the command line is refused.
+    int (*take_option)(void* options, int count, char* const* args);
+    void* options;  // handed to take_option
+};
+
+// Walks the arguments (without the program name) from left to right. Returns
+// 0 when every one is taken, or the exit status 1 after the usage text, the
+// version or the first refusal, which ends the walk at once.
+int walk_command_line(int count, char* const* args, const CommandLine* line);
+
+// The port options' lines of a usage text, from "option: --pc|--pc98|--x68k"
+// to the default images; image_holds says what the program reads from the
+// image, such as "dungeon map".
+void print_port_usage(const char* image_holds);
