@@ -15,11 +15,12 @@ constexpr const char* line_ending_tags[] = {
     "tr", "details", "summary", "input", "label", "style",
 };
 
+// The first letters settle most tags without a whole comparison.
 template <std::size_t count>
 bool is_one_of(const char* tag, const char* const (&tags)[count])
 {
     for (const char* listed : tags)
-        if (std::strcmp(tag, listed) == 0)
+        if (listed[0] == tag[0] && std::strcmp(tag, listed) == 0)
             return true;
     return false;
 }

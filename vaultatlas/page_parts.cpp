@@ -51,10 +51,41 @@ std::string room_title(int room_dungeon, int room)
            std::to_string(room);
 }
 
+namespace {
+
+// The percent at which each cell of a grid starts, written once for every
+// grid the pages lay over a picture: formatting them anew for each of the
+// thousands of cells was a tenth of a run.
+constexpr int max_grid_cells = 11;
+
+struct GridPercents {
+    char text[max_grid_cells + 1][max_grid_cells][16];  // [cells][index]
+};
+
+GridPercents write_grid_percents()
+{
+    GridPercents percents = {};
+    for (int cells = 1; cells <= max_grid_cells; ++cells)
+        for (int index = 0; index < cells; ++index)
+            std::snprintf(percents.text[cells][index], sizeof percents.text[cells][index], "%g",
+                          index * (100.0 / cells));
+    return percents;
+}
+
+const char* cell_percent(int index, int cells)
+{
+    static const GridPercents percents = write_grid_percents();
+    return percents.text[cells][index];
+}
+
+}  // namespace
+
 std::string cell_place(int x, int y, int cells)
 {
-    const double percent = 100.0 / cells;
-    char place[64];
-    std::snprintf(place, sizeof place, "left: %g%%; top: %g%%", x * percent, y * percent);
+    std::string place = "left: ";
+    place += cell_percent(x, cells);
+    place += "%; top: ";
+    place += cell_percent(y, cells);
+    place += '%';
     return place;
 }

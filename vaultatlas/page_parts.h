@@ -25,6 +25,6 @@ void add_picture(HtmlPage* page, const std::string& name, const std::string& alt
 // "Deceit, room 4".
 std::string room_title(int room_dungeon, int room);
 
-// The place of cell (x, y) of a grid of cells x cells, in percent of the
-// picture, as a style: "left: 25%; top: 62.5%".
+// The place of cell (x, y), each 0 to cells - 1, of a grid of cells x cells
+// (at most 11), in percent of the picture, as a style: "left: 25%; top: 62.5%".
 std::string cell_place(int x, int y, int cells);
