@@ -113,8 +113,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         draw = input.pick(random_choices);
     const bool with_mask = (input.byte() & 1) != 0;
     const int extra_rows = input.pick(2 * settings.tile_height + 1);
+    // The palette and its half-tone table are the same for every input;
+    // only the marks follow the input's colours.
+    static const RoomStyle base = [] {
+        RoomStyle made;
+        make_default_room_style(&made);
+        return made;
+    }();
     static RoomStyle style;
-    make_room_style(&style, switch_tile_colours, change_tile_colours);
+    style = base;
+    set_room_marks(&style, switch_tile_colours, change_tile_colours);
 
     std::uint8_t* room = new std::uint8_t[combat_room_bytes];
     for (int i = 0; i < combat_room_bytes; ++i)

@@ -104,8 +104,10 @@ void build_half_tone(RoomStyle* style)
     }
 }
 
-void resolve_marks(RoomStyle* style, const std::uint8_t switch_tile_colours[3][3],
-                   const std::uint8_t change_tile_colours[3][3])
+}  // namespace
+
+void set_room_marks(RoomStyle* style, const std::uint8_t switch_tile_colours[3][3],
+                    const std::uint8_t change_tile_colours[3][3])
 {
     const std::uint8_t(*const sets[2])[3] = {switch_tile_colours, change_tile_colours};
     for (int set = 0; set < 2; ++set) {
@@ -117,14 +119,12 @@ void resolve_marks(RoomStyle* style, const std::uint8_t switch_tile_colours[3][3
     }
 }
 
-}  // namespace
-
 void make_room_style(RoomStyle* style, const std::uint8_t switch_tile_colours[3][3],
                      const std::uint8_t change_tile_colours[3][3])
 {
     build_palette(style);
     build_half_tone(style);
-    resolve_marks(style, switch_tile_colours, change_tile_colours);
+    set_room_marks(style, switch_tile_colours, change_tile_colours);
 }
 
 void make_default_room_style(RoomStyle* style)

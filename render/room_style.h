@@ -33,5 +33,9 @@ struct RoomStyle {
 // colour of the palette.
 void make_room_style(RoomStyle* style, const std::uint8_t switch_tile_colours[3][3],
                      const std::uint8_t change_tile_colours[3][3]);
+// Sets only the marks of a style whose palette is made: the nearest colours
+// of the palette to the mark colours.
+void set_room_marks(RoomStyle* style, const std::uint8_t switch_tile_colours[3][3],
+                    const std::uint8_t change_tile_colours[3][3]);
 // make_room_style with the default colour for every switch and change mark.
 void make_default_room_style(RoomStyle* style);
