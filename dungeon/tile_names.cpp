@@ -6,7 +6,7 @@
 
 #include "bitmap/bitmap.h"
 #include "bitmap/message.h"
-#include "dungeon/number_text.h"
+#include "dungeon/user_text.h"
 
 const char* const look_file_name = "LOOK2.DAT";
 
@@ -97,7 +97,6 @@ constexpr KindLine built_in_kinds[] = {
 
 constexpr int terrain_tile_count = 256;
 constexpr std::size_t look_table_bytes = 2 * tile_name_count;
-constexpr int names_line_bytes = 256;
 
 void set_name(TileNames* names, int tile, const char* text, std::size_t length)
 {
@@ -171,22 +170,9 @@ char* skip_blanks(char* text)
 static_assert(tile_name_bytes == 48, "the message below names the longest name");
 constexpr const char* name_too_long = "name is longer than 47 bytes";
 
-// 0, or the number of the first bad line after its message.
-int read_name_lines(std::FILE* file, const char* path, TileNames* names)
+const char* take_name_line(char* line, void* names)
 {
-    char line[names_line_bytes];
-    for (int number = 1; std::fgets(line, sizeof line, file) != nullptr; ++number) {
-        const char* problem = nullptr;
-        if (std::strchr(line, '\n') == nullptr && !std::feof(file))
-            problem = "longer than 254 characters";
-        else
-            problem = apply_name_line(line, names);
-        if (problem != nullptr) {
-            print_message("error: names '%s' line %d: %s\n", path, number, problem);
-            return number;
-        }
-    }
-    return 0;
+    return apply_name_line(line, static_cast<TileNames*>(names));
 }
 
 }  // namespace
@@ -281,15 +267,8 @@ const char* apply_name_line(char* line, TileNames* names)
 
 int read_name_overrides(const char* path, TileNames* names)
 {
-    std::FILE* file = std::fopen(path, "r");
-    if (file == nullptr) {
-        print_message("error: open '%s'\n", path);
-        return -1;
-    }
     TileNames changed = *names;
-    int bad_line = read_name_lines(file, path, &changed);
-    std::fclose(file);
-    if (bad_line != 0)
+    if (read_text_lines(path, "names", take_name_line, &changed) < 0)
         return -1;
     *names = changed;
     return 0;

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "bitmap/message.h"
-#include "dungeon/number_text.h"
+#include "dungeon/user_text.h"
 #include "render/pixel_font.h"
 
 namespace {
@@ -77,8 +77,6 @@ constexpr TableLine built_in_lines[] = {
     {0xF0, 0xFF, floor_tile, "R*", "combat room entrance"},
 };
 
-constexpr int line_bytes = 256;
-
 bool parse_label(const char* token, char* label)
 {
     std::size_t length = std::strlen(token);
@@ -135,22 +133,15 @@ const char* apply_line(char* line, PlanTable* table, bool* covered)
     return nullptr;
 }
 
-// 0, or the number of the first bad line after its message.
-int read_lines(std::FILE* file, const char* path, PlanTable* table, bool* covered)
+struct TableReading {
+    PlanTable* table;
+    bool covered[plan_table_bytes];
+};
+
+const char* take_table_line(char* line, void* context)
 {
-    char line[line_bytes];
-    for (int number = 1; std::fgets(line, sizeof line, file) != nullptr; ++number) {
-        const char* problem = nullptr;
-        if (std::strchr(line, '\n') == nullptr && !std::feof(file))
-            problem = "longer than 254 characters";
-        else
-            problem = apply_line(line, table, covered);
-        if (problem != nullptr) {
-            print_message("error: table '%s' line %d: %s\n", path, number, problem);
-            return number;
-        }
-    }
-    return 0;
+    TableReading* reading = static_cast<TableReading*>(context);
+    return apply_line(line, reading->table, reading->covered);
 }
 
 bool same_cell(const PlanCell& a, const PlanCell& b)
@@ -192,22 +183,17 @@ void load_built_in_table(PlanTable* table)
 
 int read_plan_table(const char* path, PlanTable* table)
 {
-    std::FILE* file = std::fopen(path, "r");
-    if (file == nullptr) {
-        print_message("error: open '%s'\n", path);
-        return -1;
-    }
-    bool covered[plan_table_bytes] = {};
     *table = PlanTable{};
-    int bad_line = read_lines(file, path, table, covered);
-    std::fclose(file);
-    int missing = -1;
-    for (int byte = plan_table_bytes - 1; byte >= 0; --byte)
-        if (!covered[byte])
-            missing = byte;
-    if (bad_line == 0 && missing >= 0)
-        print_message("error: table '%s' gives no tile for byte 0x%02X\n", path, missing);
-    return bad_line == 0 && missing < 0 ? 0 : -1;
+    TableReading reading = {table, {}};
+    if (read_text_lines(path, "table", take_table_line, &reading) < 0)
+        return -1;
+    for (int byte = 0; byte < plan_table_bytes; ++byte) {
+        if (!reading.covered[byte]) {
+            print_message("error: table '%s' gives no tile for byte 0x%02X\n", path, byte);
+            return -1;
+        }
+    }
+    return 0;
 }
 
 void print_plan_table(const PlanTable* table)

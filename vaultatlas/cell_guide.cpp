@@ -117,8 +117,8 @@ CellGuide guide_cell(const AtlasContents& contents, int map_dungeon, int level,
 
 std::string room_monster_words(const AtlasContents& contents, int room_dungeon, int room)
 {
-    const RoomRecord record =
-        read_room_record(contents.room_file + room_record_offset(room_dungeon, room));
-    const std::string monsters = monster_list(take_room_census(record), &contents.names);
+    const std::string monsters = monster_list(
+        take_room_census(room_record_of(contents.room_file, room_dungeon, room)),
+        &contents.names);
     return monsters.empty() ? "no monsters" : monsters;
 }

@@ -1,7 +1,39 @@
-#include "dungeon/number_text.h"
+#include "dungeon/user_text.h"
 
 #include <cctype>
+#include <cstdio>
 #include <cstring>
+
+#include "bitmap/message.h"
+
+namespace {
+
+constexpr int line_bytes = 256;
+
+}  // namespace
+
+int read_text_lines(const char* path, const char* kind, TextLineTaker take, void* context)
+{
+    std::FILE* file = std::fopen(path, "r");
+    if (file == nullptr) {
+        print_message("error: open '%s'\n", path);
+        return -1;
+    }
+    char line[line_bytes];
+    int result = 0;
+    for (int number = 1; result == 0 && std::fgets(line, sizeof line, file) != nullptr;
+         ++number) {
+        const char* problem = std::strchr(line, '\n') == nullptr && !std::feof(file)
+                                  ? "longer than 254 characters"
+                                  : take(line, context);
+        if (problem != nullptr) {
+            print_message("error: %s '%s' line %d: %s\n", kind, path, number, problem);
+            result = -1;
+        }
+    }
+    std::fclose(file);
+    return result;
+}
 
 bool parse_number(const char* token, int limit, int* value)
 {
