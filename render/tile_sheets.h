@@ -9,9 +9,11 @@
 #include "bitmap/bitmap.h"
 #include "bitmap/buffer.h"
 #include "dungeon/sheet_layout.h"
+#include "gamedata/tiles_file.h"
 #include "render/plan_table.h"
 
-constexpr int sheet_tile_size = 16;
+// The painted sheets keep the tile file's own tile size.
+constexpr int sheet_tile_size = tile_file_tile_size;
 constexpr int sheet_width = sheet_tile_columns * sheet_tile_size;
 constexpr int cell_sheet_height = room_sheet_tile_rows * sheet_tile_size;
 constexpr int plan_sheet_height = level_sheet_tile_rows * sheet_tile_size;
