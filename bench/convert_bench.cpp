@@ -7,8 +7,8 @@
 #include <cstring>
 #include <vector>
 
+#include "base/buffer.h"
 #include "bitmap/bitmap.h"
-#include "bitmap/buffer.h"
 #include "render/room_style.h"
 
 namespace {

@@ -37,13 +37,6 @@ struct BitmapHeader {
 constexpr int bitmap_header_bytes = 54;
 constexpr int bitmap_info_header_bytes = 40;
 
-// The one pair of little-endian helpers: each returns, or stores in *next
-// when next is given, the cursor just past the bytes it handled.
-std::uint8_t* put_le32(std::uint8_t* cursor, std::uint32_t value);
-std::uint8_t* put_le16(std::uint8_t* cursor, std::uint16_t value);
-std::uint32_t get_le32(const std::uint8_t* cursor, const std::uint8_t** next = nullptr);
-std::uint16_t get_le16(const std::uint8_t* cursor, const std::uint8_t** next = nullptr);
-
 // Bytes of one padded file row, or -1 for an unsupported bit count. Computed
 // in 32 bits: a width whose row does not fit gives a wrapped value, which the
 // header check refuses.

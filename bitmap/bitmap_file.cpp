@@ -1,5 +1,5 @@
-#include "bitmap/message.h"
 #include "bitmap/bitmap_file.h"
+#include "base/message.h"
 
 #include <cstdio>
 #include <cstring>
@@ -65,7 +65,7 @@ int make_picture_file(PictureFile* file, const BitmapHeader* header)
     if (bitmap_file_bytes(&file->size, header))
         file->bytes.reset(allocate_buffer(file->size));
     if (file->bytes == nullptr) {
-        print_message("error: memory exhaust!\n");
+        print_out_of_memory();
         return -1;
     }
     return 0;

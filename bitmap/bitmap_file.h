@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/buffer.h"
 #include "bitmap/bitmap.h"
-#include "bitmap/buffer.h"
 
 // Reads the picture at path. 0, or -1 after "error: open '%s'" or, following
 // read_bitmap's lines, "error: read '%s'". What is stored in *palette and

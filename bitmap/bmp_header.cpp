@@ -1,4 +1,4 @@
-#include "bitmap/message.h"
+#include "base/message.h"
 #include "bitmap/bitmap.h"
 #include "bitmap/bmp_layout.h"
 

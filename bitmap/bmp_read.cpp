@@ -1,7 +1,8 @@
-#include "bitmap/message.h"
+#include "base/buffer.h"
+#include "base/byte_order.h"
+#include "base/message.h"
 #include "bitmap/bitmap.h"
 #include "bitmap/bmp_layout.h"
-#include "bitmap/buffer.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -44,7 +45,7 @@ int allocate_pixels(const BitmapHeader* header, PixelBuffer** pixels_out)
     *pixels_out = allocate_pixel_buffer(&size, header->width, header->height,
                                         bitmap_bytes_per_pixel(header->bit_count));
     if (!*pixels_out) {
-        print_message("error: memory exhaust!\n");
+        print_out_of_memory();
         return -2;
     }
     return 0;
@@ -69,7 +70,7 @@ int read_palette_part(std::FILE* stream, int bit_count, Palette** palette_out)
         std::size_t size = 0;
         *palette_out = allocate_checked(&size, 4, entries);
         if (!*palette_out) {
-            print_message("error: memory exhaust!\n");
+            print_out_of_memory();
             return -2;
         }
     }
@@ -95,7 +96,7 @@ int read_rows(std::FILE* stream, const BitmapHeader* header, PixelBuffer* pixels
     std::size_t row_bytes = 0;
     OwnedBuffer file_row(allocate_checked(&row_bytes, padded_row, 1));
     if (!file_row) {
-        print_message("error: memory exhaust!\n");
+        print_out_of_memory();
         return -2;
     }
 

@@ -1,7 +1,8 @@
-#include "bitmap/message.h"
+#include "base/buffer.h"
+#include "base/byte_order.h"
+#include "base/message.h"
 #include "bitmap/bitmap.h"
 #include "bitmap/bmp_layout.h"
-#include "bitmap/buffer.h"
 
 #include <cstddef>
 #include <cstdint>

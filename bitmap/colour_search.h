@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
+#include "base/buffer.h"
 #include "bitmap/bitmap.h"
-#include "bitmap/buffer.h"
 
 // The colour cube is cut into grid_cells_per_side^3 cells. Each cell lists,
 // in index order, every entry that is nearest to some colour inside it: an

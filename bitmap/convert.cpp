@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "bitmap/message.h"
+#include "base/buffer.h"
+#include "base/message.h"
 #include "bitmap/bitmap.h"
-#include "bitmap/buffer.h"
 #include "bitmap/colour_conversion.h"
 
 namespace {
@@ -231,7 +231,7 @@ int convert_to_indexed(int width, int height, int source_bits, const Palette* so
     if (fits && !*target)
         *target = allocate_pixel_buffer(&size, width, height, target_bytes);
     if (!fits || !*target) {
-        print_message("error: memory exhaust!\n");
+        print_out_of_memory();
         return -2;
     }
     std::memset(*target, 0, size);
@@ -240,7 +240,7 @@ int convert_to_indexed(int width, int height, int source_bits, const Palette* so
     const int result = make_colour_conversion(&conversion, source_bits, source_palette,
                                               target_bits, target_palette);
     if (result == -2)
-        print_message("error: memory exhaust!\n");
+        print_out_of_memory();
     if (result < 0)
         return result;
     const std::size_t picture_width = static_cast<std::size_t>(width);

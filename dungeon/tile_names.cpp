@@ -4,9 +4,10 @@
 #include <cstring>
 #include <string>
 
+#include "base/byte_order.h"
+#include "base/message.h"
+#include "base/text_lines.h"
 #include "bitmap/bitmap.h"
-#include "bitmap/message.h"
-#include "dungeon/user_text.h"
 
 const char* const look_file_name = "LOOK2.DAT";
 

@@ -9,8 +9,9 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "base/buffer.h"
+#include "base/byte_order.h"
 #include "bitmap/bitmap.h"
-#include "bitmap/buffer.h"
 #include "fuzz/fuzz_input.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "bitmap/message.h"
+#include "base/message.h"
 
 namespace {
 

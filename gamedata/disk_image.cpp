@@ -2,9 +2,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/buffer.h"
+#include "base/byte_order.h"
+#include "base/message.h"
 #include "bitmap/bitmap.h"
-#include "bitmap/buffer.h"
-#include "bitmap/message.h"
 #include "gamedata/gamedata.h"
 
 // The fixed FAT12 layout of both ports' disks, in bytes from sector 0.
@@ -259,7 +260,7 @@ static int copy_whole_image_file(const DiskImage* image, const char* image_path,
     std::size_t bytes = 0;
     file->bytes = OwnedBuffer(allocate_checked(&bytes, size, 1));
     if (file->bytes == nullptr) {
-        print_message("error: memory exhaust!\n");
+        print_out_of_memory();
         return -1;
     }
     file->length = static_cast<int>(size);

@@ -2,7 +2,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "bitmap/message.h"
+#include "base/message.h"
 #include "gamedata/gamedata.h"
 
 int read_game_file(const char* path, std::uint8_t* buffer, int length)
@@ -50,7 +50,7 @@ static int read_open_file(std::FILE* stream, const char* path, int max_length, W
     std::size_t size = 0;
     file->bytes = OwnedBuffer(allocate_checked(&size, length, 1));
     if (file->bytes == nullptr) {
-        print_message("error: memory exhaust!\n");
+        print_out_of_memory();
         return -1;
     }
     if (std::fread(file->bytes.get(), 1, size, stream) != size) {

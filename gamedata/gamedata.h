@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "bitmap/buffer.h"
+#include "base/buffer.h"
 
 enum class Port { pc = 0, pc98 = 2, x68k = 3 };
 

@@ -1,7 +1,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "bitmap/message.h"
+#include "base/message.h"
 #include "gamedata/gamedata.h"
 
 const char* const default_image_name[2] = {"U5_Program.fdi", "u5-program.xdf"};

@@ -5,9 +5,10 @@
 #include <new>
 #include <system_error>
 
+#include "base/buffer.h"
+#include "base/byte_order.h"
+#include "base/message.h"
 #include "bitmap/bitmap.h"
-#include "bitmap/buffer.h"
-#include "bitmap/message.h"
 
 namespace {
 
@@ -130,7 +131,7 @@ void print_status(LzwStatus status)
         print_message("error: tile data runs past 0x%X bytes\n", tile_file_bytes);
         break;
     case LzwStatus::no_memory:
-        print_message("error: memory exhaust!\n");
+        print_out_of_memory();
         break;
     case LzwStatus::done:
         break;
@@ -148,7 +149,7 @@ int read_whole_file(std::FILE* file, OwnedBuffer* bytes, std::size_t* size)
 {
     bytes->reset(allocate_buffer(largest_file_bytes + 1));
     if (*bytes == nullptr) {
-        print_message("error: memory exhaust!\n");
+        print_out_of_memory();
         return step_out_of_memory;
     }
     *size = std::fread(bytes->get(), 1, largest_file_bytes + 1, file);

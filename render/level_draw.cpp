@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "bitmap/message.h"
+#include "base/message.h"
 #include "dungeon/dungeons.h"
 #include "dungeon/sheet_layout.h"
 
@@ -40,7 +40,7 @@ OwnedBuffer allocate_level_picture(const LevelSheet& sheet, std::size_t* picture
                                          sheet.tile_width, sheet.tile_height,
                                          sheet.bytes_per_pixel));
     if (picture == nullptr)
-        print_message("error: memory exhaust!\n");
+        print_out_of_memory();
     return picture;
 }
 

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "bitmap/message.h"
-#include "dungeon/user_text.h"
+#include "base/message.h"
+#include "base/text_lines.h"
 #include "render/pixel_font.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <utility>
 
-#include "bitmap/buffer.h"
-#include "bitmap/message.h"
+#include "base/buffer.h"
+#include "base/message.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ int prepare_conversion(SheetSource* source, const char* path, int target_bits,
         result = *target == nullptr ? -2 : 0;
     }
     if (result == -2)
-        print_message("error: memory exhaust!\n");
+        print_out_of_memory();
     if (result < 0) {
         print_message("error: convert bit count '%s'\n", path);
         return -1;
@@ -56,7 +56,7 @@ int allocate_toned_sheet(RoomSheets* sheets)
     std::size_t size = 0;
     sheets->toned_sheet.reset(allocate_pixel_buffer(&size, header->width, header->height));
     if (sheets->toned_sheet == nullptr) {
-        print_message("error: memory exhaust!\n");
+        print_out_of_memory();
         return -1;
     }
     return 0;

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
+#include "base/buffer.h"
 #include "bitmap/bitmap.h"
-#include "bitmap/buffer.h"
 #include "bitmap/colour_conversion.h"
 #include "dungeon/sheet_layout.h"
 #include "render/compose.h"

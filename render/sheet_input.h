@@ -3,8 +3,8 @@
 // folder needs no sheet file.
 #pragma once
 
+#include "base/buffer.h"
 #include "bitmap/bitmap.h"
-#include "bitmap/buffer.h"
 #include "render/tile_sheets.h"
 
 struct SheetInput {

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
+#include "base/buffer.h"
+#include "base/message.h"
 #include "bitmap/bmp_layout.h"
-#include "bitmap/buffer.h"
-#include "bitmap/message.h"
 #include "gamedata/tiles_file.h"
 #include "render/pixel_font.h"
 
@@ -145,7 +145,7 @@ int paint_tile_file_sheets(const char* path, const PlanTable* table, TileSheets*
 {
     OwnedBuffer tiles(allocate_buffer(tile_file_bytes));
     if (!tiles) {
-        print_message("error: memory exhaust!\n");
+        print_out_of_memory();
         return -1;
     }
     if (read_tile_file(path, tiles.get()) < 0)
@@ -158,7 +158,7 @@ int make_tile_sheets(const std::uint8_t* tiles, const PlanTable* table, TileShee
     if (!open_sheet(&sheets->cell, cell_sheet_height, sheet_bit_count, ega_palette) ||
         !open_sheet(&sheets->plan, plan_sheet_height, sheet_bit_count, ega_palette) ||
         !open_sheet(&sheets->mask, cell_sheet_height, mask_bit_count, mask_palette)) {
-        print_message("error: memory exhaust!\n");
+        print_out_of_memory();
         return -1;
     }
     paint_cell_sheet(tiles, sheets->cell.pixels.get());

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
+#include "base/buffer.h"
 #include "bitmap/bitmap.h"
-#include "bitmap/buffer.h"
 #include "dungeon/sheet_layout.h"
 #include "gamedata/tiles_file.h"
 #include "render/plan_table.h"

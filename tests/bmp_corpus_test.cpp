@@ -1,5 +1,6 @@
+#include "base/buffer.h"
+#include "base/byte_order.h"
 #include "bitmap/bitmap.h"
-#include "bitmap/buffer.h"
 #include "fixtures/file_bytes.h"
 #include "tests/support/message_catcher.h"
 #include "tests/support/process.h"

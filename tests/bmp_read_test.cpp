@@ -1,5 +1,5 @@
+#include "base/buffer.h"
 #include "bitmap/bitmap.h"
-#include "bitmap/buffer.h"
 #include "fixtures/bmp_fixture.h"
 #include "tests/support/message_catcher.h"
 

@@ -1,3 +1,4 @@
+#include "base/byte_order.h"
 #include "bitmap/bitmap.h"
 #include "fixtures/bmp_fixture.h"
 #include "tests/support/message_catcher.h"

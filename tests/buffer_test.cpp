@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "bitmap/buffer.h"
+#include "base/buffer.h"
 #include "tests/support/alloc_failure.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "base/buffer.h"
 #include "bitmap/bitmap.h"
-#include "bitmap/buffer.h"
 #include "bitmap/colour_search.h"
 #include "render/room_style.h"
 #include "tests/support/case_name.h"

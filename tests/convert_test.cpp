@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "base/buffer.h"
+#include "base/byte_order.h"
 #include "bitmap/bitmap.h"
-#include "bitmap/buffer.h"
 #include "bitmap/colour_conversion.h"
 #include "tests/support/case_name.h"
 #include "tests/support/colour.h"

@@ -16,9 +16,9 @@
 #include <unistd.h>
 
 #include "fixtures/fat12_writer.h"
+#include "fixtures/fat12_writer.h"
 #include "fixtures/file_bytes.h"
 #include "gamedata/gamedata.h"
-#include "fixtures/fat12_writer.h"
 #include "tests/support/message_catcher.h"
 #include "tests/support/process.h"
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/byte_order.h"
 #include "bitmap/bitmap.h"
 #include "fixtures/fat12_writer.h"
 #include "fixtures/file_bytes.h"

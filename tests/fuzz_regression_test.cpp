@@ -10,8 +10,8 @@
 
 #include <unistd.h>
 
+#include "base/buffer.h"
 #include "bitmap/bitmap.h"
-#include "bitmap/buffer.h"
 #include "fixtures/bmp_fixture.h"
 #include "tests/support/case_name.h"
 #include "tests/support/message_catcher.h"

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "fixtures/fat12_writer.h"
+#include "fixtures/fat12_writer.h"
 #include "fixtures/file_bytes.h"
 #include "gamedata/gamedata.h"
-#include "fixtures/fat12_writer.h"
 #include "tests/support/in_folder.h"
 #include "tests/support/message_catcher.h"
 #include "tests/support/process.h"

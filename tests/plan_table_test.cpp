@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "bitmap/message.h"
+#include "base/message.h"
 #include "fixtures/file_bytes.h"
+#include "render/pixel_font.h"
+#include "render/plan_table.h"
 #include "tests/support/case_name.h"
 #include "tests/support/message_catcher.h"
 #include "tests/support/process.h"
-#include "render/pixel_font.h"
-#include "render/plan_table.h"
 
 namespace {
 

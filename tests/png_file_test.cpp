@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "bitmap/message.h"
+#include "base/message.h"
 #include "fixtures/file_bytes.h"
 #include "tests/png_picture.h"
 #include "tests/support/case_name.h"

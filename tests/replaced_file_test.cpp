@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "bitmap/replaced_file.h"
+#include "base/replaced_file.h"
 #include "fixtures/file_bytes.h"
 #include "tests/support/case_name.h"
 #include "tests/support/message_catcher.h"

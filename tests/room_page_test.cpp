@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "fixtures/room_builder.h"
-#include "vaultatlas/atlas_pages.h"
-#include "vaultatlas/room_figures.h"
 #include "render/compose.h"
 #include "render/room_style.h"
+#include "vaultatlas/atlas_pages.h"
+#include "vaultatlas/room_figures.h"
 
 namespace {
 

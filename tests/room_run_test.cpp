@@ -12,8 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/buffer.h"
+#include "base/byte_order.h"
 #include "bitmap/bitmap.h"
-#include "bitmap/buffer.h"
 #include "fixtures/fat12_writer.h"
 #include "fixtures/file_bytes.h"
 #include "fixtures/room_builder.h"

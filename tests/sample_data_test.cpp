@@ -12,8 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "base/buffer.h"
+#include "base/byte_order.h"
 #include "bitmap/bitmap.h"
-#include "bitmap/buffer.h"
 #include "dungeon/catalogue.h"
 #include "dungeon/room_record.h"
 #include "dungeon/tile_names.h"

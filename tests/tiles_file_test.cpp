@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "bitmap/message.h"
+#include "base/message.h"
 #include "fixtures/file_bytes.h"
 #include "fixtures/lzw_encoder.h"
 #include "gamedata/tiles_file.h"

@@ -12,16 +12,16 @@
 #include <string>
 #include <vector>
 
+#include "base/buffer.h"
 #include "bitmap/bitmap.h"
-#include "bitmap/buffer.h"
 #include "fixtures/bmp_fixture.h"
+#include "fixtures/bmp_fixture.h"
+#include "fixtures/fat12_writer.h"
 #include "fixtures/fat12_writer.h"
 #include "fixtures/file_bytes.h"
 #include "fixtures/room_sample.h"
-#include "gamedata/gamedata.h"
-#include "fixtures/bmp_fixture.h"
-#include "fixtures/fat12_writer.h"
 #include "fixtures/room_sample.h"
+#include "gamedata/gamedata.h"
 #include "tests/support/case_name.h"
 #include "tests/support/failure_runs.h"
 #include "tests/support/message_catcher.h"

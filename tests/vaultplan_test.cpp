@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/buffer.h"
 #include "bitmap/bitmap.h"
-#include "bitmap/buffer.h"
 #include "fixtures/fat12_writer.h"
 #include "fixtures/file_bytes.h"
 #include "tests/support/case_name.h"

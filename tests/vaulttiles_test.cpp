@@ -14,20 +14,20 @@
 #include <utility>
 #include <vector>
 
+#include "base/buffer.h"
 #include "bitmap/bitmap.h"
 #include "bitmap/bitmap_file.h"
-#include "bitmap/buffer.h"
 #include "fixtures/file_bytes.h"
 #include "fixtures/lzw_encoder.h"
 #include "fixtures/room_sample.h"
 #include "gamedata/tiles_file.h"
-#include "tests/support/failure_runs.h"
-#include "tests/support/picture_file.h"
-#include "tests/support/process.h"
 #include "render/pixel_font.h"
 #include "render/plan_table.h"
 #include "render/tile_sheets.h"
 #include "tests/support/case_name.h"
+#include "tests/support/failure_runs.h"
+#include "tests/support/picture_file.h"
+#include "tests/support/process.h"
 
 namespace {
 

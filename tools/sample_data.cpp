@@ -7,7 +7,7 @@
 #include <system_error>
 #include <vector>
 
-#include "bitmap/message.h"
+#include "base/message.h"
 #include "tools/sample_disks.h"
 #include "tools/sample_files.h"
 #include "tools/sample_levels.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "bitmap/message.h"
+#include "base/message.h"
 
 int write_sample_file(const char* folder, const char* name,
                       const std::function<int(std::FILE*)>& write)

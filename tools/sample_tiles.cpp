@@ -1,8 +1,8 @@
 #include "tools/sample_tiles.h"
 
 #include "dungeon/sheet_layout.h"
-#include "gamedata/tiles_file.h"
 #include "fixtures/lzw_encoder.h"
+#include "gamedata/tiles_file.h"
 #include "render/pixel_font.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <system_error>
 
-#include "bitmap/buffer.h"
-#include "bitmap/message.h"
-#include "bitmap/replaced_file.h"
+#include "base/buffer.h"
+#include "base/message.h"
+#include "base/replaced_file.h"
 #include "dungeon/catalogue.h"
 #include "dungeon/dungeons.h"
 #include "dungeon/sheet_layout.h"
@@ -114,7 +114,7 @@ int load_room_sheets(AtlasRun* run, const AtlasSheets& inputs)
     run->room_canvas.reset(allocate_checked(&canvas_size, room_cells * room_cells,
                                             tile_width, tile_height));
     if (run->room_canvas == nullptr) {
-        print_message("error: memory exhaust!\n");
+        print_out_of_memory();
         return -1;
     }
     return 0;

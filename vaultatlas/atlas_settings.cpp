@@ -3,7 +3,7 @@
 #include <cstring>
 #include <iterator>
 
-#include "bitmap/message.h"
+#include "base/message.h"
 #include "gamedata/command_line.h"
 
 const char* const default_plan_sheet = "vaultplan.bmp";

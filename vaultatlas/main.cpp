@@ -1,4 +1,4 @@
-#include "bitmap/message.h"
+#include "base/message.h"
 #include "vaultatlas/atlas_run.h"
 #include "vaultatlas/atlas_settings.h"
 

@@ -6,9 +6,9 @@
 #include <png.h>
 #include <zlib.h>
 
-#include "bitmap/buffer.h"
-#include "bitmap/message.h"
-#include "bitmap/replaced_file.h"
+#include "base/buffer.h"
+#include "base/message.h"
+#include "base/replaced_file.h"
 
 namespace {
 
@@ -107,7 +107,7 @@ int save_png_file(const std::string& path, const PngPicture& picture)
         if (checked_size(&row_bytes, picture.width, rgb_bytes))
             rgb_row.reset(allocate_buffer(row_bytes));
         if (rgb_row == nullptr) {
-            print_message("error: memory exhaust!\n");
+            print_out_of_memory();
             return -1;
         }
     }

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <iterator>
 
-#include "bitmap/message.h"
+#include "base/message.h"
 #include "gamedata/command_line.h"
 #include "render/room_style.h"
 #include "vaultcell/number_arguments.h"

@@ -1,6 +1,6 @@
-#include "bitmap/message.h"
-#include "gamedata/command_line.h"
 #include "vaultcell/usage.h"
+#include "base/message.h"
+#include "gamedata/command_line.h"
 
 void print_room_usage()
 {

@@ -1,6 +1,6 @@
 #include <iterator>
 
-#include "bitmap/message.h"
+#include "base/message.h"
 #include "gamedata/command_line.h"
 #include "vaultplan/level_plan.h"
 

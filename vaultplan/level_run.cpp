@@ -1,8 +1,8 @@
 #include <cstdio>
 
+#include "base/buffer.h"
 #include "bitmap/bitmap.h"
 #include "bitmap/bitmap_file.h"
-#include "bitmap/buffer.h"
 #include "render/level_draw.h"
 #include "vaultplan/level_plan.h"
 

@@ -1,4 +1,4 @@
-#include "bitmap/message.h"
+#include "base/message.h"
 #include "vaulttiles/tiles_run.h"
 
 int main(int argc, char** argv)

@@ -1,7 +1,7 @@
 #include <string>
 
-#include "bitmap/message.h"
-#include "bitmap/replaced_file.h"
+#include "base/message.h"
+#include "base/replaced_file.h"
 #include "vaulttiles/tiles_run.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <cstring>
 #include <iterator>
 
-#include "bitmap/message.h"
+#include "base/message.h"
 #include "gamedata/command_line.h"
 #include "vaulttiles/tiles_run.h"
 

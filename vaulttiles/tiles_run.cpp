@@ -1,8 +1,8 @@
-#include "bitmap/buffer.h"
-#include "bitmap/message.h"
-#include "bitmap/replaced_file.h"
-#include "gamedata/tiles_file.h"
 #include "vaulttiles/tiles_run.h"
+#include "base/buffer.h"
+#include "base/message.h"
+#include "base/replaced_file.h"
+#include "gamedata/tiles_file.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "bitmap/message.h"
+#include "base/message.h"
 
 class MessageCatcher {
 public:

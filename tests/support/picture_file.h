@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "base/buffer.h"
 #include "bitmap/bitmap.h"
-#include "bitmap/buffer.h"
 #include "tests/support/message_catcher.h"
 
 struct Picture {

@@ -1,4 +1,4 @@
-#include "bitmap/message.h"
+#include "base/message.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -33,6 +33,11 @@ void send_message(MessageStream stream, const char* format, std::va_list args)
 }
 
 }  // namespace
+
+void print_out_of_memory()
+{
+    print_message("error: memory exhaust!\n");
+}
 
 void send_diagnostics_to_standard_error()
 {

@@ -1,4 +1,4 @@
-#include "bitmap/buffer.h"
+#include "base/buffer.h"
 
 #include <cstdint>
 #include <cstring>

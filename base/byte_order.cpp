@@ -1,4 +1,4 @@
-#include "bitmap/bitmap.h"
+#include "base/byte_order.h"
 
 std::uint8_t* put_le32(std::uint8_t* cursor, std::uint32_t value)
 {

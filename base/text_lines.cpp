@@ -1,10 +1,10 @@
-#include "dungeon/user_text.h"
+#include "base/text_lines.h"
 
 #include <cctype>
 #include <cstdio>
 #include <cstring>
 
-#include "bitmap/message.h"
+#include "base/message.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "bitmap/replaced_file.h"
+#include "base/replaced_file.h"
 
 #include <filesystem>
 #include <system_error>
 
-#include "bitmap/message.h"
+#include "base/message.h"
 
 int open_replacement(const std::string& target, ReplacedFile* file)
 {

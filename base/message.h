@@ -19,6 +19,9 @@ void print_message(const char* format, ...) __attribute__((format(printf, 1, 2))
 void print_message(MessageStream stream, const char* format, ...)
     __attribute__((format(printf, 2, 3)));
 
+// The line of every step whose allocation failed: "error: memory exhaust!".
+void print_out_of_memory();
+
 // While a capture is open, lines of both streams go into it instead.
 struct MessageCapture {
     std::string text;
