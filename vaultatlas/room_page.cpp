@@ -1,7 +1,7 @@
 #include <string>
 
 #include "dungeon/dungeons.h"
-#include "dungeon/map_cell.h"
+#include "dungeon/room_entrances.h"
 #include "vaultatlas/atlas_names.h"
 #include "vaultatlas/atlas_pages.h"
 #include "vaultatlas/page_parts.h"
@@ -30,22 +30,15 @@ namespace {
 void add_level_links(HtmlPage* page, const AtlasContents& contents, int room_dungeon, int room)
 {
     const int map_dungeon = map_dungeon_of(room_dungeon);
-    bool any = false;
-    for (int level = 0; level < dungeon_levels; ++level) {
-        const std::uint8_t* cells = level_cells_of(contents.map, map_dungeon, level);
-        int entrances = 0;
-        for (int i = 0; i < level_bytes; ++i)
-            if (cells[i] == entrance_byte(room - 1))
-                ++entrances;
-        if (entrances == 0)
-            continue;
+    const EntranceLevels entrances = entrance_levels(contents.map, map_dungeon, room);
+    for (int i = 0; i < entrances.count; ++i) {
+        const int level = entrances.levels[i];
         add_text(page, " ");
         add_element(page, "a",
                     {{"href", dungeon_page_name(map_dungeon) + "#" + level_anchor(level)}},
                     "level " + std::to_string(level + 1));
-        any = true;
     }
-    if (!any)
+    if (entrances.count == 0)
         add_text(page, " no level of the map");
 }
 
