@@ -89,3 +89,30 @@ std::string cell_place(int x, int y, int cells)
     place += '%';
     return place;
 }
+
+namespace {
+
+// An attribute the overlay has only when its value is given.
+HtmlAttribute given(const char* name, std::string_view value)
+{
+    return {value.empty() ? nullptr : name, value};
+}
+
+}  // namespace
+
+void add_cell_overlay(HtmlPage* page, const CellOverlay& overlay)
+{
+    const bool link = !overlay.href.empty();
+    const char* role = link ? nullptr : "role";
+    const bool role_first = overlay.role_at == RoleAt::before_title;
+    add_element(page, link ? "a" : "span",
+                {given("class", overlay.classes),
+                 given("href", overlay.href),
+                 given("style", overlay.place),
+                 given("id", overlay.id),
+                 {role_first ? role : nullptr, "img"},
+                 {"title", overlay.words},
+                 {role_first ? nullptr : role, "img"},
+                 {"aria-label", overlay.words}},
+                "");
+}

@@ -1,8 +1,10 @@
 // The pieces every page of the atlas is made of: the page's head, the way
-// back to the other pages, pictures, and places on a picture's grid.
+// back to the other pages, pictures, places on a picture's grid and the
+// elements laid over its cells.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "vaultatlas/html.h"
 
@@ -28,3 +30,21 @@ std::string room_title(int room_dungeon, int room);
 // The place of cell (x, y), each 0 to cells - 1, of a grid of cells x cells
 // (at most 11), in percent of the picture, as a style: "left: 25%; top: 62.5%".
 std::string cell_place(int x, int y, int cells);
+
+// Where the role of an overlay that is no link stands among its attributes:
+// the level maps write it before the title, the room pictures after it.
+enum class RoleAt { before_title, after_title };
+
+// The element laid over a cell of a picture that names what is there: a
+// link where the cell leads somewhere, else a span that reads as a picture
+// of its words. The words are its title and its label.
+struct CellOverlay {
+    std::string_view words;
+    std::string_view href = {};     // empty: no link
+    std::string_view classes = {};  // empty: none
+    std::string_view place = {};    // cell_place's style; empty: it fills its parent
+    std::string_view id = {};       // empty: none
+    RoleAt role_at;
+};
+
+void add_cell_overlay(HtmlPage* page, const CellOverlay& overlay);

@@ -99,26 +99,19 @@ void add_figure_marks(HtmlPage* page, const DrawnFigures& figures, const TileNam
 {
     for (int i = 0; i < figures.count; ++i) {
         const CellFigures& cell = figures.cells[i];
-        const std::string words = figure_words(cell, names);
-        add_element(page, "span",
-                    {{"style", cell_place(cell.place.x, cell.place.y, room_cells)},
-                     {"title", words},
-                     {"role", "img"},
-                     {"aria-label", words}},
-                    "");
+        add_cell_overlay(page, {.words = figure_words(cell, names),
+                                .place = cell_place(cell.place.x, cell.place.y, room_cells),
+                                .role_at = RoleAt::after_title});
     }
 }
 
 void add_trigger_mark(HtmlPage* page, const char* mark_class, RoomPlace place,
                       const std::string& words)
 {
-    add_element(page, "span",
-                {{"class", mark_class},
-                 {"style", cell_place(place.x, place.y, room_cells)},
-                 {"title", words},
-                 {"role", "img"},
-                 {"aria-label", words}},
-                "");
+    add_cell_overlay(page, {.words = words,
+                            .classes = mark_class,
+                            .place = cell_place(place.x, place.y, room_cells),
+                            .role_at = RoleAt::after_title});
 }
 
 void add_trigger_marks(HtmlPage* page, const RoomRecord& record, const TileNames* names)
