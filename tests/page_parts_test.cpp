@@ -1,5 +1,6 @@
-// The element laid over a cell of a picture: a link or a span that reads
-// as a picture, always named by its words.
+// The pieces the pages share: the way back as a list of links, and the
+// element laid over a cell of a picture, a link or a span that reads as a
+// picture, always named by its words.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +9,24 @@
 #include "vaultatlas/page_parts.h"
 
 namespace {
+
+TEST(Navigation, JoinsItsLinksInOrderWithBars)
+{
+    HtmlPage page;
+    add_navigation(&page, {index_link(), dungeon_link(3)});
+    EXPECT_EQ(page.text, "<nav><a href=\"index.html\">All dungeons</a> | "
+                         "<a href=\"wrong.html\">Wrong</a></nav>\n");
+
+    HtmlPage alone;
+    add_navigation(&alone, {index_link()});
+    EXPECT_EQ(alone.text, "<nav><a href=\"index.html\">All dungeons</a></nav>\n");
+
+    HtmlPage deeper;
+    add_navigation(&deeper, {index_link(), {"britannia.html", "Britannia"}, {"a&b.html", "A & B"}});
+    EXPECT_EQ(deeper.text, "<nav><a href=\"index.html\">All dungeons</a> | "
+                           "<a href=\"britannia.html\">Britannia</a> | "
+                           "<a href=\"a&amp;b.html\">A &amp; B</a></nav>\n");
+}
 
 struct OverlayCase {
     const char* label;

@@ -196,7 +196,7 @@ std::string dungeon_page(const AtlasContents& contents, int map_dungeon)
     const char* name = dungeons[map_dungeon].name;
     HtmlPage page;
     begin_atlas_page(&page, name);
-    add_navigation(&page, no_dungeon_link);
+    add_navigation(&page, {index_link()});
     add_element(&page, "h1", {}, name);
     add_introduction(&page, map_dungeon);
     add_reveal_switch(&page);

@@ -23,16 +23,25 @@ void begin_atlas_page(HtmlPage* page, const std::string& title)
     begin_page(page, title, style_sheet_name);
 }
 
-void add_navigation(HtmlPage* page, int map_dungeon)
+void add_navigation(HtmlPage* page, std::initializer_list<PageLink> links)
 {
     begin_element(page, "nav");
-    add_element(page, "a", {{"href", index_page_name}}, "All dungeons");
-    if (map_dungeon != no_dungeon_link) {
-        add_text(page, " | ");
-        add_element(page, "a", {{"href", dungeon_page_name(map_dungeon)}},
-                    dungeons[map_dungeon].name);
+    for (const PageLink& link : links) {
+        if (&link != links.begin())
+            add_text(page, " | ");
+        add_element(page, "a", {{"href", link.href}}, link.words);
     }
     end_element(page);
+}
+
+PageLink index_link()
+{
+    return {index_page_name, "All dungeons"};
+}
+
+PageLink dungeon_link(int map_dungeon)
+{
+    return {dungeon_page_name(map_dungeon), dungeons[map_dungeon].name};
 }
 
 void add_picture(HtmlPage* page, const std::string& name, const std::string& alt, int width,

@@ -3,6 +3,7 @@
 // elements laid over its cells.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -16,9 +17,15 @@ extern const char* const room_page_style;
 
 void begin_atlas_page(HtmlPage* page, const std::string& title);
 
-// Links to the index and, for map_dungeon 0..7, to that dungeon's page.
-constexpr int no_dungeon_link = -1;
-void add_navigation(HtmlPage* page, int map_dungeon);
+struct PageLink {
+    std::string href;
+    std::string words;
+};
+
+// The way back to the pages above this one, the topmost first.
+void add_navigation(HtmlPage* page, std::initializer_list<PageLink> links);
+PageLink index_link();
+PageLink dungeon_link(int map_dungeon);
 
 // A picture of the atlas's picture folder at its own size in pixels.
 void add_picture(HtmlPage* page, const std::string& name, const std::string& alt, int width,

@@ -217,7 +217,7 @@ std::string room_page(const AtlasContents& contents, int room_dungeon, int room)
     const RoomPictures& pictures = contents.rooms[room_record_index(room_dungeon, room)];
     HtmlPage page;
     begin_atlas_page(&page, title);
-    add_navigation(&page, map_dungeon_of(room_dungeon));
+    add_navigation(&page, {index_link(), dungeon_link(map_dungeon_of(room_dungeon))});
     add_element(&page, "h1", {}, title);
     begin_element(&page, "p");
     add_text(&page, "Entered from");
