@@ -12,6 +12,7 @@
 #include "tests/support/case_name.h"
 #include "vaultatlas/atlas_pages.h"
 #include "vaultatlas/dungeon_sections.h"
+#include "vaultatlas/page_kinds.h"
 
 namespace {
 

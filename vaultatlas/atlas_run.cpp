@@ -21,7 +21,7 @@
 #include "render/tile_sheets.h"
 #include "vaultatlas/atlas_contents.h"
 #include "vaultatlas/atlas_names.h"
-#include "vaultatlas/atlas_pages.h"
+#include "vaultatlas/page_kinds.h"
 #include "vaultatlas/png_file.h"
 #include "vaultatlas/room_views.h"
 
@@ -242,16 +242,12 @@ int write_room_pictures(AtlasRun* run)
 
 int write_pages(const AtlasContents& contents, const std::string& folder)
 {
-    if (write_text_file(folder + "/" + style_sheet_name, style_sheet_text()) < 0 ||
-        write_text_file(folder + "/" + index_page_name, index_page(contents)) < 0)
+    if (write_text_file(folder + "/" + style_sheet_name, style_sheet_text()) < 0)
         return -1;
-    for (int d = 0; d < map_dungeons; ++d)
-        if (write_text_file(folder + "/" + dungeon_page_name(d), dungeon_page(contents, d)) < 0)
-            return -1;
-    for (int d = 0; d < room_dungeons; ++d)
-        for (int room = 1; room <= rooms_per_dungeon; ++room)
-            if (write_text_file(folder + "/" + room_page_name(d, room),
-                                room_page(contents, d, room)) < 0)
+    for (const PageKind& kind : page_kinds)
+        for (int page = 0; page < kind.page_count; ++page)
+            if (write_text_file(folder + "/" + kind.file_name(page),
+                                kind.write(contents, page)) < 0)
                 return -1;
     return 0;
 }

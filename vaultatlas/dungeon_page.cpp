@@ -14,7 +14,7 @@
 // player sees (.p); the switch #reveal shows one or the other, and with it
 // the marks of hidden things and their rows in the legend. Each map sits in
 // a faded frame of the cells across its edges, as the level wraps around.
-const char* const dungeon_page_style =
+const char dungeon_page_style[] =
     ".frame { position: relative; width: 24rem; background-repeat: repeat; "
     "background-size: 80% 80%; background-position: center; "
     "image-rendering: crisp-edges; image-rendering: pixelated; }\n"

@@ -7,7 +7,7 @@
 
 // Pictures scale by whole pixels: "pixelated" comes last so that browsers
 // that know it take it over "crisp-edges".
-const char* const shared_page_style =
+const char shared_page_style[] =
     "body { font-family: sans-serif; margin: 1.5rem; background: #f4f1ea; color: #222; }\n"
     "a { color: #1d4f91; }\n"
     "nav { margin-bottom: 1rem; }\n"

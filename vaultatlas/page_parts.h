@@ -9,11 +9,8 @@
 
 #include "vaultatlas/html.h"
 
-// The style sheet: the rules every page shares, then those of the level and
-// the room pages, each kept beside the page that uses them.
-extern const char* const shared_page_style;
-extern const char* const dungeon_page_style;
-extern const char* const room_page_style;
+// The rules every page shares, first in the style sheet.
+extern const char shared_page_style[];
 
 void begin_atlas_page(HtmlPage* page, const std::string& title);
 

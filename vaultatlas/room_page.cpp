@@ -11,7 +11,7 @@
 
 // The marks laid over a room picture are a cell wide and high; a figure's
 // shows only under the pointer, a plate's and a changed cell's always.
-const char* const room_page_style =
+const char room_page_style[] =
     "figure { margin: 0; width: 22rem; }\n"
     "figure img { width: 100%; height: auto; }\n"
     "figcaption { margin-top: 0.4rem; font-size: 0.9rem; }\n"
