@@ -11,6 +11,7 @@
 
 #include "fixtures/room_builder.h"
 #include "support/case_name.h"
+#include "support/made_up_contents.h"
 #include "vaultatlas/atlas_pages.h"
 #include "vaultatlas/page_kinds.h"
 #include "vaultatlas/page_parts.h"
@@ -22,16 +23,7 @@ struct KindsFixture {
     std::vector<std::uint8_t> rooms = make_room_file();
     AtlasContents contents{};
 
-    KindsFixture()
-    {
-        contents.map = map.data();
-        contents.room_file = rooms.data();
-        contents.level_width = 128;
-        contents.level_height = 64;
-        contents.room_width = 176;
-        contents.room_height = 176;
-        load_built_in_names(&contents.names);
-    }
+    KindsFixture() { make_up_contents(&contents, map.data(), rooms.data()); }
 };
 
 const PageKind* kind_with_style(const char* style)
