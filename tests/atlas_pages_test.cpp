@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fixtures/room_builder.h"
+#include "tests/support/made_up_contents.h"
 #include "vaultatlas/atlas_pages.h"
 
 namespace {
@@ -34,12 +35,7 @@ struct PageFixture {
         map[2 * dungeon_bytes + 7 * level_bytes + 9] = 0xF0;
         // Bytes just below the entrances are no links.
         map[0 * dungeon_bytes + 1 * level_bytes + 4] = 0xEF;
-        contents.map = map.data();
-        contents.room_file = rooms.data();
-        contents.level_width = 128;
-        contents.level_height = 64;
-        contents.room_width = 176;
-        contents.room_height = 176;
+        make_up_contents(&contents, map.data(), rooms.data());
     }
 };
 

@@ -530,6 +530,25 @@ INSTANTIATE_TEST_SUITE_P(
                    "error: write 'atlas/index.html'\n"}),
     CaseName());
 
+// The index is the last page written: a run that stops at another page
+// leaves no index that links to pages never written.
+TEST(AtlasRun, APageThatFailsLeavesNoIndex)
+{
+    if (!fs::exists("/dev/full"))
+        GTEST_SKIP() << "no full device";
+    TempFolder folder;
+    lay_out(folder, small_inputs());
+    fs::create_directories(folder.file("atlas"));
+    fs::create_symlink("/dev/full", folder.file("atlas/doom-r16.html.tmp"));
+
+    ProgramResult result = run_program(vaultatlas, {}, folder.path());
+    EXPECT_EQ(result.errors, "error: write 'atlas/doom-r16.html'\n");
+    EXPECT_EQ(result.status, 2);
+    EXPECT_TRUE(fs::exists(folder.file("atlas/deceit.html")));
+    EXPECT_TRUE(fs::exists(folder.file("atlas/doom-r15.html")));
+    EXPECT_FALSE(fs::exists(folder.file("atlas/index.html")));
+}
+
 // Each checked allocation of a run fails in turn: the inputs' allocations
 // stop the run before the atlas folder is made; a row buffer of a direct-colour
 // level picture, or of the level sheet's picture, stops it with the pictures

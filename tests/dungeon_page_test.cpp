@@ -10,8 +10,10 @@
 
 #include "fixtures/room_builder.h"
 #include "tests/support/case_name.h"
+#include "tests/support/made_up_contents.h"
 #include "vaultatlas/atlas_pages.h"
 #include "vaultatlas/dungeon_sections.h"
+#include "vaultatlas/page_kinds.h"
 
 namespace {
 
@@ -30,14 +32,8 @@ struct GuideFixture {
 
     GuideFixture()
     {
-        contents.map = map.data();
-        contents.room_file = rooms.data();
-        contents.level_width = 128;
-        contents.level_height = 64;
-        contents.room_width = 176;
-        contents.room_height = 176;
+        make_up_contents(&contents, map.data(), rooms.data());
         contents.level_sheet = "level-sheet.png";
-        load_built_in_names(&contents.names);
     }
 
     // Level counts from 1, as on the page.

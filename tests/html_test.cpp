@@ -87,6 +87,17 @@ TEST(HtmlPage, EmptyElementsHaveNoEndTagAndEndElementStopsAtTheBody)
     EXPECT_EQ(count_of(text, "</html>"), 1u);
 }
 
+// An element whose attributes depend on its case is written from one list:
+// the unnamed ones drop out, while a named one keeps its empty value.
+TEST(HtmlPage, AttributesWithoutANameAreLeftOut)
+{
+    HtmlPage page;
+    add_element(&page, "span",
+                {{nullptr, "x"}, {"role", "img"}, {nullptr, ""}, {"title", ""}, {nullptr, "y"}},
+                "");
+    EXPECT_EQ(page.text, "<span role=\"img\" title=\"\"></span>");
+}
+
 TEST(HtmlPage, HostileWordsAddNoElements)
 {
     const std::string hostile = "</title><script>alert(1)</script><a href='x'>";

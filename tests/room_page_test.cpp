@@ -12,6 +12,7 @@
 #include "fixtures/room_builder.h"
 #include "render/compose.h"
 #include "render/room_style.h"
+#include "tests/support/made_up_contents.h"
 #include "vaultatlas/atlas_pages.h"
 #include "vaultatlas/room_figures.h"
 
@@ -32,14 +33,7 @@ struct RoomPageFixture {
     std::vector<std::uint8_t> rooms = make_room_file();
     AtlasContents contents{};
 
-    RoomPageFixture()
-    {
-        contents.map = map.data();
-        contents.room_file = rooms.data();
-        contents.room_width = 176;
-        contents.room_height = 176;
-        load_built_in_names(&contents.names);
-    }
+    RoomPageFixture() { make_up_contents(&contents, map.data(), rooms.data()); }
 
     std::uint8_t* record(int dungeon, int room) { return room_record(rooms, dungeon, room); }
 

@@ -26,7 +26,7 @@ struct RoomPictures {
 struct AtlasContents {
     const std::uint8_t* map;        // the whole level map file
     const std::uint8_t* room_file;  // the whole room file
-    RoomPictures rooms[room_dungeons * rooms_per_dungeon];  // by room record
+    RoomPictures rooms[room_records];  // by room record
     int level_width;  // pixels of every level picture
     int level_height;
     const char* level_sheet;  // the level sheet's picture, 16 x 17 tiles; null: none written

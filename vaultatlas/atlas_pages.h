@@ -1,14 +1,19 @@
 // The pages of the atlas as HTML text: plain HTML5 with one shared style
-// sheet and no script, so they work straight from the disk.
+// sheet and no script, so they work straight from the disk. Each kind of
+// page keeps its rules of the style sheet beside its writer.
 #pragma once
 
 #include <string>
 
 #include "vaultatlas/atlas_contents.h"
 
-std::string style_sheet_text();
+extern const char index_page_style[];
 std::string index_page(const AtlasContents& contents);
+
+extern const char dungeon_page_style[];
 // The eight level maps of the dungeon, every room entrance cell a link, and
 // links to the rooms that no cell leads into.
 std::string dungeon_page(const AtlasContents& contents, int map_dungeon);
+
+extern const char room_page_style[];
 std::string room_page(const AtlasContents& contents, int room_dungeon, int room);

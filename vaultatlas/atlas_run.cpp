@@ -21,7 +21,7 @@
 #include "render/tile_sheets.h"
 #include "vaultatlas/atlas_contents.h"
 #include "vaultatlas/atlas_names.h"
-#include "vaultatlas/atlas_pages.h"
+#include "vaultatlas/page_kinds.h"
 #include "vaultatlas/png_file.h"
 #include "vaultatlas/room_views.h"
 
@@ -202,8 +202,7 @@ void draw_room(AtlasRun* run, const CombatRoom* room, const RoomEntry* entry,
 int write_room_picture(AtlasRun* run, int view, int entry_index)
 {
     const RoomEntry& entry = room_catalogue[entry_index];
-    const int record = entry.dungeon * rooms_per_dungeon + entry.room - 1;
-    const CombatRoom* room = run->rooms + record * combat_room_bytes;
+    const CombatRoom* room = run->rooms + room_record_offset(entry.dungeon, entry.room);
     const RoomDrawOptions& options = run->view_options[view];
     if (!entry_is_drawn(&entry, room, &options))
         return 0;
@@ -213,17 +212,18 @@ int write_room_picture(AtlasRun* run, int view, int entry_index)
     if (save_png_file(run->pictures + "/" + room_picture_name(entry, room_views[view]),
                       picture) < 0)
         return -1;
-    RoomPictures& pictures = run->contents.rooms[record];
+    RoomPictures& pictures = run->contents.rooms[room_record_index(entry.dungeon, entry.room)];
     if (pictures.count < max_room_pictures)
         pictures.list[pictures.count++] = {view, entry_index};
     return 0;
 }
 
 // A room's pictures in the order of the views; its trick stages in
-// catalogue order.
+// catalogue order. The catalogue holds the plain entry of every room at the
+// room's record index.
 int write_room_pictures(AtlasRun* run)
 {
-    for (int record = 0; record < room_dungeons * rooms_per_dungeon; ++record)
+    for (int record = 0; record < room_records; ++record)
         for (int view = 0; view < room_view_count; ++view) {
             if (room_views[view].view != RoomView::trick) {
                 if (write_room_picture(run, view, record) < 0)
@@ -232,7 +232,7 @@ int write_room_pictures(AtlasRun* run)
             }
             for (int e = 0; e < room_catalogue_size; ++e) {
                 const RoomEntry& entry = room_catalogue[e];
-                if (entry.dungeon * rooms_per_dungeon + entry.room - 1 == record &&
+                if (room_record_index(entry.dungeon, entry.room) == record &&
                     write_room_picture(run, view, e) < 0)
                     return -1;
             }
@@ -242,16 +242,12 @@ int write_room_pictures(AtlasRun* run)
 
 int write_pages(const AtlasContents& contents, const std::string& folder)
 {
-    if (write_text_file(folder + "/" + style_sheet_name, style_sheet_text()) < 0 ||
-        write_text_file(folder + "/" + index_page_name, index_page(contents)) < 0)
+    if (write_text_file(folder + "/" + style_sheet_name, style_sheet_text()) < 0)
         return -1;
-    for (int d = 0; d < map_dungeons; ++d)
-        if (write_text_file(folder + "/" + dungeon_page_name(d), dungeon_page(contents, d)) < 0)
-            return -1;
-    for (int d = 0; d < room_dungeons; ++d)
-        for (int room = 1; room <= rooms_per_dungeon; ++room)
-            if (write_text_file(folder + "/" + room_page_name(d, room),
-                                room_page(contents, d, room)) < 0)
+    for (const PageKind& kind : page_kinds)
+        for (int page = 0; page < kind.page_count; ++page)
+            if (write_text_file(folder + "/" + kind.file_name(page),
+                                kind.write(contents, page)) < 0)
                 return -1;
     return 0;
 }

@@ -14,7 +14,7 @@
 // player sees (.p); the switch #reveal shows one or the other, and with it
 // the marks of hidden things and their rows in the legend. Each map sits in
 // a faded frame of the cells across its edges, as the level wraps around.
-const char* const dungeon_page_style =
+const char dungeon_page_style[] =
     ".frame { position: relative; width: 24rem; background-repeat: repeat; "
     "background-size: 80% 80%; background-position: center; "
     "image-rendering: crisp-edges; image-rendering: pixelated; }\n"
@@ -85,39 +85,6 @@ std::string mark_classes(const MapCell& cell)
     return classes;
 }
 
-// A cell's own element at its place on the map: a link where it leads
-// somewhere, else a span that reads as a picture of its words.
-void add_lone_overlay(HtmlPage* page, const std::string& words, const std::string& href,
-                      const std::string& place, const std::string& id)
-{
-    if (href.empty())
-        add_element(page, "span",
-                    {{"style", place}, {"id", id}, {"role", "img"}, {"title", words},
-                     {"aria-label", words}},
-                    "");
-    else
-        add_element(page, "a",
-                    {{"href", href}, {"style", place}, {"id", id}, {"title", words},
-                     {"aria-label", words}},
-                    "");
-}
-
-// One of the two elements of a hidden cell, filling the cell.
-void add_inner_overlay(HtmlPage* page, const std::string& words, const std::string& href,
-                       const std::string& classes)
-{
-    if (href.empty())
-        add_element(page, "span",
-                    {{"class", classes}, {"role", "img"}, {"title", words},
-                     {"aria-label", words}},
-                    "");
-    else
-        add_element(page, "a",
-                    {{"class", classes}, {"href", href}, {"title", words},
-                     {"aria-label", words}},
-                    "");
-}
-
 std::string cell_href(int map_dungeon, const MapCell& cell, const CellGuide& guide, int x, int y)
 {
     const int room_dungeon = room_dungeon_of(map_dungeon);
@@ -137,15 +104,25 @@ void add_cell(HtmlPage* page, const AtlasContents& contents, int map_dungeon, in
     const std::string place = cell_place(x, y, level_cells);
     const std::string id = cell_id(level, x, y);
     if (!cell.hidden) {
-        add_lone_overlay(page, guide.words, href, place, id);
+        add_cell_overlay(page, {.words = guide.words,
+                                .href = href,
+                                .place = place,
+                                .id = id,
+                                .role_at = RoleAt::before_title});
         return;
     }
+    // The two tellings of a hidden cell fill one element at its place.
     const MapCell seen = seen_cell(cell, map_dungeon);
     const CellGuide seen_guide = guide_cell(contents, map_dungeon, level, seen);
     begin_element(page, "span", {{"style", place}, {"id", id}});
-    add_inner_overlay(page, guide.words, href, mark_classes(cell));
-    add_inner_overlay(page, seen_guide.words, cell_href(map_dungeon, seen, seen_guide, x, y),
-                      "p");
+    add_cell_overlay(page, {.words = guide.words,
+                            .href = href,
+                            .classes = mark_classes(cell),
+                            .role_at = RoleAt::before_title});
+    add_cell_overlay(page, {.words = seen_guide.words,
+                            .href = cell_href(map_dungeon, seen, seen_guide, x, y),
+                            .classes = "p",
+                            .role_at = RoleAt::before_title});
     end_element(page);
 }
 
@@ -219,7 +196,7 @@ std::string dungeon_page(const AtlasContents& contents, int map_dungeon)
     const char* name = dungeons[map_dungeon].name;
     HtmlPage page;
     begin_atlas_page(&page, name);
-    add_navigation(&page, no_dungeon_link);
+    add_navigation(&page, {index_link()});
     add_element(&page, "h1", {}, name);
     add_introduction(&page, map_dungeon);
     add_reveal_switch(&page);

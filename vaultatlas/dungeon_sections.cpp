@@ -5,6 +5,7 @@
 
 #include "dungeon/dungeons.h"
 #include "dungeon/map_cell.h"
+#include "dungeon/room_entrances.h"
 #include "dungeon/sheet_layout.h"
 #include "render/level_draw.h"
 #include "vaultatlas/atlas_names.h"
@@ -86,27 +87,19 @@ void add_legend_row(HtmlPage* page, const AtlasContents& contents, const LegendR
     end_element(page);
 }
 
-// The room's levels with an entrance into it: "levels 1 and 3".
-std::string entrance_levels(const AtlasContents& contents, int map_dungeon, int room)
+// "Entrances on levels 1 and 3.": the levels with an entrance into the room.
+std::string entrance_words(const AtlasContents& contents, int map_dungeon, int room)
 {
-    std::vector<int> levels;
-    for (int level = 0; level < dungeon_levels; ++level) {
-        const std::uint8_t* cells = level_cells_of(contents.map, map_dungeon, level);
-        for (int i = 0; i < level_bytes; ++i)
-            if (cells[i] == entrance_byte(room - 1)) {
-                levels.push_back(level + 1);
-                break;
-            }
-    }
-    std::string words;
-    for (std::size_t i = 0; i < levels.size(); ++i) {
-        if (i > 0)
-            words += i + 1 == levels.size() ? " and " : ", ";
-        words += std::to_string(levels[i]);
-    }
-    if (levels.empty())
+    const EntranceLevels entrances = entrance_levels(contents.map, map_dungeon, room);
+    if (entrances.count == 0)
         return "No map cell leads into it.";
-    return (levels.size() == 1 ? "Entrance on level " : "Entrances on levels ") + words + ".";
+    std::string words = entrances.count == 1 ? "Entrance on level " : "Entrances on levels ";
+    for (int i = 0; i < entrances.count; ++i) {
+        if (i > 0)
+            words += i + 1 == entrances.count ? " and " : ", ";
+        words += std::to_string(entrances.levels[i] + 1);
+    }
+    return words + ".";
 }
 
 void add_room_item(HtmlPage* page, const AtlasContents& contents, int map_dungeon, int room)
@@ -121,7 +114,7 @@ void add_room_item(HtmlPage* page, const AtlasContents& contents, int map_dungeo
     add_text(page, "Room " + std::to_string(room));
     end_element(page);
     add_element(page, "p", {}, room_monster_words(contents, room_dungeon, room));
-    add_element(page, "p", {}, entrance_levels(contents, map_dungeon, room));
+    add_element(page, "p", {}, entrance_words(contents, map_dungeon, room));
     end_element(page);
 }
 

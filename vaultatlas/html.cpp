@@ -44,6 +44,8 @@ void append_start_tag(HtmlPage* page, const char* tag, HtmlAttributes attributes
     page->text += '<';
     page->text += tag;
     for (const HtmlAttribute& attribute : attributes) {
+        if (attribute.name == nullptr)
+            continue;
         page->text += ' ';
         page->text += attribute.name;
         page->text += "=\"";

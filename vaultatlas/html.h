@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+// An attribute without a name is left out, so that one list can write an
+// element whose attributes depend on the case.
 struct HtmlAttribute {
     const char* name;
     std::string_view value;

@@ -10,11 +10,11 @@
 #include "vaultatlas/room_census.h"
 #include "vaultatlas/room_words.h"
 
-namespace {
-
-const char* const index_page_style =
+const char index_page_style[] =
     ".bestiary dt { font-weight: bold; margin-top: 0.5rem; }\n"
     ".bestiary dd { margin-left: 1.5rem; }\n";
+
+namespace {
 
 struct RoomCount {
     int room_dungeon;
@@ -165,12 +165,6 @@ void add_bestiary(HtmlPage* page, const AtlasContents& contents)
 }
 
 }  // namespace
-
-std::string style_sheet_text()
-{
-    return std::string(shared_page_style) + dungeon_page_style + room_page_style +
-           index_page_style;
-}
 
 std::string index_page(const AtlasContents& contents)
 {

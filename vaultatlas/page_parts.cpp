@@ -7,7 +7,7 @@
 
 // Pictures scale by whole pixels: "pixelated" comes last so that browsers
 // that know it take it over "crisp-edges".
-const char* const shared_page_style =
+const char shared_page_style[] =
     "body { font-family: sans-serif; margin: 1.5rem; background: #f4f1ea; color: #222; }\n"
     "a { color: #1d4f91; }\n"
     "nav { margin-bottom: 1rem; }\n"
@@ -23,16 +23,25 @@ void begin_atlas_page(HtmlPage* page, const std::string& title)
     begin_page(page, title, style_sheet_name);
 }
 
-void add_navigation(HtmlPage* page, int map_dungeon)
+void add_navigation(HtmlPage* page, std::initializer_list<PageLink> links)
 {
     begin_element(page, "nav");
-    add_element(page, "a", {{"href", index_page_name}}, "All dungeons");
-    if (map_dungeon != no_dungeon_link) {
-        add_text(page, " | ");
-        add_element(page, "a", {{"href", dungeon_page_name(map_dungeon)}},
-                    dungeons[map_dungeon].name);
+    for (const PageLink& link : links) {
+        if (&link != links.begin())
+            add_text(page, " | ");
+        add_element(page, "a", {{"href", link.href}}, link.words);
     }
     end_element(page);
+}
+
+PageLink index_link()
+{
+    return {index_page_name, "All dungeons"};
+}
+
+PageLink dungeon_link(int map_dungeon)
+{
+    return {dungeon_page_name(map_dungeon), dungeons[map_dungeon].name};
 }
 
 void add_picture(HtmlPage* page, const std::string& name, const std::string& alt, int width,
@@ -88,4 +97,31 @@ std::string cell_place(int x, int y, int cells)
     place += cell_percent(y, cells);
     place += '%';
     return place;
+}
+
+namespace {
+
+// An attribute the overlay has only when its value is given.
+HtmlAttribute given(const char* name, std::string_view value)
+{
+    return {value.empty() ? nullptr : name, value};
+}
+
+}  // namespace
+
+void add_cell_overlay(HtmlPage* page, const CellOverlay& overlay)
+{
+    const bool link = !overlay.href.empty();
+    const char* role = link ? nullptr : "role";
+    const bool role_first = overlay.role_at == RoleAt::before_title;
+    add_element(page, link ? "a" : "span",
+                {given("class", overlay.classes),
+                 given("href", overlay.href),
+                 given("style", overlay.place),
+                 given("id", overlay.id),
+                 {role_first ? role : nullptr, "img"},
+                 {"title", overlay.words},
+                 {role_first ? nullptr : role, "img"},
+                 {"aria-label", overlay.words}},
+                "");
 }

@@ -1,22 +1,28 @@
 // The pieces every page of the atlas is made of: the page's head, the way
-// back to the other pages, pictures, and places on a picture's grid.
+// back to the other pages, pictures, places on a picture's grid and the
+// elements laid over its cells.
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "vaultatlas/html.h"
 
-// The style sheet: the rules every page shares, then those of the level and
-// the room pages, each kept beside the page that uses them.
-extern const char* const shared_page_style;
-extern const char* const dungeon_page_style;
-extern const char* const room_page_style;
+// The rules every page shares, first in the style sheet.
+extern const char shared_page_style[];
 
 void begin_atlas_page(HtmlPage* page, const std::string& title);
 
-// Links to the index and, for map_dungeon 0..7, to that dungeon's page.
-constexpr int no_dungeon_link = -1;
-void add_navigation(HtmlPage* page, int map_dungeon);
+struct PageLink {
+    std::string href;
+    std::string words;
+};
+
+// The way back to the pages above this one, the topmost first.
+void add_navigation(HtmlPage* page, std::initializer_list<PageLink> links);
+PageLink index_link();
+PageLink dungeon_link(int map_dungeon);
 
 // A picture of the atlas's picture folder at its own size in pixels.
 void add_picture(HtmlPage* page, const std::string& name, const std::string& alt, int width,
@@ -28,3 +34,21 @@ std::string room_title(int room_dungeon, int room);
 // The place of cell (x, y), each 0 to cells - 1, of a grid of cells x cells
 // (at most 11), in percent of the picture, as a style: "left: 25%; top: 62.5%".
 std::string cell_place(int x, int y, int cells);
+
+// Where the role of an overlay that is no link stands among its attributes:
+// the level maps write it before the title, the room pictures after it.
+enum class RoleAt { before_title, after_title };
+
+// The element laid over a cell of a picture that names what is there: a
+// link where the cell leads somewhere, else a span that reads as a picture
+// of its words. The words are its title and its label.
+struct CellOverlay {
+    std::string_view words;
+    std::string_view href = {};     // empty: no link
+    std::string_view classes = {};  // empty: none
+    std::string_view place = {};    // cell_place's style; empty: it fills its parent
+    std::string_view id = {};       // empty: none
+    RoleAt role_at;
+};
+
+void add_cell_overlay(HtmlPage* page, const CellOverlay& overlay);

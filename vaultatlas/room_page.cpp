@@ -1,7 +1,7 @@
 #include <string>
 
 #include "dungeon/dungeons.h"
-#include "dungeon/map_cell.h"
+#include "dungeon/room_entrances.h"
 #include "vaultatlas/atlas_names.h"
 #include "vaultatlas/atlas_pages.h"
 #include "vaultatlas/page_parts.h"
@@ -11,7 +11,7 @@
 
 // The marks laid over a room picture are a cell wide and high; a figure's
 // shows only under the pointer, a plate's and a changed cell's always.
-const char* const room_page_style =
+const char room_page_style[] =
     "figure { margin: 0; width: 22rem; }\n"
     "figure img { width: 100%; height: auto; }\n"
     "figcaption { margin-top: 0.4rem; font-size: 0.9rem; }\n"
@@ -30,22 +30,15 @@ namespace {
 void add_level_links(HtmlPage* page, const AtlasContents& contents, int room_dungeon, int room)
 {
     const int map_dungeon = map_dungeon_of(room_dungeon);
-    bool any = false;
-    for (int level = 0; level < dungeon_levels; ++level) {
-        const std::uint8_t* cells = level_cells_of(contents.map, map_dungeon, level);
-        int entrances = 0;
-        for (int i = 0; i < level_bytes; ++i)
-            if (cells[i] == entrance_byte(room - 1))
-                ++entrances;
-        if (entrances == 0)
-            continue;
+    const EntranceLevels entrances = entrance_levels(contents.map, map_dungeon, room);
+    for (int i = 0; i < entrances.count; ++i) {
+        const int level = entrances.levels[i];
         add_text(page, " ");
         add_element(page, "a",
                     {{"href", dungeon_page_name(map_dungeon) + "#" + level_anchor(level)}},
                     "level " + std::to_string(level + 1));
-        any = true;
     }
-    if (!any)
+    if (entrances.count == 0)
         add_text(page, " no level of the map");
 }
 
@@ -106,26 +99,19 @@ void add_figure_marks(HtmlPage* page, const DrawnFigures& figures, const TileNam
 {
     for (int i = 0; i < figures.count; ++i) {
         const CellFigures& cell = figures.cells[i];
-        const std::string words = figure_words(cell, names);
-        add_element(page, "span",
-                    {{"style", cell_place(cell.place.x, cell.place.y, room_cells)},
-                     {"title", words},
-                     {"role", "img"},
-                     {"aria-label", words}},
-                    "");
+        add_cell_overlay(page, {.words = figure_words(cell, names),
+                                .place = cell_place(cell.place.x, cell.place.y, room_cells),
+                                .role_at = RoleAt::after_title});
     }
 }
 
 void add_trigger_mark(HtmlPage* page, const char* mark_class, RoomPlace place,
                       const std::string& words)
 {
-    add_element(page, "span",
-                {{"class", mark_class},
-                 {"style", cell_place(place.x, place.y, room_cells)},
-                 {"title", words},
-                 {"role", "img"},
-                 {"aria-label", words}},
-                "");
+    add_cell_overlay(page, {.words = words,
+                            .classes = mark_class,
+                            .place = cell_place(place.x, place.y, room_cells),
+                            .role_at = RoleAt::after_title});
 }
 
 void add_trigger_marks(HtmlPage* page, const RoomRecord& record, const TileNames* names)
@@ -231,7 +217,7 @@ std::string room_page(const AtlasContents& contents, int room_dungeon, int room)
     const RoomPictures& pictures = contents.rooms[room_record_index(room_dungeon, room)];
     HtmlPage page;
     begin_atlas_page(&page, title);
-    add_navigation(&page, map_dungeon_of(room_dungeon));
+    add_navigation(&page, {index_link(), dungeon_link(map_dungeon_of(room_dungeon))});
     add_element(&page, "h1", {}, title);
     begin_element(&page, "p");
     add_text(&page, "Entered from");

@@ -1,0 +1,93 @@
+// The pieces the pages share: the way back as a list of links, and the
+// element laid over a cell of a picture, a link or a span that reads as a
+// picture, always named by its words.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/case_name.h"
+#include "vaultatlas/page_parts.h"
+
+namespace {
+
+TEST(Navigation, JoinsItsLinksInOrderWithBars)
+{
+    HtmlPage page;
+    add_navigation(&page, {index_link(), dungeon_link(3)});
+    EXPECT_EQ(page.text, "<nav><a href=\"index.html\">All dungeons</a> | "
+                         "<a href=\"wrong.html\">Wrong</a></nav>\n");
+
+    HtmlPage alone;
+    add_navigation(&alone, {index_link()});
+    EXPECT_EQ(alone.text, "<nav><a href=\"index.html\">All dungeons</a></nav>\n");
+
+    HtmlPage deeper;
+    add_navigation(&deeper, {index_link(), {"britannia.html", "Britannia"}, {"a&b.html", "A & B"}});
+    EXPECT_EQ(deeper.text, "<nav><a href=\"index.html\">All dungeons</a> | "
+                           "<a href=\"britannia.html\">Britannia</a> | "
+                           "<a href=\"a&amp;b.html\">A &amp; B</a></nav>\n");
+}
+
+struct OverlayCase {
+    const char* label;
+    CellOverlay overlay;
+    const char* markup;
+};
+
+void PrintTo(const OverlayCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
+const OverlayCase overlay_cases[] = {
+    {"a cell that leads somewhere",
+     {.words = "ladder down to level 4",
+      .href = "#l4-2-5",
+      .place = "left: 25%; top: 62.5%",
+      .id = "l3-2-5",
+      .role_at = RoleAt::before_title},
+     "<a href=\"#l4-2-5\" style=\"left: 25%; top: 62.5%\" id=\"l3-2-5\" "
+     "title=\"ladder down to level 4\" aria-label=\"ladder down to level 4\"></a>"},
+    {"a cell that leads nowhere",
+     {.words = "wall",
+      .place = "left: 75%; top: 75%",
+      .id = "l3-6-6",
+      .role_at = RoleAt::before_title},
+     "<span style=\"left: 75%; top: 75%\" id=\"l3-6-6\" role=\"img\" title=\"wall\" "
+     "aria-label=\"wall\"></span>"},
+    {"a telling that fills its cell",
+     {.words = "secret door", .classes = "h sd", .role_at = RoleAt::before_title},
+     "<span class=\"h sd\" role=\"img\" title=\"secret door\" aria-label=\"secret door\">"
+     "</span>"},
+    {"a telling that links",
+     {.words = "passage",
+      .href = "deceit-r04.html",
+      .classes = "p",
+      .role_at = RoleAt::before_title},
+     "<a class=\"p\" href=\"deceit-r04.html\" title=\"passage\" aria-label=\"passage\"></a>"},
+    {"a figure on a room picture",
+     {.words = "an orc on a chest",
+      .place = "left: 0%; top: 0%",
+      .role_at = RoleAt::after_title},
+     "<span style=\"left: 0%; top: 0%\" title=\"an orc on a chest\" role=\"img\" "
+     "aria-label=\"an orc on a chest\"></span>"},
+    {"words that hold markup",
+     {.words = "\"x\" <b>", .classes = "plate", .role_at = RoleAt::after_title},
+     "<span class=\"plate\" title=\"&quot;x&quot; &lt;b&gt;\" role=\"img\" "
+     "aria-label=\"&quot;x&quot; &lt;b&gt;\"></span>"},
+};
+
+class CellOverlays : public testing::TestWithParam<OverlayCase> {};
+
+TEST_P(CellOverlays, AreLinksOrSpansNamedByTheirWords)
+{
+    const OverlayCase& c = GetParam();
+    HtmlPage page;
+    add_cell_overlay(&page, c.overlay);
+    EXPECT_EQ(page.text, c.markup);
+    EXPECT_TRUE(page.open.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CellOverlays, testing::ValuesIn(overlay_cases), CaseName());
+
+}  // namespace

@@ -1,0 +1,21 @@
+// Every kind of page the atlas writes, one row each. A new kind of page is
+// its own file, its row here, and its facts in the model.
+#pragma once
+
+#include <string>
+
+#include "vaultatlas/atlas_contents.h"
+
+struct PageKind {
+    const char* style;  // its rules, added to the style sheet every page shares
+    int page_count;
+    std::string (*file_name)(int page);  // page 0 to page_count - 1
+    std::string (*write)(const AtlasContents& contents, int page);
+};
+
+constexpr int page_kind_count = 3;
+extern const PageKind page_kinds[page_kind_count];
+
+// The atlas's one style sheet: the rules every page shares, then each kind's
+// in the order of the table.
+std::string style_sheet_text();
