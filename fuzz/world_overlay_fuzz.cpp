@@ -2,8 +2,9 @@
 // (or its strings, or its length) replaced by the fuzzer's bytes. No read
 // past the file; a refused file keeps nothing; tables read hold only what
 // the checks let through (entry maps below 16, chunk indices counting up,
-// names of capitals, spaces and apostrophes, printable words), and the
-// places, shrines and maps of the small-map places made from them are whole.
+// names of capitals, spaces and apostrophes, words without control bytes),
+// and the places, shrines and maps of the small-map places made from them
+// are whole.
 //
 // Input: a region byte, then the bytes put at the start of that region
 // (for the last region, two bytes of a new file length).
@@ -51,9 +52,11 @@ bool is_name(const std::string& text)
 
 bool is_word(const std::string& text)
 {
-    for (char c : text)
-        if (c < ' ' || c > '~')
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < ' ' || byte == 0x7F)
             return false;
+    }
     return true;
 }
 

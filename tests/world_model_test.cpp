@@ -85,12 +85,13 @@ TEST(OverlayTables, ReadsEveryTableAtTheOffsetsOfTheNotes)
 }
 
 // Another release's overlay may be longer; a word offset of 0 is an empty
-// word, and words may hold any printable ASCII; the sign may end right
-// after its 0x66 bytes.
+// word, and words may hold any byte but a control byte; the sign may end
+// right after its 0x66 bytes.
 TEST(OverlayTables, TakesWhatTheGamesTablesHold)
 {
     OverlayContents contents = made_up_overlay_contents();
     contents.common_words[7] = "Lord British, ~ & 1";
+    contents.common_words[8] = "\xA0\xE1\xFA";
     contents.place_names[12] = "IOLO'S HUT";
     contents.sign = plain_sign_text(std::string(0x66, 'x'));
     Bytes file = build_overlay(contents);
@@ -99,6 +100,7 @@ TEST(OverlayTables, TakesWhatTheGamesTablesHold)
     const Read read = read_overlay(file);
     ASSERT_EQ(read.status, 0) << read.messages;
     EXPECT_EQ(read.tables->common_words[7], "Lord British, ~ & 1");
+    EXPECT_EQ(read.tables->common_words[8], "\xA0\xE1\xFA");
     EXPECT_EQ(read.tables->common_words[9], "");
     EXPECT_EQ(read.tables->place_names[12], "IOLO'S HUT");
     EXPECT_EQ(read.tables->sign.text, std::string(0x66, 'x'));
@@ -176,7 +178,10 @@ const RefusalCase refusal_cases[] = {
      "mantra of virtue 8 holds byte 0x6D, not a capital letter, space or apostrophe"},
     {"common word with a control byte",
      [](Bytes& f) { f[table_string_at(f, overlay_at::common_words, 57)] = 0x0D; },
-     "common word 57 holds byte 0x0D, not printable ASCII"},
+     "common word 57 holds byte 0x0D, a control byte"},
+    {"common word with a delete byte",
+     [](Bytes& f) { f[table_string_at(f, overlay_at::common_words, 3) + 1] = 0x7F; },
+     "common word 3 holds byte 0x7F, a control byte"},
     {"common word past the end", [](Bytes& f) { set_table_offset(f, overlay_at::common_words, 128, 0xFFFF); },
      "common word 128 lies past the end of the file (offset 0xFFFF)"},
     {"sign without its NUL",

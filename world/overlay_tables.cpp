@@ -13,13 +13,15 @@ namespace {
 // What a string of a table may hold.
 enum class TextRule {
     name,  // capital letters, spaces and apostrophes; never empty
-    word,  // printable ASCII; may be empty
+    word,  // no control byte; may be empty
 };
 
 bool allowed_in(TextRule rule, std::uint8_t byte)
 {
+    // The notes say nothing of the words' letters beyond their NUL: only
+    // what cannot be a letter is refused.
     if (rule == TextRule::word)
-        return byte >= ' ' && byte <= '~';
+        return byte >= ' ' && byte != 0x7F;
     return (byte >= 'A' && byte <= 'Z') || byte == ' ' || byte == '\'';
 }
 
@@ -49,7 +51,7 @@ bool read_string(const std::uint8_t* bytes, std::size_t size, unsigned offset, T
         if (!allowed_in(rule, byte)) {
             *problem = what + " holds byte " + hex_text(byte, 2) +
                        (rule == TextRule::name ? ", not a capital letter, space or apostrophe"
-                                               : ", not printable ASCII");
+                                               : ", a control byte");
             return false;
         }
     }

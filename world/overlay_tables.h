@@ -10,8 +10,9 @@
 // - every string offset lies inside the file and its string ends in a NUL
 //   there; a place name offset of 0 means the game keeps no name;
 // - names (of places, virtues and mantras) are capital letters, spaces and
-//   apostrophes; common words are printable ASCII and may be empty (a word
-//   offset of 0 is an empty word too);
+//   apostrophes; common words hold no control byte (below 0x20, or 0x7F),
+//   their other bytes kept as they are, and may be empty (a word offset of
+//   0 is an empty word too);
 // - the sign ends in a NUL within its 0x66 bytes (or right after them) and
 //   decodes as sign text does.
 #pragma once
