@@ -16,6 +16,7 @@
 #include "fixtures/lzw_encoder.h"
 #include "fixtures/room_builder.h"
 #include "fixtures/room_sample.h"
+#include "fixtures/world_files.h"
 #include "gamedata/tiles_file.h"
 
 namespace {
@@ -282,6 +283,89 @@ void tile_name_seeds()
     }
 }
 
+// Surface seeds: a mode byte, the 256 bytes of a chunk table, BRIT.DAT.
+// The made-up chunks are small patterns, so that a few of them fit the
+// fuzzer's longest input.
+void world_surface_seeds()
+{
+    auto seed = [](const std::string& name, std::uint8_t mode, const Bytes& table, int chunks) {
+        Bytes bytes = {mode};
+        bytes.insert(bytes.end(), table.begin(), table.end());
+        for (int i = 0; i < chunks * 256; ++i)
+            bytes.push_back(static_cast<std::uint8_t>(i / 16 % 16 + i / 256 * 16));
+        save("world_surface", name, bytes);
+    };
+    Bytes counted(256, 0xFF);
+    const int land[] = {0, 17, 34, 200, 255};
+    for (std::size_t i = 0; i < std::size(land); ++i)
+        counted[static_cast<std::size_t>(land[i])] = static_cast<std::uint8_t>(i);
+    seed("five-chunks", 1, counted, 5);
+    seed("five-chunks-one-short", 1, counted, 4);
+    Bytes gap = counted;
+    gap[34] = 3;
+    seed("gap", 1, gap, 5);
+    seed("all-sea", 1, Bytes(256, 0xFF), 0);
+    Bytes flags(256, 1);
+    flags[3] = flags[40] = flags[77] = 0;
+    seed("sea-flags", 0, flags, 3);
+}
+
+// Sign seeds: a whole SIGNS.DAT of every kind of sign (mode 0), and single
+// texts (mode 1).
+void world_signs_seeds()
+{
+    const std::vector<SignRecord> signs = {
+        {0, 0, 22, 30, rune_sign_text("abbbbcggd[E@LO]@ROADeggfhhhhi")},
+        {0, -1, 100, 200, plain_sign_text("Deep below\n\nmind the drop")},
+        {1, 0, 10, 5, plain_sign_text("The Inn")},
+        {1, 0, 11, 5, Bytes{0x0A}},
+        {32, 1, 31, 0, rune_sign_text("&''(gg)^_@GR\\N@_ONE*gg+,-./0189:;")},
+    };
+    Bytes file = build_signs_file(signs, 8);
+    file.insert(file.begin(), 0);
+    save("world_signs", "file", file);
+    const char* const texts[] = {"[E@LO]@ROAD", "AgggB@@C", "abcdefghijklmn&'()*+,-./0189:;X"};
+    for (std::size_t i = 0; i < std::size(texts); ++i) {
+        Bytes text = rune_sign_text(texts[i]);
+        text.insert(text.begin(), 1);
+        save("world_signs", "runes" + std::to_string(i), text);
+    }
+    Bytes plain = plain_sign_text("Sample Road\nnorth");
+    plain.insert(plain.begin(), 1);
+    save("world_signs", "plain", plain);
+    save("world_signs", "blank-half", Bytes{1, 0x0A});
+}
+
+// Overlay seeds: a region byte, then the made-up overlay's own bytes of
+// that region (which read well), or a length.
+void world_overlay_seeds()
+{
+    const Bytes overlay = build_overlay(made_up_overlay_contents());
+    struct Region {
+        const char* name;
+        int at;
+        int bytes;
+    };
+    const Region regions[] = {
+        {"chunk-table", overlay_at::chunk_table, 256},
+        {"places", overlay_at::entry_maps, overlay_at::place_y + 40 - overlay_at::entry_maps},
+        {"shrines", overlay_at::shrine_names, overlay_at::shrine_y + 8 - overlay_at::shrine_names},
+        {"common-words", overlay_at::common_words, 2 * 129},
+        {"strings", overlay_at::strings, 1024},
+        {"sign", overlay_at::sign, overlay_at::sign_bytes + 1},
+    };
+    for (std::size_t i = 0; i < std::size(regions); ++i) {
+        Bytes seed = {static_cast<std::uint8_t>(i)};
+        const auto first = overlay.begin() + regions[i].at;
+        seed.insert(seed.end(), first, first + regions[i].bytes);
+        save("world_overlay", regions[i].name, seed);
+    }
+    const std::size_t length = overlay_at::file_bytes;
+    save("world_overlay", "length",
+         Bytes{static_cast<std::uint8_t>(std::size(regions)), static_cast<std::uint8_t>(length),
+               static_cast<std::uint8_t>(length >> 8)});
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -297,5 +381,8 @@ int main(int argc, char** argv)
     compose_seeds();
     tile_file_seeds();
     tile_name_seeds();
+    world_surface_seeds();
+    world_signs_seeds();
+    world_overlay_seeds();
     return 0;
 }

@@ -44,9 +44,13 @@ constexpr int level_side = 8;
 constexpr int room_side = 11;
 constexpr int tile = template_tile_size;
 
-const char* const sample_files[] = {"DUNGEON.DAT",    "DUNGEON.CBT",   "LOOK2.DAT",
-                                    "U5_Program.fdi", "u5-program.xdf", "vaultplan.bmp",
-                                    "vaultcell.bmp",  "vaultcell-mask.bmp", "TILES.16"};
+const char* const sample_files[] = {"DUNGEON.DAT",    "DUNGEON.CBT",    "LOOK2.DAT",
+                                    "DATA.OVL",       "BRIT.DAT",       "UNDER.DAT",
+                                    "SIGNS.DAT",      "U5_Program.fdi", "u5-program.xdf",
+                                    "vaultplan.bmp",  "vaultcell.bmp",  "vaultcell-mask.bmp",
+                                    "TILES.16"};
+const char* const game_files[] = {"DUNGEON.DAT", "DUNGEON.CBT", "LOOK2.DAT", "DATA.OVL",
+                                  "BRIT.DAT",    "UNDER.DAT",   "SIGNS.DAT"};
 
 // One sample set per test program: the tool is run once and every test reads
 // the same folder.
@@ -156,6 +160,8 @@ TEST(SampleDataFiles, HaveTheSizesTheProgramsRead)
 {
     EXPECT_EQ(sample_file("DUNGEON.DAT").size(), static_cast<std::size_t>(level_map_bytes));
     EXPECT_EQ(sample_file("DUNGEON.CBT").size(), static_cast<std::size_t>(room_file_bytes));
+    EXPECT_EQ(sample_file("DATA.OVL").size(), 48464u);
+    EXPECT_EQ(sample_file("UNDER.DAT").size(), 65536u);
     Bytes xdf = sample_file("u5-program.xdf");
     Bytes fdi = sample_file("U5_Program.fdi");
     EXPECT_EQ(xdf.size() % 1024, 0u);
@@ -195,7 +201,7 @@ class SampleDiskImages : public testing::TestWithParam<ImageCase> {};
 
 TEST_P(SampleDiskImages, HoldEveryGameFileExactly)
 {
-    for (const char* name : {"DUNGEON.DAT", "DUNGEON.CBT", "LOOK2.DAT"}) {
+    for (const char* name : game_files) {
         Bytes plain = sample_file(name);
         Bytes read(plain.size(), 0xAA);
         MessageCatcher messages;

@@ -62,7 +62,8 @@ echo "  vaultatlas (in $demo/game, a game folder: its files and TILES.16, no she
 game=$demo/game
 mkdir -p "$game"
 cp "$demo/sample/DUNGEON.DAT" "$demo/sample/DUNGEON.CBT" "$demo/sample/TILES.16" \
-  "$demo/sample/LOOK2.DAT" "$game/"
+  "$demo/sample/LOOK2.DAT" "$demo/sample/DATA.OVL" "$demo/sample/BRIT.DAT" \
+  "$demo/sample/UNDER.DAT" "$demo/sample/SIGNS.DAT" "$game/"
 (cd "$game" && "$vaultatlas")
 echo "the atlas of the game folder: $(cd "$game/atlas" && pwd)/index.html"
 echo "open $(cd "$demo/atlas" && pwd)/index.html"

@@ -1,7 +1,7 @@
-// sample_data FOLDER: writes a made-up data set for both programs into the
-// folder (made if missing): the game files (levels, rooms, tile names) as
-// plain files and on both disk images, a tile file, and numbered template
-// tile sheets. The same bytes on every run.
+// sample_data FOLDER: writes a made-up data set for the programs into the
+// folder (made if missing): the game files (levels, rooms, tile names and
+// the world's files) as plain files and on both disk images, a tile file,
+// and numbered template tile sheets. The same bytes on every run.
 #include <exception>
 #include <filesystem>
 #include <system_error>
@@ -14,6 +14,7 @@
 #include "tools/sample_names.h"
 #include "tools/sample_rooms.h"
 #include "tools/sample_tiles.h"
+#include "tools/sample_world.h"
 #include "tools/template_sheets.h"
 
 namespace {
@@ -34,11 +35,18 @@ int write_sample_set(const char* folder)
     const std::vector<std::uint8_t> levels = make_sample_levels();
     const std::vector<std::uint8_t> rooms = make_sample_rooms();
     const std::vector<std::uint8_t> names = make_sample_look_file();
-    if (write_sample_bytes(folder, "DUNGEON.DAT", levels) != 0 ||
-        write_sample_bytes(folder, "DUNGEON.CBT", rooms) != 0 ||
-        write_sample_bytes(folder, "LOOK2.DAT", names) != 0 ||
-        write_sample_bytes(folder, "U5_Program.fdi", make_pc98_image(levels, rooms, names)) != 0 ||
-        write_sample_bytes(folder, "u5-program.xdf", make_x68k_image(levels, rooms, names)) != 0 ||
+    const SampleWorld world = make_sample_world();
+    const std::vector<SampleFile> game_files = {
+        {"DUNGEON.DAT", &levels},        {"DUNGEON.CBT", &rooms},
+        {"LOOK2.DAT", &names},           {"DATA.OVL", &world.overlay},
+        {"BRIT.DAT", &world.surface},    {"UNDER.DAT", &world.underworld},
+        {"SIGNS.DAT", &world.signs},
+    };
+    for (const SampleFile& file : game_files)
+        if (write_sample_bytes(folder, file.name, *file.bytes) != 0)
+            return -1;
+    if (write_sample_bytes(folder, "U5_Program.fdi", make_pc98_image(game_files)) != 0 ||
+        write_sample_bytes(folder, "u5-program.xdf", make_x68k_image(game_files)) != 0 ||
         write_sample_bytes(folder, "TILES.16", make_sample_tile_file()) != 0)
         return -1;
     return write_template_sheets(folder);

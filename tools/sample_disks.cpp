@@ -2,24 +2,18 @@
 
 #include "fixtures/fat12_writer.h"
 
-std::vector<std::uint8_t> make_pc98_image(const std::vector<std::uint8_t>& levels,
-                                          const std::vector<std::uint8_t>& rooms,
-                                          const std::vector<std::uint8_t>& names)
+std::vector<std::uint8_t> make_pc98_image(const std::vector<SampleFile>& files)
 {
     Fat12Disk disk;
-    disk.add_file("DUNGEON.DAT", levels);
-    disk.add_file("DUNGEON.CBT", rooms);
-    disk.add_file("LOOK2.DAT", names);
+    for (const SampleFile& file : files)
+        disk.add_file(file.name, *file.bytes);
     return disk.fdi();
 }
 
-std::vector<std::uint8_t> make_x68k_image(const std::vector<std::uint8_t>& levels,
-                                          const std::vector<std::uint8_t>& rooms,
-                                          const std::vector<std::uint8_t>& names)
+std::vector<std::uint8_t> make_x68k_image(const std::vector<SampleFile>& files)
 {
     Fat12Disk disk;
-    disk.add_file("LOOK2.DAT", names);
-    disk.add_file("DUNGEON.CBT", rooms);
-    disk.add_file("DUNGEON.DAT", levels);
+    for (auto file = files.rbegin(); file != files.rend(); ++file)
+        disk.add_file(file->name, *file->bytes);
     return disk.disk();
 }

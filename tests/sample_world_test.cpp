@@ -1,0 +1,309 @@
+// The world of the sample set, as the sample_data tool writes it and the
+// world model reads it from every port: each place on the tile of its kind,
+// the dungeons' entrances above and below, open sea left out of BRIT.DAT,
+// a shrine off the map, the Shrine of the Codex, and signs in every way of
+// writing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "fixtures/file_bytes.h"
+#include "tests/support/in_folder.h"
+#include "tests/support/message_catcher.h"
+#include "tests/support/process.h"
+#include "world/world.h"
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+const TempFolder& sample_folder()
+{
+    static TempFolder folder;
+    static bool written = false;
+    if (!written) {
+        ProgramResult result = run_program(SAMPLE_DATA_PATH, {folder.path()}, folder.path());
+        EXPECT_EQ(result.status, 0) << result.output;
+        written = true;
+    }
+    return folder;
+}
+
+std::unique_ptr<World> sample_world(Port port)
+{
+    InFolder here(sample_folder().path());
+    auto world = std::make_unique<World>();
+    MessageCatcher messages;
+    EXPECT_EQ(load_world(port, nullptr, world.get()), 0);
+    EXPECT_EQ(messages.take(), "");
+    return world;
+}
+
+const World& pc_world()
+{
+    static const std::unique_ptr<World> world = sample_world(Port::pc);
+    return *world;
+}
+
+bool same_map(const WorldMap& a, const WorldMap& b)
+{
+    return std::equal(a.tiles.get(), a.tiles.get() + world_map_bytes, b.tiles.get());
+}
+
+TEST(SampleWorld, ReadsWholeAndAlikeFromEveryPort)
+{
+    const World& pc = pc_world();
+    for (Port port : {Port::pc, Port::pc98, Port::x68k}) {
+        SCOPED_TRACE(static_cast<int>(port));
+        const std::unique_ptr<World> world = sample_world(port);
+        EXPECT_EQ(world->overlay_state, PartState::ready);
+        EXPECT_EQ(world->surface_state, PartState::ready);
+        EXPECT_EQ(world->underworld_state, PartState::ready);
+        EXPECT_EQ(world->signs_state, PartState::ready);
+        ASSERT_NE(world->surface.tiles, nullptr);
+        ASSERT_NE(world->underworld.tiles, nullptr);
+        EXPECT_TRUE(same_map(world->surface, pc.surface));
+        EXPECT_TRUE(same_map(world->underworld, pc.underworld));
+        for (int p = 0; p < place_count; ++p) {
+            EXPECT_EQ(world->places[p].name, pc.places[p].name);
+            EXPECT_EQ(world->places[p].kind, pc.places[p].kind);
+        }
+        ASSERT_EQ(world->signs.signs.size(), pc.signs.signs.size());
+        for (std::size_t i = 0; i < pc.signs.signs.size(); ++i)
+            EXPECT_EQ(world->signs.signs[i].text.raw, pc.signs.signs[i].text.raw);
+    }
+}
+
+TEST(SampleWorld, SurfaceLeavesItsOpenSeaOutOfTheFile)
+{
+    const World& world = pc_world();
+    const std::size_t brit = read_file(sample_folder().file("BRIT.DAT")).size();
+    const int land = named_chunk_count(world.overlay.chunk_index);
+    EXPECT_LT(land, world_chunks);
+    EXPECT_GT(land, 0);
+    EXPECT_EQ(brit, static_cast<std::size_t>(land) * chunk_bytes);
+    int inland_sea = 0;
+    for (int n = 0; n < world_chunks; ++n) {
+        if (world.overlay.chunk_index[n] != open_sea_chunk)
+            continue;
+        const int cx = n % world_chunk_side;
+        const int cy = n / world_chunk_side;
+        inland_sea += cx > 0 && cy > 0 && cx < world_chunk_side - 1 && cy < world_chunk_side - 1;
+        for (int y = cy * chunk_side; y < (cy + 1) * chunk_side; ++y)
+            for (int x = cx * chunk_side; x < (cx + 1) * chunk_side; ++x)
+                ASSERT_EQ(tile_at(world.surface, x, y), deep_water_tile) << x << " " << y;
+    }
+    EXPECT_GT(inland_sea, 0);
+}
+
+// The tiles of each kind, as the notes give them.
+bool shows_kind(PlaceKind kind, int tile)
+{
+    switch (kind) {
+    case PlaceKind::town: return tile == 20;
+    case PlaceKind::village: return tile == 19;
+    case PlaceKind::keep: return tile == 18 || tile == 21;
+    case PlaceKind::lighthouse: return tile == 27;
+    case PlaceKind::hut: return tile == 16;
+    case PlaceKind::castle: return tile >= 57 && tile <= 63;
+    case PlaceKind::cave: return tile == 22;
+    case PlaceKind::mine: return tile == 23;
+    case PlaceKind::dungeon: return tile == 24;
+    }
+    return false;
+}
+
+constexpr int doom = 39;
+
+TEST(SampleWorld, PlacesOfEveryKindStandOnTheirTiles)
+{
+    const World& world = pc_world();
+    std::set<PlaceKind> kinds;
+    std::set<int> keep_tiles;
+    for (int p = 0; p < place_count; ++p) {
+        const Place& place = world.places[p];
+        SCOPED_TRACE(place.name);
+        kinds.insert(place.kind);
+        if (place.on_surface) {
+            EXPECT_TRUE(shows_kind(place.kind, place.surface_tile)) << place.surface_tile;
+        }
+        if (place.kind == PlaceKind::keep)
+            keep_tiles.insert(place.surface_tile);
+    }
+    EXPECT_EQ(kinds.size(), 9u);
+    EXPECT_EQ(keep_tiles, (std::set<int>{18, 21}));
+    for (int p : {29, 30, 31})
+        EXPECT_EQ(world.places[p].surface_tile, 21) << world.places[p].name;
+}
+
+TEST(SampleWorld, GreatCastlesCoverTheirSevenTilesAroundTheirSpots)
+{
+    const World& world = pc_world();
+    for (int p : {16, 17}) {
+        std::set<int> tiles;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                tiles.insert(tile_at(world.surface, world.places[p].x + dx, world.places[p].y + dy));
+        for (int tile = 57; tile <= 63; ++tile)
+            EXPECT_EQ(tiles.count(tile), 1u) << world.places[p].name << " " << tile;
+    }
+}
+
+// Nothing else on the surface looks like a place.
+TEST(SampleWorld, PlaceTilesStandOnlyAtPlaces)
+{
+    const World& world = pc_world();
+    int place_tiles = 0;
+    for (int y = 0; y < world_side; ++y)
+        for (int x = 0; x < world_side; ++x) {
+            const int tile = tile_at(world.surface, x, y);
+            place_tiles += tile == 16 || (tile >= 18 && tile <= 24) || tile == 27;
+        }
+    EXPECT_EQ(place_tiles, place_count - 1 - 2);  // Doom is below, the great castles of 57-63
+}
+
+TEST(SampleWorld, DungeonEntrancesMeetBelowAndDoomIsOnlyThere)
+{
+    const World& world = pc_world();
+    std::set<std::pair<int, int>> spots;
+    for (int p = first_dungeon_place; p < place_count; ++p) {
+        const Place& place = world.places[p];
+        SCOPED_TRACE(place.name);
+        EXPECT_TRUE(place.in_underworld);
+        EXPECT_EQ(place.map_dungeon, p - first_dungeon_place);
+        spots.insert({place.x, place.y});
+        const int below = tile_at(world.underworld, place.x, place.y);
+        EXPECT_TRUE(below >= 22 && below <= 24) << below;
+        if (p != doom) {
+            EXPECT_EQ(below, place.surface_tile);
+        }
+    }
+    EXPECT_EQ(spots.size(), 8u);
+    const Place& doom_place = world.places[doom];
+    EXPECT_FALSE(doom_place.on_surface);
+    EXPECT_EQ(doom_place.x, 128);
+    EXPECT_EQ(doom_place.y, 128);
+    const int above = tile_at(world.surface, 128, 128);
+    EXPECT_FALSE(above >= 22 && above <= 24) << above;
+}
+
+TEST(SampleWorld, NamesTheFiveTheGameLeavesNamelessItself)
+{
+    const World& world = pc_world();
+    std::set<int> nameless;
+    int apostrophes = 0;
+    for (int p = 0; p < place_count; ++p) {
+        if (world.places[p].game_name.empty())
+            nameless.insert(p);
+        apostrophes += world.places[p].game_name.find('\'') != std::string::npos;
+    }
+    EXPECT_EQ(nameless, (std::set<int>{13, 14, 15, 16, 17}));
+    EXPECT_GE(apostrophes, 2);
+    EXPECT_EQ(world.places[12].game_name, "IOLO'S HUT");
+    EXPECT_EQ(world.places[12].name, "Iolo's Hut");
+    EXPECT_EQ(world.places[29].name, "The Lycaeum");
+    EXPECT_EQ(world.places[13].name, "Sutek's Hut");
+    EXPECT_EQ(world.places[17].name, "Blackthorn's Palace");
+}
+
+TEST(SampleWorld, EntryMapsGiveTheGamesCountsOfMaps)
+{
+    const World& world = pc_world();
+    const int counts[small_map_place_count] = {2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 1, 1, 1, 1,
+                                               5, 5, 1, 1, 1, 1, 1, 1, 2, 2, 1, 1, 1, 3, 3, 3};
+    for (int p = 0; p < small_map_place_count; ++p) {
+        SmallMapLevels levels{};
+        ASSERT_TRUE(small_map_levels(world.places, p, &levels)) << p;
+        EXPECT_EQ(levels.map_count, counts[p]) << world.places[p].name;
+    }
+    SmallMapLevels yew{};
+    ASSERT_TRUE(small_map_levels(world.places, 3, &yew));
+    EXPECT_EQ(yew.lowest_level, -1);
+    SmallMapLevels serpents_hold{};
+    ASSERT_TRUE(small_map_levels(world.places, 31, &serpents_hold));
+    EXPECT_EQ(serpents_hold.lowest_level, -1);
+    EXPECT_EQ(serpents_hold.map_count, 3);
+    // The overlay's sign is on Serpent's Hold's map 14, its level 0.
+    EXPECT_EQ(world.places[31].entry_map, overlay_sign_map);
+    EXPECT_TRUE(world.overlay.sign.runes);
+    EXPECT_FALSE(world.overlay.sign.text.empty());
+}
+
+TEST(SampleWorld, CommonWordsHaveSomeEmpty)
+{
+    const World& world = pc_world();
+    int empty = 0;
+    for (const std::string& word : world.overlay.common_words)
+        empty += word.empty();
+    EXPECT_GT(empty, 0);
+    EXPECT_LT(empty, 10);
+}
+
+TEST(SampleWorld, ShrinesStandOnTheirTilesButOneAndTheCodexOnItsOwn)
+{
+    const World& world = pc_world();
+    int off_map = 0;
+    for (const Shrine& shrine : world.shrines) {
+        if (!shrine.on_map) {
+            ++off_map;
+            EXPECT_EQ(shrine.x, 0);
+            EXPECT_EQ(shrine.y, 0);
+            continue;
+        }
+        EXPECT_EQ(tile_at(world.surface, shrine.x, shrine.y), shrine_tile) << shrine.virtue;
+        EXPECT_FALSE(shrine.mantra.empty());
+    }
+    EXPECT_EQ(off_map, 1);
+    EXPECT_EQ(find_tile_spots(world.surface, shrine_tile).size(), 7u);
+    EXPECT_EQ(find_codex(world.surface).size(), 1u);
+}
+
+bool has_byte(const Sign& sign, char byte)
+{
+    return sign.text.raw.find(byte) != std::string::npos;
+}
+
+TEST(SampleWorld, SignsTakeEveryWayOfWriting)
+{
+    const World& world = pc_world();
+    int surface = 0;
+    int underworld = 0;
+    int small_maps = 0;
+    int plain_breaks = 0;
+    int blank_halves = 0;
+    std::string rune_bytes;
+    for (const Sign& sign : world.signs.signs) {
+        if (sign.place == world_sign_place && sign.z == surface_level) {
+            ++surface;
+            EXPECT_EQ(tile_at(world.surface, sign.x, sign.y), signpost_tile) << sign.text.text;
+        }
+        if (sign.place == world_sign_place && sign.z == underworld_level) {
+            ++underworld;
+            EXPECT_EQ(tile_at(world.underworld, sign.x, sign.y), signpost_tile) << sign.text.text;
+        }
+        small_maps += sign.place != world_sign_place;
+        blank_halves += sign.text.blank_half;
+        if (sign.text.runes)
+            rune_bytes += sign.text.raw;
+        else
+            plain_breaks += has_byte(sign, '\x8A');
+        EXPECT_TRUE(sign.text.blank_half || !sign.text.text.empty());
+    }
+    EXPECT_GT(surface, 0);
+    EXPECT_GT(underworld, 0);
+    EXPECT_GT(small_maps, 0);
+    EXPECT_GT(plain_breaks, 0);
+    EXPECT_EQ(blank_halves, 1);
+    for (char rune : std::string("[]^\\_@"))
+        EXPECT_NE(rune_bytes.find(rune), std::string::npos) << rune;
+    EXPECT_NE(rune_bytes.find("gg"), std::string::npos);
+    for (char frame : std::string("abcdefghijklmn&'()*+,-./0189:;"))
+        EXPECT_NE(rune_bytes.find(frame), std::string::npos) << frame;
+    EXPECT_EQ(read_file(sample_folder().file("SIGNS.DAT")).back(), 0);
+}
+
+}  // namespace

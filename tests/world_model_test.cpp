@@ -1,0 +1,788 @@
+// The world model from DATA.OVL: its tables read and checked, the 40
+// places, the shrines, the names in a reader's case, the sextant, and the
+// whole world read from a folder or a disk image with what depends on what.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dungeon/dungeons.h"
+#include "fixtures/fat12_writer.h"
+#include "fixtures/file_bytes.h"
+#include "fixtures/world_files.h"
+#include "tests/support/case_name.h"
+#include "tests/support/in_folder.h"
+#include "tests/support/message_catcher.h"
+#include "tests/support/process.h"
+#include "world/overlay_tables.h"
+#include "world/places.h"
+#include "world/reader_case.h"
+#include "world/sextant.h"
+#include "world/shrines.h"
+#include "world/world.h"
+#include "world/world_map.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+struct Read {
+    int status;
+    std::string messages;
+    std::unique_ptr<OverlayTables> tables;
+};
+
+Read read_overlay(const Bytes& file)
+{
+    Read result{0, "", std::make_unique<OverlayTables>()};
+    MessageCatcher catcher;
+    result.status = read_overlay_tables(file.data(), file.size(), "DATA.OVL", result.tables.get());
+    result.messages = catcher.take();
+    return result;
+}
+
+Bytes made_up_overlay()
+{
+    return build_overlay(made_up_overlay_contents());
+}
+
+TEST(OverlayTables, ReadsEveryTableAtTheOffsetsOfTheNotes)
+{
+    const OverlayContents contents = made_up_overlay_contents();
+    const Read read = read_overlay(build_overlay(contents));
+    ASSERT_EQ(read.status, 0) << read.messages;
+    EXPECT_EQ(read.messages, "");
+    const OverlayTables& tables = *read.tables;
+    for (int n = 0; n < world_chunks; ++n)
+        EXPECT_EQ(tables.chunk_index[n], contents.chunk_index[static_cast<std::size_t>(n)]) << n;
+    EXPECT_EQ(named_chunk_count(tables.chunk_index), made_up_land_chunks);
+    for (int p = 0; p < place_count; ++p) {
+        const auto at = static_cast<std::size_t>(p);
+        EXPECT_EQ(tables.place_x[p], contents.place_x[at]) << p;
+        EXPECT_EQ(tables.place_y[p], contents.place_y[at]) << p;
+        EXPECT_EQ(tables.place_names[p], contents.place_names[at]) << p;
+    }
+    for (int p = 0; p < small_map_place_count; ++p)
+        EXPECT_EQ(tables.entry_map[p], contents.entry_maps[static_cast<std::size_t>(p)]) << p;
+    for (int s = 0; s < shrine_count; ++s) {
+        const auto at = static_cast<std::size_t>(s);
+        EXPECT_EQ(tables.shrine_x[s], contents.shrine_x[at]) << s;
+        EXPECT_EQ(tables.shrine_y[s], contents.shrine_y[at]) << s;
+        EXPECT_EQ(tables.virtues[s], contents.virtues[at]) << s;
+        EXPECT_EQ(tables.mantras[s], contents.mantras[at]) << s;
+    }
+    for (int code = 0; code < common_word_count; ++code)
+        EXPECT_EQ(tables.common_words[code], contents.common_words[static_cast<std::size_t>(code)])
+            << code;
+    EXPECT_EQ(tables.common_words[5], "");
+    EXPECT_EQ(tables.common_words[128], "word128");
+    EXPECT_TRUE(tables.sign.runes);
+    EXPECT_EQ(tables.sign.text, "THE SIGN");
+}
+
+// Another release's overlay may be longer; a word offset of 0 is an empty
+// word, and words may hold any byte but a control byte; the sign may end
+// right after its 0x66 bytes.
+TEST(OverlayTables, TakesWhatTheGamesTablesHold)
+{
+    OverlayContents contents = made_up_overlay_contents();
+    contents.common_words[7] = "Lord British, ~ & 1";
+    contents.common_words[8] = "\xA0\xE1\xFA";
+    contents.place_names[12] = "IOLO'S HUT";
+    contents.sign = plain_sign_text(std::string(0x66, 'x'));
+    Bytes file = build_overlay(contents);
+    set_table_offset(file, overlay_at::common_words, 9, 0);
+    file.resize(file.size() + 100, 0xEE);
+    const Read read = read_overlay(file);
+    ASSERT_EQ(read.status, 0) << read.messages;
+    EXPECT_EQ(read.tables->common_words[7], "Lord British, ~ & 1");
+    EXPECT_EQ(read.tables->common_words[8], "\xA0\xE1\xFA");
+    EXPECT_EQ(read.tables->common_words[9], "");
+    EXPECT_EQ(read.tables->place_names[12], "IOLO'S HUT");
+    EXPECT_EQ(read.tables->sign.text, std::string(0x66, 'x'));
+}
+
+struct RefusalCase {
+    const char* label;
+    void (*spoil)(Bytes& file);
+    const char* message;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
+// The file offset of a place's name, to spoil it in place.
+std::size_t name_at(const Bytes& file, int place)
+{
+    return table_string_at(file, overlay_at::place_names, place);
+}
+
+const RefusalCase refusal_cases[] = {
+    {"truncated inside the sign", [](Bytes& f) { f.resize(0x7440); },
+     "29760 bytes, shorter than the 48464 of the tables' file"},
+    {"truncated at the end", [](Bytes& f) { f.pop_back(); },
+     "48463 bytes, shorter than the 48464 of the tables' file"},
+    {"empty", [](Bytes& f) { f.clear(); }, "0 bytes, shorter than the 48464 of the tables' file"},
+    {"chunk index with a gap", [](Bytes& f) { f[overlay_at::chunk_table + 6] = 3; },
+     "chunk table gives chunk 6 index 3 where 2 comes next (the indices count up from 0 without a gap)"},
+    {"chunk indices out of order",
+     [](Bytes& f) {
+         f[overlay_at::chunk_table + 3] = 2;
+         f[overlay_at::chunk_table + 6] = 1;
+     },
+     "chunk table gives chunk 3 index 2 where 1 comes next (the indices count up from 0 without a gap)"},
+    {"chunk indices not from 0", [](Bytes& f) { f[overlay_at::chunk_table] = 0xFF; },
+     "chunk table gives chunk 3 index 1 where 0 comes next (the indices count up from 0 without a gap)"},
+    {"chunk index repeated", [](Bytes& f) { f[overlay_at::chunk_table + 6] = 1; },
+     "chunk table gives chunk 6 index 1 where 2 comes next (the indices count up from 0 without a gap)"},
+    {"entry map of 16", [](Bytes& f) { f[overlay_at::entry_maps + 3] = 16; },
+     "entry map of Yew is 16, past the 16 maps of its file"},
+    {"entry map of 255", [](Bytes& f) { f[overlay_at::entry_maps + 31] = 255; },
+     "entry map of Serpent's Hold is 255, past the 16 maps of its file"},
+    {"name offset past the end", [](Bytes& f) { set_table_offset(f, overlay_at::place_names, 6, 0xC000); },
+     "name of Skara Brae lies past the end of the file (offset 0xC000)"},
+    {"name offset at the last byte's end",
+     [](Bytes& f) { set_table_offset(f, overlay_at::place_names, 0, 48464 - 0x10); },
+     "name of Moonglow lies past the end of the file (offset 0xBD40)"},
+    {"name without its NUL",
+     [](Bytes& f) {
+         set_table_offset(f, overlay_at::place_names, 32, 48464 - 0x10 - 3);
+         f[f.size() - 3] = 'A';
+         f[f.size() - 2] = 'B';
+         f[f.size() - 1] = 'C';
+     },
+     "name of Deceit has no NUL before the end of the file"},
+    {"name in lower case", [](Bytes& f) { f[name_at(f, 1) + 2] = 'a'; },
+     "name of Britain holds byte 0x61, not a capital letter, space or apostrophe"},
+    {"name with a control byte", [](Bytes& f) { f[name_at(f, 29) + 1] = 0x07; },
+     "name of The Lycaeum holds byte 0x07, not a capital letter, space or apostrophe"},
+    {"name with a high byte", [](Bytes& f) { f[name_at(f, 39)] = 0xC1; },
+     "name of Doom holds byte 0xC1, not a capital letter, space or apostrophe"},
+    {"empty name",
+     [](Bytes& f) {
+         // Right at the NUL that ends "PLACE G", Skara Brae's name.
+         const auto at = static_cast<std::uint16_t>(name_at(f, 6) + 7 - overlay_at::string_base);
+         set_table_offset(f, overlay_at::place_names, 7, at);
+     },
+     "name of New Magincia is empty"},
+    {"virtue without an offset", [](Bytes& f) { set_table_offset(f, overlay_at::shrine_names, 2, 0); },
+     "name of virtue 3 has no offset"},
+    {"mantra in lower case",
+     [](Bytes& f) { f[table_string_at(f, overlay_at::shrine_names, 8 + 7)] = 'm'; },
+     "mantra of virtue 8 holds byte 0x6D, not a capital letter, space or apostrophe"},
+    {"common word with a control byte",
+     [](Bytes& f) { f[table_string_at(f, overlay_at::common_words, 57)] = 0x0D; },
+     "common word 57 holds byte 0x0D, a control byte"},
+    {"common word with a delete byte",
+     [](Bytes& f) { f[table_string_at(f, overlay_at::common_words, 3) + 1] = 0x7F; },
+     "common word 3 holds byte 0x7F, a control byte"},
+    {"common word past the end", [](Bytes& f) { set_table_offset(f, overlay_at::common_words, 128, 0xFFFF); },
+     "common word 128 lies past the end of the file (offset 0xFFFF)"},
+    {"sign without its NUL",
+     [](Bytes& f) {
+         for (int i = 0; i <= overlay_at::sign_bytes; ++i)
+             f[overlay_at::sign + static_cast<std::size_t>(i)] = 0x80 + 'x';
+     },
+     "the sign at 0x743A has no NUL within its 102 bytes"},
+    {"sign of no runes", [](Bytes& f) { f[overlay_at::sign + 1] = '2'; },
+     "the sign at 0x743A: byte 0x32 at 1 is no rune"},
+};
+
+class OverlayRefusals : public testing::TestWithParam<RefusalCase> {};
+
+TEST_P(OverlayRefusals, RefuseTheFileInOneLineAndKeepNothing)
+{
+    Bytes file = made_up_overlay();
+    GetParam().spoil(file);
+    const Read read = read_overlay(file);
+    EXPECT_EQ(read.status, -1);
+    EXPECT_EQ(read.messages, std::string("error: world 'DATA.OVL': ") + GetParam().message + "\n");
+    EXPECT_EQ(read.tables->place_names[0], "");
+    EXPECT_EQ(read.tables->common_words[1], "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OverlayRefusals, testing::ValuesIn(refusal_cases), CaseName());
+
+struct CaseCase {
+    const char* capitals;
+    const char* shown;
+};
+
+void PrintTo(const CaseCase& c, std::ostream* out)
+{
+    *out << (c.capitals[0] == '\0' ? "empty" : c.capitals);
+}
+
+class ReaderCase : public testing::TestWithParam<CaseCase> {};
+
+TEST_P(ReaderCase, WritesEachWordWithACapitalAndSmallWordsInLowerCase)
+{
+    EXPECT_EQ(reader_case(GetParam().capitals), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ReaderCase,
+    testing::Values(CaseCase{"SKARA BRAE", "Skara Brae"}, CaseCase{"IOLO'S HUT", "Iolo's Hut"},
+                    CaseCase{"THE LYCAEUM", "The Lycaeum"}, CaseCase{"YEW", "Yew"},
+                    CaseCase{"HALL OF THE DEAD", "Hall of the Dead"},
+                    CaseCase{"OF THE THEATRE", "Of the Theatre"},
+                    CaseCase{"O'BRIEN'S  DEN ", "O'brien's  Den "}, CaseCase{"", ""}),
+    CaseName());
+
+// The table's lines, from the notes' list of places.
+struct PlaceCase {
+    int place;
+    PlaceGroup group;
+    PlaceKind kind;
+    const char* file;
+    int file_place;
+    int map_dungeon;
+    const char* built_in_name;
+};
+
+void PrintTo(const PlaceCase& c, std::ostream* out)
+{
+    *out << c.built_in_name;
+}
+
+constexpr PlaceGroup town = PlaceGroup::town;
+constexpr PlaceGroup dwelling = PlaceGroup::dwelling;
+constexpr PlaceGroup castle = PlaceGroup::castle;
+constexpr PlaceGroup keep = PlaceGroup::keep;
+constexpr PlaceGroup dungeon = PlaceGroup::dungeon;
+
+const PlaceCase place_cases[] = {
+    {0, town, PlaceKind::town, "TOWNE", 0, -1, "Moonglow"},
+    {3, town, PlaceKind::town, "TOWNE", 3, -1, "Yew"},
+    {7, town, PlaceKind::town, "TOWNE", 7, -1, "New Magincia"},
+    {8, dwelling, PlaceKind::lighthouse, "DWELLING", 0, -1, "Fogsbane"},
+    {11, dwelling, PlaceKind::lighthouse, "DWELLING", 3, -1, "Waveguide"},
+    {12, dwelling, PlaceKind::hut, "DWELLING", 4, -1, "Iolo's Hut"},
+    {15, dwelling, PlaceKind::hut, "DWELLING", 7, -1, "Grendel's Hut"},
+    {16, castle, PlaceKind::castle, "CASTLE", 0, -1, "Lord British's Castle"},
+    {17, castle, PlaceKind::castle, "CASTLE", 1, -1, "Blackthorn's Palace"},
+    {23, castle, PlaceKind::castle, "CASTLE", 7, -1, "Buccaneer's Den"},
+    {24, keep, PlaceKind::keep, "KEEP", 0, -1, "Ararat"},
+    {29, keep, PlaceKind::keep, "KEEP", 5, -1, "The Lycaeum"},
+    {31, keep, PlaceKind::keep, "KEEP", 7, -1, "Serpent's Hold"},
+    {32, dungeon, PlaceKind::dungeon, nullptr, -1, 0, "Deceit"},
+    {34, dungeon, PlaceKind::dungeon, nullptr, -1, 2, "Destard"},
+    {39, dungeon, PlaceKind::dungeon, nullptr, -1, 7, "Doom"},
+};
+
+class PlaceTable : public testing::TestWithParam<PlaceCase> {};
+
+TEST_P(PlaceTable, FollowsTheNotesWithoutTheSurface)
+{
+    const PlaceCase& c = GetParam();
+    const Read read = read_overlay(made_up_overlay());
+    ASSERT_EQ(read.status, 0);
+    Place places[place_count];
+    read_places(*read.tables, nullptr, places);
+    const Place& place = places[c.place];
+    EXPECT_EQ(place.group, c.group);
+    EXPECT_EQ(place.kind, c.kind);
+    const char* stem = small_map_file_stem(place.group);
+    EXPECT_STREQ(stem, c.file);
+    EXPECT_EQ(place.file_place, c.file_place);
+    EXPECT_EQ(place.map_dungeon, c.map_dungeon);
+    EXPECT_EQ(place.entry_map, c.file_place < 0 ? -1 : read.tables->entry_map[c.place]);
+    EXPECT_STREQ(built_in_place_name(c.place), c.built_in_name);
+    EXPECT_EQ(place.x, 3 + 6 * c.place);
+    EXPECT_EQ(place.y, 250 - 5 * c.place);
+    EXPECT_EQ(place.on_surface, c.place != 39);
+    EXPECT_EQ(place.in_underworld, c.group == dungeon);
+    EXPECT_EQ(place.surface_tile, -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, PlaceTable, testing::ValuesIn(place_cases), CaseName());
+
+TEST(PlaceTable, NamesTheDungeonsAsTheDungeonModelDoes)
+{
+    for (int d = 0; d < map_dungeons; ++d)
+        EXPECT_STREQ(built_in_place_name(first_dungeon_place + d), dungeons[d].name) << d;
+}
+
+struct NameCase {
+    int place;
+    const char* game_name;  // "" for none
+    const char* shown;
+};
+
+void PrintTo(const NameCase& c, std::ostream* out)
+{
+    *out << c.shown;
+}
+
+class PlaceNames : public testing::TestWithParam<NameCase> {};
+
+TEST_P(PlaceNames, ShowTheGamesNameInAReadersCaseOrTheBuiltInOne)
+{
+    OverlayContents contents = made_up_overlay_contents();
+    contents.place_names[static_cast<std::size_t>(GetParam().place)] = GetParam().game_name;
+    const Read read = read_overlay(build_overlay(contents));
+    ASSERT_EQ(read.status, 0) << read.messages;
+    Place places[place_count];
+    read_places(*read.tables, nullptr, places);
+    EXPECT_EQ(places[GetParam().place].name, GetParam().shown);
+    EXPECT_EQ(places[GetParam().place].game_name, GetParam().game_name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlaceNames,
+    testing::Values(NameCase{6, "SKARA BRAE", "Skara Brae"}, NameCase{12, "IOLO'S HUT", "Iolo's Hut"},
+                    NameCase{29, "THE LYCAEUM", "The Lycaeum"},
+                    NameCase{0, "CASTLE OF THE WAVES", "Castle of the Waves"},
+                    NameCase{13, "", "Sutek's Hut"}, NameCase{14, "", "Sin Vraal's Hut"},
+                    NameCase{15, "", "Grendel's Hut"}, NameCase{16, "", "Lord British's Castle"},
+                    NameCase{17, "", "Blackthorn's Palace"}, NameCase{33, "", "Despise"},
+                    NameCase{38, "HYTHLOTH", "Hythloth"}),
+    CaseName());
+
+// A surface of plain ground (tile 5) with the tiles of the case around one
+// place.
+struct KindCase {
+    const char* label;
+    int place;
+    std::vector<std::pair<MapSpot, int>> tiles;  // offsets from the place, and tiles
+    PlaceKind kind;
+};
+
+void PrintTo(const KindCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
+WorldMap surface_of(const std::vector<MapSpot>& spots, const std::vector<int>& tiles)
+{
+    WorldMap map;
+    std::size_t size = 0;
+    map.tiles = OwnedBuffer(allocate_checked(&size, world_side, world_side));
+    for (std::size_t i = 0; i < size; ++i)
+        map.tiles[i] = 5;
+    for (std::size_t i = 0; i < spots.size(); ++i)
+        map.tiles[static_cast<std::size_t>(spots[i].y * world_side + spots[i].x)] =
+            static_cast<std::uint8_t>(tiles[i]);
+    return map;
+}
+
+const KindCase kind_cases[] = {
+    {"town", 1, {{{0, 0}, 20}}, PlaceKind::town},
+    {"village", 6, {{{0, 0}, 19}}, PlaceKind::village},
+    {"keep", 24, {{{0, 0}, 18}}, PlaceKind::keep},
+    {"keep of tile 21", 30, {{{0, 0}, 21}}, PlaceKind::keep},
+    {"lighthouse", 9, {{{0, 0}, 27}}, PlaceKind::lighthouse},
+    {"hut", 13, {{{0, 0}, 16}}, PlaceKind::hut},
+    {"castle of the castle file as a village", 19, {{{0, 0}, 19}}, PlaceKind::village},
+    {"castle of the castle file as a town", 22, {{{0, 0}, 20}}, PlaceKind::town},
+    {"great castle on its tile", 16, {{{0, 0}, 61}}, PlaceKind::castle},
+    {"keep on a great castle's tile 57", 25, {{{0, 0}, 57}}, PlaceKind::castle},
+    {"town on a great castle's tile 63", 5, {{{0, 0}, 63}}, PlaceKind::castle},
+    {"village beside a great castle's tiles", 1, {{{0, 0}, 19}, {{1, 0}, 62}}, PlaceKind::village},
+    {"cave", 33, {{{0, 0}, 22}}, PlaceKind::cave},
+    {"mine", 36, {{{0, 0}, 23}}, PlaceKind::mine},
+    {"dungeon", 32, {{{0, 0}, 24}}, PlaceKind::dungeon},
+    {"dungeon on a town's tile keeps its kind", 35, {{{0, 0}, 20}}, PlaceKind::dungeon},
+    {"town on an entrance's tile keeps its kind", 2, {{{0, 0}, 23}}, PlaceKind::town},
+    {"town beside a great castle keeps its kind", 4, {{{1, 0}, 60}}, PlaceKind::town},
+    {"castle of the castle file on plain ground", 18, {}, PlaceKind::castle},
+    {"town on tile 56 keeps its kind", 0, {{{0, 0}, 56}}, PlaceKind::town},
+    {"town on tile 64 keeps its kind", 0, {{{0, 0}, 64}}, PlaceKind::town},
+    {"lighthouse on plain ground keeps its kind", 10, {}, PlaceKind::lighthouse},
+    {"hut on a lighthouse's tile", 14, {{{0, 0}, 27}}, PlaceKind::lighthouse},
+};
+
+class PlaceKinds : public testing::TestWithParam<KindCase> {};
+
+TEST_P(PlaceKinds, ComeFromTheSurfaceWhereItShowsAKindOfThePlacesGroup)
+{
+    const KindCase& c = GetParam();
+    const Read read = read_overlay(made_up_overlay());
+    ASSERT_EQ(read.status, 0);
+    const int x = read.tables->place_x[c.place];
+    const int y = read.tables->place_y[c.place];
+    std::vector<MapSpot> spots;
+    std::vector<int> tiles;
+    for (const auto& [offset, tile] : c.tiles) {
+        spots.push_back({x + offset.x, y + offset.y});
+        tiles.push_back(tile);
+    }
+    const WorldMap surface = surface_of(spots, tiles);
+    Place places[place_count];
+    read_places(*read.tables, &surface, places);
+    EXPECT_EQ(places[c.place].kind, c.kind) << place_kind_word(places[c.place].kind);
+    EXPECT_EQ(places[c.place].surface_tile, tile_at(surface, x, y));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PlaceKinds, testing::ValuesIn(kind_cases), CaseName());
+
+// Doom is only below: the surface at its spot, whatever it shows, gives it
+// no tile and no kind.
+TEST(PlaceKinds, DoomTakesNothingFromTheSurface)
+{
+    const Read read = read_overlay(made_up_overlay());
+    ASSERT_EQ(read.status, 0);
+    const WorldMap surface = surface_of({{read.tables->place_x[39], read.tables->place_y[39]}}, {22});
+    Place places[place_count];
+    read_places(*read.tables, &surface, places);
+    EXPECT_FALSE(places[39].on_surface);
+    EXPECT_EQ(places[39].surface_tile, -1);
+    EXPECT_EQ(places[39].kind, PlaceKind::dungeon);
+}
+
+TEST(PlaceKinds, HaveAWordEach)
+{
+    const PlaceKind kinds[] = {PlaceKind::town, PlaceKind::village,    PlaceKind::castle,
+                               PlaceKind::keep, PlaceKind::lighthouse, PlaceKind::hut,
+                               PlaceKind::cave, PlaceKind::mine,       PlaceKind::dungeon};
+    const char* const words[] = {"town", "village", "castle", "keep", "lighthouse",
+                                 "hut",  "cave",    "mine",   "dungeon"};
+    for (std::size_t i = 0; i < std::size(kinds); ++i)
+        EXPECT_STREQ(place_kind_word(kinds[i]), words[i]);
+}
+
+// The maps of each small-map place by the notes' rule, from entry maps
+// that give the game's counts.
+TEST(SmallMapLevels, GiveTheGamesCountsOfMaps)
+{
+    const Read read = read_overlay(made_up_overlay());
+    ASSERT_EQ(read.status, 0);
+    Place places[place_count];
+    read_places(*read.tables, nullptr, places);
+    const int counts[small_map_place_count] = {2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 1, 1, 1, 1,
+                                               5, 5, 1, 1, 1, 1, 1, 1, 2, 2, 1, 1, 1, 3, 3, 3};
+    int total[4] = {};
+    for (int p = 0; p < small_map_place_count; ++p) {
+        SmallMapLevels levels{};
+        ASSERT_TRUE(small_map_levels(places, p, &levels)) << p;
+        EXPECT_EQ(levels.map_count, counts[p]) << built_in_place_name(p);
+        const bool basement = p == 3 || p == 16 || p == 17 || p == 31;
+        EXPECT_EQ(levels.lowest_level, basement ? -1 : 0) << built_in_place_name(p);
+        EXPECT_EQ(levels.first_map, places[p].entry_map + levels.lowest_level);
+        EXPECT_EQ(levels.first_map, total[p / 8]) << built_in_place_name(p);
+        total[p / 8] += levels.map_count;
+    }
+    for (int file = 0; file < 4; ++file)
+        EXPECT_EQ(total[file], small_file_maps) << file;
+    SmallMapLevels dungeon_levels{1, 1, 1};
+    EXPECT_FALSE(small_map_levels(places, 32, &dungeon_levels));
+    EXPECT_EQ(dungeon_levels.map_count, 0);
+}
+
+TEST(SmallMapLevels, AreUnknownWhereEntryMapsBreakTheRule)
+{
+    OverlayContents contents = made_up_overlay_contents();
+    contents.entry_maps[1] = 0;   // Britain before Moonglow's map 0 ends
+    contents.entry_maps[3] = 0;   // Yew's basement would be map -1
+    contents.entry_maps[16] = 1;  // Lord British's castle as it is
+    const Read read = read_overlay(build_overlay(contents));
+    ASSERT_EQ(read.status, 0) << read.messages;
+    Place places[place_count];
+    read_places(*read.tables, nullptr, places);
+    SmallMapLevels levels{};
+    EXPECT_FALSE(small_map_levels(places, 0, &levels));
+    EXPECT_EQ(levels.map_count, 0);
+    EXPECT_FALSE(small_map_levels(places, 3, &levels));
+    EXPECT_TRUE(small_map_levels(places, 16, &levels));
+    EXPECT_EQ(levels.first_map, 0);
+}
+
+TEST(Shrines, GiveVirtuesAndMantrasInVirtueOrderAndOneOffTheMap)
+{
+    OverlayContents contents = made_up_overlay_contents();
+    contents.virtues[0] = "GOOD FAITH";
+    contents.mantras[0] = "OHM";
+    const Read read = read_overlay(build_overlay(contents));
+    ASSERT_EQ(read.status, 0) << read.messages;
+    Shrine shrines[shrine_count];
+    read_shrines(*read.tables, shrines);
+    EXPECT_EQ(shrines[0].virtue, "Good Faith");
+    EXPECT_EQ(shrines[0].mantra, "Ohm");
+    EXPECT_EQ(shrines[0].game_virtue, "GOOD FAITH");
+    EXPECT_EQ(shrines[0].game_mantra, "OHM");
+    for (int s = 1; s < shrine_count; ++s) {
+        EXPECT_EQ(shrines[s].game_virtue, std::string("VIRTUE ") + static_cast<char>('A' + s));
+        EXPECT_EQ(shrines[s].mantra, std::string("Ma") + static_cast<char>('a' + s));
+    }
+    for (int s = 0; s < shrine_count; ++s) {
+        EXPECT_EQ(shrines[s].on_map, s != 6) << s;
+        EXPECT_EQ(shrines[s].x, s == 6 ? 0 : 40 + 20 * s);
+        EXPECT_EQ(shrines[s].y, s == 6 ? 0 : 60);
+    }
+}
+
+// Only (0, 0) is off the map: a shrine on either axis is on it.
+TEST(Shrines, OnAnEdgeAreOnTheMap)
+{
+    OverlayContents contents = made_up_overlay_contents();
+    contents.shrine_x[1] = 0;
+    contents.shrine_y[2] = 0;
+    const Read read = read_overlay(build_overlay(contents));
+    ASSERT_EQ(read.status, 0);
+    Shrine shrines[shrine_count];
+    read_shrines(*read.tables, shrines);
+    EXPECT_TRUE(shrines[1].on_map);
+    EXPECT_TRUE(shrines[2].on_map);
+}
+
+struct CodexCase {
+    const char* label;
+    std::vector<MapSpot> spots;
+};
+
+void PrintTo(const CodexCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
+class Codex : public testing::TestWithParam<CodexCase> {};
+
+TEST_P(Codex, IsEverySpotOfTile17RowByRow)
+{
+    const std::vector<MapSpot>& spots = GetParam().spots;
+    const WorldMap surface = surface_of(spots, std::vector<int>(spots.size(), codex_tile));
+    EXPECT_EQ(find_codex(surface), spots);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, Codex,
+                         testing::Values(CodexCase{"none", {}}, CodexCase{"one", {{140, 100}}},
+                                         CodexCase{"two at the corners", {{0, 0}, {255, 255}}},
+                                         CodexCase{"two on a row", {{3, 9}, {200, 9}}}),
+                         CaseName());
+
+struct SextantCase {
+    int x;
+    int y;
+    const char* latitude;
+    const char* longitude;
+};
+
+void PrintTo(const SextantCase& c, std::ostream* out)
+{
+    *out << "x" << c.x << "y" << c.y;
+}
+
+class Sextant : public testing::TestWithParam<SextantCase> {};
+
+TEST_P(Sextant, GivesLatitudeFromYAndLongitudeFromX)
+{
+    const SextantCase& c = GetParam();
+    const SextantPosition position =
+        sextant_position(static_cast<std::uint8_t>(c.x), static_cast<std::uint8_t>(c.y));
+    EXPECT_STREQ(position.latitude, c.latitude);
+    EXPECT_STREQ(position.longitude, c.longitude);
+    EXPECT_EQ(sextant_words(static_cast<std::uint8_t>(c.x), static_cast<std::uint8_t>(c.y)),
+              std::string("latitude ") + c.latitude + ", longitude " + c.longitude);
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, Sextant,
+                         testing::Values(SextantCase{224, 133, "I'F\"", "O'A\""},
+                                         SextantCase{0, 0, "A'A\"", "A'A\""},
+                                         SextantCase{255, 255, "P'P\"", "P'P\""},
+                                         SextantCase{15, 16, "B'A\"", "A'P\""},
+                                         SextantCase{255, 0, "A'A\"", "P'P\""}),
+                         CaseName());
+
+// A folder with the world's files, or a disk image holding them.
+struct WorldFiles {
+    Bytes overlay;
+    Bytes surface;
+    Bytes underworld;
+    Bytes signs;
+};
+
+WorldFiles made_up_world()
+{
+    WorldFiles files;
+    const OverlayContents contents = made_up_overlay_contents();
+    files.overlay = build_overlay(contents);
+    WorldTiles tiles(static_cast<std::size_t>(world_side) * world_side, 5);
+    std::array<bool, 256> open_sea{};
+    for (std::size_t n = 0; n < open_sea.size(); ++n)
+        open_sea[n] = contents.chunk_index[n] == 0xFF;
+    // Yew on a village's tile.
+    tiles[static_cast<std::size_t>(contents.place_y[3]) * world_side + contents.place_x[3]] = 19;
+    files.surface = build_surface_files(tiles, open_sea).brit;
+    files.underworld = build_underworld_file(WorldTiles(static_cast<std::size_t>(world_side) * world_side, 7));
+    files.signs = build_signs_file({{0, -1, 4, 5, rune_sign_text("A")}});
+    return files;
+}
+
+void write_world(const TempFolder& folder, const WorldFiles& files)
+{
+    const std::pair<const char*, const Bytes*> named[] = {{"DATA.OVL", &files.overlay},
+                                                          {"BRIT.DAT", &files.surface},
+                                                          {"UNDER.DAT", &files.underworld},
+                                                          {"SIGNS.DAT", &files.signs}};
+    for (const auto& [name, bytes] : named)
+        if (!bytes->empty())
+            write_file(folder.file(name), *bytes);
+}
+
+struct Loaded {
+    int status;
+    std::string messages;
+    std::unique_ptr<World> world;
+};
+
+Loaded load_in(const TempFolder& folder, Port port = Port::pc)
+{
+    InFolder here(folder.path());
+    Loaded loaded{0, "", std::make_unique<World>()};
+    MessageCatcher catcher;
+    loaded.status = load_world(port, nullptr, loaded.world.get());
+    loaded.messages = catcher.take();
+    return loaded;
+}
+
+TEST(LoadWorld, ReadsEveryPartAndTakesTheKindsFromTheSurface)
+{
+    TempFolder folder;
+    write_world(folder, made_up_world());
+    const Loaded loaded = load_in(folder);
+    EXPECT_EQ(loaded.status, 0);
+    EXPECT_EQ(loaded.messages, "");
+    const World& world = *loaded.world;
+    EXPECT_EQ(world.overlay_state, PartState::ready);
+    EXPECT_EQ(world.surface_state, PartState::ready);
+    EXPECT_EQ(world.underworld_state, PartState::ready);
+    EXPECT_EQ(world.signs_state, PartState::ready);
+    EXPECT_EQ(world.places[3].kind, PlaceKind::village);
+    EXPECT_EQ(world.places[3].surface_tile, 19);
+    EXPECT_EQ(world.places[4].surface_tile, 5);
+    EXPECT_EQ(world.places[6].name, "Place G");
+    EXPECT_EQ(world.shrines[7].virtue, "Virtue H");
+    EXPECT_EQ(tile_at(world.underworld, 9, 9), 7);
+    // Chunk 1 is open sea; chunk 0 land.
+    EXPECT_EQ(tile_at(world.surface, 16, 0), deep_water_tile);
+    EXPECT_EQ(tile_at(world.surface, 15, 0), 5);
+    ASSERT_EQ(world.signs.signs.size(), 1u);
+    EXPECT_EQ(world.signs.signs[0].z, underworld_level);
+}
+
+struct PartCase {
+    const char* label;
+    void (*change)(WorldFiles& files);  // an empty file is left out of the folder
+    PartState overlay, surface, underworld, signs;
+    const char* messages;
+};
+
+void PrintTo(const PartCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
+constexpr PartState ready = PartState::ready;
+constexpr PartState absent = PartState::absent;
+constexpr PartState failed = PartState::failed;
+constexpr PartState needs_overlay = PartState::needs_overlay;
+
+const PartCase part_cases[] = {
+    {"no files", [](WorldFiles& f) { f = WorldFiles{}; }, absent, needs_overlay, absent, absent, ""},
+    {"no DATA.OVL", [](WorldFiles& f) { f.overlay.clear(); }, absent, needs_overlay, ready, ready, ""},
+    {"no BRIT.DAT", [](WorldFiles& f) { f.surface.clear(); }, ready, absent, ready, ready, ""},
+    {"only UNDER.DAT",
+     [](WorldFiles& f) {
+         f.overlay.clear();
+         f.surface.clear();
+         f.signs.clear();
+     },
+     absent, needs_overlay, ready, absent, ""},
+    {"broken DATA.OVL", [](WorldFiles& f) { f.overlay.resize(100); }, failed, needs_overlay, ready,
+     ready, "error: world 'DATA.OVL': 100 bytes, shorter than the 48464 of the tables' file\n"},
+    {"BRIT.DAT a chunk short", [](WorldFiles& f) { f.surface.resize(f.surface.size() - 256); },
+     ready, failed, ready, ready,
+     "error: world 'BRIT.DAT': 21760 bytes, not the 22016 of the 86 chunks that DATA.OVL's chunk "
+     "table names\n"},
+    {"UNDER.DAT a byte long", [](WorldFiles& f) { f.underworld.push_back(0); }, ready, ready,
+     failed, ready,
+     "error: world 'UNDER.DAT': 65537 bytes, not the 65536 of the 256 chunks of the whole map\n"},
+    {"SIGNS.DAT without its end", [](WorldFiles& f) { f.signs.resize(f.signs.size() - 4); },
+     ready, ready, ready, failed,
+     "error: world 'SIGNS.DAT': the list has no end (four zero bytes) before the end of the file\n"},
+    {"two broken",
+     [](WorldFiles& f) {
+         f.overlay[overlay_at::entry_maps] = 16;
+         f.underworld.resize(10);
+     },
+     failed, needs_overlay, failed, ready,
+     "error: world 'DATA.OVL': entry map of Moonglow is 16, past the 16 maps of its file\n"
+     "error: world 'UNDER.DAT': 10 bytes, not the 65536 of the 256 chunks of the whole map\n"},
+};
+
+class LoadWorldParts : public testing::TestWithParam<PartCase> {};
+
+TEST_P(LoadWorldParts, ReadEachPartFromItsOwnFilesAndSayWhyNot)
+{
+    const PartCase& c = GetParam();
+    WorldFiles files = made_up_world();
+    c.change(files);
+    TempFolder folder;
+    write_world(folder, files);
+    const Loaded loaded = load_in(folder);
+    const World& world = *loaded.world;
+    EXPECT_EQ(loaded.messages, c.messages);
+    EXPECT_EQ(world.overlay_state, c.overlay);
+    EXPECT_EQ(world.surface_state, c.surface);
+    EXPECT_EQ(world.underworld_state, c.underworld);
+    EXPECT_EQ(world.signs_state, c.signs);
+    const bool any_failed = c.overlay == failed || c.surface == failed || c.underworld == failed ||
+                            c.signs == failed;
+    EXPECT_EQ(loaded.status, any_failed ? -1 : 0);
+    EXPECT_EQ(world.surface.tiles != nullptr, c.surface == ready);
+    EXPECT_EQ(world.underworld.tiles != nullptr, c.underworld == ready);
+    EXPECT_EQ(world.places[0].name.empty(), c.overlay != ready);
+    if (c.overlay == ready) {
+        EXPECT_EQ(world.places[3].kind, c.surface == ready ? PlaceKind::village : PlaceKind::town);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LoadWorldParts, testing::ValuesIn(part_cases), CaseName());
+
+struct ImageCase {
+    Port port;
+    const char* image;
+};
+
+void PrintTo(const ImageCase& c, std::ostream* out)
+{
+    *out << (c.port == Port::pc98 ? "Fdi" : "Xdf");
+}
+
+class LoadWorldFromImages : public testing::TestWithParam<ImageCase> {};
+
+TEST_P(LoadWorldFromImages, ReadTheFilesOffTheDiskAndNameTheImageInTheirLines)
+{
+    const WorldFiles files = made_up_world();
+    Fat12Disk disk;
+    disk.add_file("DATA.OVL", files.overlay);
+    disk.add_file("BRIT.DAT", files.surface);
+    Bytes broken = files.underworld;
+    broken.pop_back();
+    disk.add_file("UNDER.DAT", broken);
+    TempFolder folder;
+    write_file(folder.file(GetParam().image), GetParam().port == Port::pc98 ? disk.fdi() : disk.disk());
+    const Loaded loaded = load_in(folder, GetParam().port);
+    const World& world = *loaded.world;
+    EXPECT_EQ(loaded.messages, std::string("error: world '") + GetParam().image +
+                                   "/UNDER.DAT': 65535 bytes, not the 65536 of the 256 chunks of "
+                                   "the whole map\n");
+    EXPECT_EQ(world.overlay_state, PartState::ready);
+    EXPECT_EQ(world.surface_state, PartState::ready);
+    EXPECT_EQ(world.underworld_state, PartState::failed);
+    EXPECT_EQ(world.signs_state, PartState::absent);
+    EXPECT_EQ(world.places[3].kind, PlaceKind::village);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ports, LoadWorldFromImages,
+                         testing::Values(ImageCase{Port::pc98, "U5_Program.fdi"},
+                                         ImageCase{Port::x68k, "u5-program.xdf"}),
+                         CaseName());
+
+}  // namespace

@@ -1,0 +1,47 @@
+// Where the world's tables lie in DATA.OVL, the game's data overlay (48,464
+// bytes in the PC/AT release). Offsets are file offsets; numbers are
+// little-endian; a name offset of a table is the offset of a NUL-terminated
+// string at offset + overlay_string_base. Another release may keep its
+// tables elsewhere: the reader checks that what it finds here reads sensibly.
+#pragma once
+
+constexpr int overlay_file_bytes = 48464;
+constexpr int overlay_string_base = 0x10;
+
+// Entries of the tables.
+constexpr int place_count = 40;            // 8 towns, dwellings, castles, keeps, dungeons
+constexpr int small_map_place_count = 32;  // all but the dungeons
+constexpr int shrine_count = 8;            // in virtue order
+constexpr int common_word_count = 129;     // codes 0 to 128
+
+//                                         offset   entries x bytes
+constexpr int overlay_entry_maps = 0x1E2A;    // 32 x 1  map entered, per small-map place
+constexpr int overlay_place_names = 0x1E4A;   // 40 x 2  name offsets; 0 = the game keeps none
+constexpr int overlay_place_x = 0x1E9A;       // 40 x 1
+constexpr int overlay_place_y = 0x1EC2;       // 40 x 1
+constexpr int overlay_shrine_names = 0x1F5E;  // 16 x 2  name offsets: 8 virtues, then 8 mantras
+constexpr int overlay_shrine_x = 0x1F7E;      //  8 x 1
+constexpr int overlay_shrine_y = 0x1F86;      //  8 x 1
+constexpr int overlay_common_words = 0x24F8;  // 129 x 2 word offsets
+constexpr int overlay_chunk_table = 0x3886;   // 256 x 1 BRIT.DAT chunk of each surface chunk
+constexpr int overlay_sign = 0x743A;          // 0x66 bytes: the text of one sign
+constexpr int overlay_sign_bytes = 0x66;
+
+// The one sign kept here stands in Serpent's Hold (small-map place 31), on
+// KEEP.DAT's map 14, at (15, 19).
+constexpr int overlay_sign_place = 31;
+constexpr int overlay_sign_map = 14;
+constexpr int overlay_sign_x = 15;
+constexpr int overlay_sign_y = 19;
+
+static_assert(overlay_entry_maps + small_map_place_count == overlay_place_names &&
+              overlay_place_names + 2 * place_count == overlay_place_x &&
+              overlay_place_x + place_count == overlay_place_y &&
+              overlay_place_y + place_count <= overlay_shrine_names &&
+              overlay_shrine_names + 4 * shrine_count == overlay_shrine_x &&
+              overlay_shrine_x + shrine_count == overlay_shrine_y &&
+              overlay_shrine_y + shrine_count <= overlay_common_words &&
+              overlay_common_words + 2 * common_word_count <= overlay_chunk_table &&
+              overlay_chunk_table + 256 <= overlay_sign &&
+              overlay_sign + overlay_sign_bytes <= overlay_file_bytes,
+              "the tables follow one another without overlapping, inside the file");
