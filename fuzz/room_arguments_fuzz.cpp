@@ -21,12 +21,12 @@ bool marks_valid(int marks)
 
 // Slots hold 0..3 up to the first empty one (-1), and stay empty after it;
 // the first slot is never empty.
-bool party_order_valid(const int order[party_slots])
+bool party_order_valid(const int order[room_party_slots])
 {
     if (order[0] < 0 || order[0] > 3)
         return false;
     bool empty = false;
-    for (int m = 1; m < party_slots; ++m) {
+    for (int m = 1; m < room_party_slots; ++m) {
         if (order[m] == -1)
             empty = true;
         else if (empty || order[m] < 0 || order[m] > 3)

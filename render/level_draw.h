@@ -23,11 +23,6 @@ struct LevelSheet {
 // check's lines.
 int load_level_sheet(const SheetInput& input, LevelSheet* sheet);
 
-// The sheet's tile that draws the byte in the dungeon (0..7): the byte
-// itself, but for bytes 192 and 255, which some dungeons draw with tiles of
-// their own.
-int level_sheet_tile(int byte, int dungeon);
-
 // A buffer for one level picture in the sheet's pixel format, or null after
 // "error: memory exhaust!".
 OwnedBuffer allocate_level_picture(const LevelSheet& sheet, std::size_t* picture_bytes);

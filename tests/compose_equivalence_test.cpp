@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "dungeon/catalogue.h"
+#include "dungeon/figure_tiles.h"
 #include "dungeon/room_record.h"
 #include "render/compose.h"
 #include "render/room_style.h"
@@ -100,7 +101,7 @@ void reference_triggers(const CombatRoom* room, const RoomEntry& entry, TrickMod
 int reference_enemy(int t, const RoomDrawOptions& settings)
 {
     if (settings.enemy_mode == EnemyMode::random && t >= 492 && t <= 495)
-        return random_enemy_tiles[settings.random_draws[t - 492]];
+        return random_monster_picks[settings.random_draws[t - 492]];
     if (settings.mimic && t == 424)
         return 425;
     if (t == 480)
@@ -137,8 +138,8 @@ ReferenceCell reference_resolve(const CombatRoom* room, const RoomEntry& entry,
         reference_triggers(room, entry, settings.trick_mode, x, y, &cell);
     if (settings.enemy_mode != EnemyMode::none || settings.draw_items) {
         for (int j = 0; j < 16; ++j) {
-            const int stored = room[room_object_tile + j];
-            if (stored == 0 || room[room_object_x + j] != x || room[room_object_y + j] != y)
+            const int stored = room[room_unit_tile + j];
+            if (stored == 0 || room[room_unit_x + j] != x || room[room_unit_y + j] != y)
                 continue;
             const int t = stored + 256;
             if (t <= 319) {
@@ -325,10 +326,10 @@ std::vector<std::uint8_t> random_room(Random& random)
         for (int field : fields)
             room[field + k] = static_cast<std::uint8_t>(coordinate(random));
     }
-    for (int j = 0; j < room_object_slots; ++j) {
-        room[room_object_tile + j] = static_cast<std::uint8_t>(random_object(random));
-        room[room_object_x + j] = static_cast<std::uint8_t>(coordinate(random));
-        room[room_object_y + j] = static_cast<std::uint8_t>(coordinate(random));
+    for (int j = 0; j < room_unit_slots; ++j) {
+        room[room_unit_tile + j] = static_cast<std::uint8_t>(random_object(random));
+        room[room_unit_x + j] = static_cast<std::uint8_t>(coordinate(random));
+        room[room_unit_y + j] = static_cast<std::uint8_t>(coordinate(random));
     }
     for (EntryDirection direction : entrance_directions) {
         for (int m = 0; m < room_party_slots; ++m) {
@@ -432,13 +433,13 @@ constexpr std::uint8_t unwritten = 0xA5;
 // flipped: a run converts only the marked tiles, so a drawing that read
 // another one would come out different.
 std::vector<std::uint8_t> spoil_unmarked_tiles(std::vector<std::uint8_t> sheet,
-                                               const bool used[room_sheet_tiles], int width,
+                                               const bool used[game_tile_count], int width,
                                                int height, std::uint8_t flip)
 {
     const std::size_t sheet_width = static_cast<std::size_t>(16 * width);
     for (std::size_t i = 0; i < sheet.size(); ++i) {
         const std::size_t tile = i / sheet_width / height * 16 + i % sheet_width / width;
-        if (tile >= room_sheet_tiles || !used[tile])
+        if (tile >= game_tile_count || !used[tile])
             sheet[i] ^= flip;
     }
     return sheet;
@@ -503,7 +504,7 @@ void compare_random_room(std::uint32_t seed, int tile_width, int tile_height, Co
             << " mask, tiles " << width << " x " << height;
     }
 
-    bool used[room_sheet_tiles] = {};
+    bool used[game_tile_count] = {};
     mark_room_tiles(room.data(), &entry, &settings, used);
     const std::vector<std::uint8_t> marked_shape = spoil_unmarked_tiles(shape, used, width, height, 0xFF);
     const std::vector<std::uint8_t> marked_toned = spoil_unmarked_tiles(toned, used, width, height, 0xFF);

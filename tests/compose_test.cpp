@@ -78,8 +78,8 @@ RoomDrawOptions base_settings()
     settings.tile_width = 6;
     settings.tile_height = 6;
     settings.change_pose = true;
-    const int order[party_slots] = {0, 1, 2, 3, 1, 2};
-    for (int m = 0; m < party_slots; ++m)
+    const int order[room_party_slots] = {0, 1, 2, 3, 1, 2};
+    for (int m = 0; m < room_party_slots; ++m)
         settings.party_order[m] = order[m];
     return settings;
 }
@@ -209,9 +209,9 @@ void expect_distinguishable_tiles(const CellCase& test, const std::uint8_t* reco
     for (int k = 0; k < room_trigger_slots; ++k)
         if (record[room_trigger_tile + k] != 0)
             tiles.insert(record[room_trigger_tile + k]);
-    for (int j = 0; j < room_object_slots; ++j)
-        if (record[room_object_tile + j] != 0)
-            tiles.insert(record[room_object_tile + j] + 256);
+    for (int j = 0; j < room_unit_slots; ++j)
+        if (record[room_unit_tile + j] != 0)
+            tiles.insert(record[room_unit_tile + j] + 256);
     std::set<int> looks;
     for (int tile : tiles)
         ASSERT_TRUE(looks.insert(tile % sheet_pixel_modulus).second)
@@ -1005,11 +1005,11 @@ TEST(TilePixel, AddressesInsideTheSheet)
         {600, 0, 0, 4, 4, 1, 37 * 4 * 64 + 8 * 4},
     };
     for (const Case& c : cases) {
-        const std::uint8_t* pixel = tile_pixel(sheet, c.tile, c.column, c.row, c.width, c.height, c.bytes);
+        const std::uint8_t* pixel = sheet_tile_pixel(sheet, c.tile, c.column, c.row, c.width, c.height, c.bytes);
         EXPECT_EQ(pixel - sheet, c.offset) << "tile " << c.tile;
     }
-    EXPECT_EQ(tile_pixel(nullptr, 3, 0, 0, 6, 6, 1), nullptr);
-    EXPECT_EQ(tile_pixel(sheet, -1, 0, 0, 6, 6, 1), nullptr);
+    EXPECT_EQ(sheet_tile_pixel(nullptr, 3, 0, 0, 6, 6, 1), nullptr);
+    EXPECT_EQ(sheet_tile_pixel(sheet, -1, 0, 0, 6, 6, 1), nullptr);
 }
 
 TEST(RoomBuilder, WritesTheFieldsAtTheirRecordOffsets)

@@ -126,10 +126,10 @@ TEST(Dungeons, TrickStagesAreNumberedByTheirSuffix)
 TEST(SheetLayout, BothSheetsAreSixteenTilesWide)
 {
     EXPECT_EQ(level_sheet_tiles, 272);
-    EXPECT_EQ(room_sheet_tiles, 512);
+    EXPECT_EQ(game_tile_count, 512);
     EXPECT_EQ(level_tile_doom_255 / sheet_tile_columns, level_sheet_tile_rows - 1);
     EXPECT_EQ(first_party_tile + (party_figures - 1) * tiles_per_figure, 332);
-    EXPECT_EQ(last_item_tile + 1, first_enemy_tile);
+    EXPECT_EQ(last_item_tile + 1, first_figure_tile);
 }
 
 // The kind of every upper nibble, with a byte of each.
@@ -313,7 +313,7 @@ struct UnitCase {
     int monster_kind;
 };
 
-const UnitCase unit_cases[room_object_slots] = {
+const UnitCase unit_cases[room_unit_slots] = {
     {0x00, UnitKind::empty, -1, -1},
     {0x01, UnitKind::item, 257, -1},
     {0x0F, UnitKind::item, 271, -1},
@@ -336,10 +336,10 @@ TEST(RoomRecord, ReadsEveryKindOfUnit)
 {
     std::vector<std::uint8_t> file = make_room_file();
     std::uint8_t* bytes = room_record(file, 3, 7);
-    for (int j = 0; j < room_object_slots; ++j)
+    for (int j = 0; j < room_unit_slots; ++j)
         set_object(bytes, j, unit_cases[j].byte, {j % 11, 10 - j % 11});
     const RoomRecord record = read_room_record(bytes);
-    for (int j = 0; j < room_object_slots; ++j) {
+    for (int j = 0; j < room_unit_slots; ++j) {
         const UnitCase& c = unit_cases[j];
         const RoomUnit& unit = record.units[j];
         EXPECT_EQ(unit.byte, c.byte) << j;

@@ -59,7 +59,7 @@ TEST(RoomViews, EachViewDrawsWhatItsOptionWordsDraw)
         EXPECT_EQ(actual.switch_tile_marks, expected.switch_tile_marks);
         EXPECT_EQ(actual.change_tile_marks, expected.change_tile_marks);
         EXPECT_EQ(actual.entry_direction, expected.entry_direction);
-        for (int m = 0; m < party_slots; ++m)
+        for (int m = 0; m < room_party_slots; ++m)
             EXPECT_EQ(actual.party_order[m], expected.party_order[m]) << "slot " << m;
         for (int i = 0; i < random_draw_count; ++i)
             EXPECT_EQ(actual.random_draws[i], 0);

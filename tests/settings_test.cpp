@@ -66,7 +66,7 @@ RoomSettings default_settings()
     s.port = Port::pc;
     s.disk_image = nullptr;
     s.room_file = "DUNGEON.CBT";
-    s.shape_file = "vaultcell.bmp";
+    s.room_sheet = "vaultcell.bmp";
     s.mask_file = nullptr;
     s.tile_width = 0;
     s.tile_height = 0;
@@ -91,8 +91,8 @@ RoomSettings default_settings()
         s.change_tile_colours[which][2] = 255;
     }
     s.entry_direction = EntryDirection::none;
-    const int order[party_slots] = {0, 1, 2, 3, 1, 2};
-    for (int slot = 0; slot < party_slots; ++slot)
+    const int order[room_party_slots] = {0, 1, 2, 3, 1, 2};
+    for (int slot = 0; slot < room_party_slots; ++slot)
         s.party_order[slot] = order[slot];
     s.dungeon_mask = 255;
     return s;
@@ -103,7 +103,7 @@ void expect_same_settings(const RoomSettings& actual, const RoomSettings& expect
     EXPECT_EQ(actual.port, expected.port);
     EXPECT_EQ(text(actual.disk_image), text(expected.disk_image));
     EXPECT_EQ(text(actual.room_file), text(expected.room_file));
-    EXPECT_EQ(text(actual.shape_file), text(expected.shape_file));
+    EXPECT_EQ(text(actual.room_sheet), text(expected.room_sheet));
     EXPECT_EQ(text(actual.mask_file), text(expected.mask_file));
     EXPECT_EQ(actual.tile_width, expected.tile_width);
     EXPECT_EQ(actual.tile_height, expected.tile_height);
@@ -130,7 +130,7 @@ void expect_same_settings(const RoomSettings& actual, const RoomSettings& expect
         }
     }
     EXPECT_EQ(actual.entry_direction, expected.entry_direction);
-    for (int slot = 0; slot < party_slots; ++slot)
+    for (int slot = 0; slot < room_party_slots; ++slot)
         EXPECT_EQ(actual.party_order[slot], expected.party_order[slot]) << "slot " << slot;
     EXPECT_EQ(actual.dungeon_mask, expected.dungeon_mask);
 }
@@ -144,7 +144,7 @@ void set_colour(std::uint8_t colour[3], int red, int green, int blue)
 
 void set_order(RoomSettings& s, std::vector<int> order)
 {
-    for (int slot = 0; slot < party_slots; ++slot)
+    for (int slot = 0; slot < room_party_slots; ++slot)
         s.party_order[slot] = order[slot];
 }
 
@@ -181,22 +181,22 @@ const AcceptCase accept_cases[] = {
     {{"--disk", "a", "--disk", "b"}, [](RoomSettings& s) { s.disk_image = "b"; }, ""},
 
     // File names: the first is the shape sheet, the second the mask sheet.
-    {{"tiles.bmp"}, [](RoomSettings& s) { s.shape_file = "tiles.bmp"; }, ""},
+    {{"tiles.bmp"}, [](RoomSettings& s) { s.room_sheet = "tiles.bmp"; }, ""},
     {{"tiles.bmp", "mask.bmp"},
      [](RoomSettings& s) {
-         s.shape_file = "tiles.bmp";
+         s.room_sheet = "tiles.bmp";
          s.mask_file = "mask.bmp";
      },
      ""},
     {{"", "mask.bmp"},
      [](RoomSettings& s) {
-         s.shape_file = "";
+         s.room_sheet = "";
          s.mask_file = "mask.bmp";
      },
      ""},
     {{"tiles.bmp", "--item", "mask.bmp"},
      [](RoomSettings& s) {
-         s.shape_file = "tiles.bmp";
+         s.room_sheet = "tiles.bmp";
          s.draw_items = true;
          s.mask_file = "mask.bmp";
      },
@@ -477,7 +477,7 @@ const AcceptCase accept_cases[] = {
          s.change_tile_marks = 8;
          for (int which = 0; which < 3; ++which)
              set_colour(s.switch_tile_colours[which], 0, 128, 255);
-         s.shape_file = "sheet.bmp";
+         s.room_sheet = "sheet.bmp";
          s.mask_file = "mask.bmp";
      },
      ""},
@@ -509,7 +509,7 @@ TEST(RoomArguments, FileNamesPointAtTheArguments)
     RoomSettings settings;
     RoomRandom random;
     ASSERT_EQ(parse_room_arguments(4, args, &settings, &random), 0);
-    EXPECT_EQ(settings.shape_file, args[0]);
+    EXPECT_EQ(settings.room_sheet, args[0]);
     EXPECT_EQ(settings.disk_image, args[2]);
     EXPECT_EQ(settings.mask_file, args[3]);
 }

@@ -84,7 +84,7 @@ int stage_triggers(int dungeon, int room)
     for (const RoomEntry& entry : room_catalogue) {
         if (entry.dungeon != dungeon || entry.room != room || !is_trick_stage(&entry))
             continue;
-        for (int k = 0; k < trigger_count; ++k)
+        for (int k = 0; k < room_trigger_slots; ++k)
             if ((entry.trigger_mask >> k & 1) != 0)
                 highest = std::max(highest, k + 1);
         for (int fired : entry.fired_triggers)

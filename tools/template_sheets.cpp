@@ -124,9 +124,9 @@ TileClass cell_tile_class(int tile)
     for (const TileRange& range : party_tiles)
         if (tile >= range.first && tile <= range.last)
             return class_party;
-    if (tile >= first_enemy_tile)
+    if (tile >= first_figure_tile)
         return class_enemy;
-    if (tile >= object_tile_base)
+    if (tile >= unit_tile_base)
         return class_item;
     return class_terrain;
 }
@@ -158,7 +158,7 @@ std::uint8_t plan_template_pixel(int tile, int column, int row)
 
 std::uint8_t cell_template_pixel(int tile, int column, int row)
 {
-    if (tile < object_tile_base) {
+    if (tile < unit_tile_base) {
         if (on_grid(column, row))
             return colour_grid;
         if (centred_number_pixel(tile, column, row, 0, cell_area - 1, terrain_text_top))
@@ -174,7 +174,7 @@ std::uint8_t cell_template_pixel(int tile, int column, int row)
 
 int cell_mask_pixel(int tile, int column, int row)
 {
-    return tile >= object_tile_base && on_figure(column, row) ? 0 : 1;
+    return tile >= unit_tile_base && on_figure(column, row) ? 0 : 1;
 }
 
 int write_template_sheets(const char* folder)

@@ -82,7 +82,7 @@ int run_steps(RoomRun* run, RoomSettings* settings, RoomRandom* random)
     const int no_draws[random_draw_count] = {};
     RoomDrawOptions options = room_draw_options(settings, no_draws);
     PictureRows rows = {};
-    if (load_shape_sheet(&run->sheets, sheet_file(settings->shape_file), &run->style,
+    if (load_room_sheet(&run->sheets, sheet_file(settings->room_sheet), &run->style,
                          rooms_tone_cells(&options), &settings->tile_width,
                          &settings->tile_height) < 0)
         return -1;
@@ -120,7 +120,7 @@ RoomDrawOptions room_draw_options(const RoomSettings* settings,
     options.switch_tile_marks = settings->switch_tile_marks;
     options.change_tile_marks = settings->change_tile_marks;
     options.entry_direction = settings->entry_direction;
-    for (int m = 0; m < party_slots; ++m)
+    for (int m = 0; m < room_party_slots; ++m)
         options.party_order[m] = settings->party_order[m];
     for (int i = 0; i < random_draw_count; ++i)
         options.random_draws[i] = random_draws[i];

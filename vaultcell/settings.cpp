@@ -94,15 +94,15 @@ void set_default_settings(RoomSettings* s)
     *s = RoomSettings{};
     s->port = Port::pc;
     s->disk_image = nullptr;
-    s->room_file = "DUNGEON.CBT";
-    s->shape_file = "vaultcell.bmp";
+    s->room_file = room_file_name;
+    s->room_sheet = room_sheet_file_name;
     s->mask_file = nullptr;
     s->change_pose = true;
     for (int which = 0; which < 3; ++which) {
         std::memcpy(s->switch_tile_colours[which], default_switch_tile_colour, 3);
         std::memcpy(s->change_tile_colours[which], default_change_tile_colour, 3);
     }
-    for (int slot = 0; slot < party_slots; ++slot)
+    for (int slot = 0; slot < room_party_slots; ++slot)
         s->party_order[slot] = default_party_order[slot];
 }
 
@@ -236,9 +236,9 @@ int take_party_order(int count, char* const* args, RoomSettings* s)
         return -1;
     }
     const char* digits = args[1];
-    int order[party_slots];
+    int order[room_party_slots];
     int read = 0;
-    while (read < party_slots && digits[read] != '\0') {
+    while (read < room_party_slots && digits[read] != '\0') {
         char digit = digits[read];
         if (digit < '0' || digit > '3') {
             print_message("illegal order parameter '%s'\n", digits);
@@ -251,7 +251,7 @@ int take_party_order(int count, char* const* args, RoomSettings* s)
         print_message("no party member\n");
         return -1;
     }
-    for (int slot = 0; slot < party_slots; ++slot)
+    for (int slot = 0; slot < room_party_slots; ++slot)
         s->party_order[slot] = slot < read ? order[slot] : -1;
     return 2;
 }
@@ -319,7 +319,7 @@ int parse_room_arguments(int count, char* const* args, RoomSettings* settings,
     RoomSettings s;
     set_default_settings(&s);
     RoomOptions options = {&s, random};
-    const char** const names[] = {&s.shape_file, &s.mask_file};
+    const char** const names[] = {&s.room_sheet, &s.mask_file};
     const CommandLine line = {
         .name_slots = names,
         .name_slot_count = static_cast<int>(std::size(names)),

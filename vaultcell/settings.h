@@ -17,7 +17,7 @@ struct RoomSettings {
     Port port;
     const char* disk_image;   // null: the port's default image
     const char* room_file;
-    const char* shape_file;
+    const char* room_sheet;
     const char* mask_file;    // null: no mask sheet
     int tile_width;           // 0: taken from the shape sheet
     int tile_height;
@@ -36,7 +36,7 @@ struct RoomSettings {
     std::uint8_t switch_tile_colours[3][3];  // border, mesh, bg; each red, green, blue
     std::uint8_t change_tile_colours[3][3];
     EntryDirection entry_direction;
-    int party_order[party_slots];  // 0..3, or -1 for an empty slot
+    int party_order[room_party_slots];  // 0..3, or -1 for an empty slot
     int dungeon_mask;
 };
 

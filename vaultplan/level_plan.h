@@ -1,5 +1,5 @@
-// vaultplan: the level maps of "DUNGEON.DAT" drawn with the tiles of a shape
-// sheet, one BMP file per level in the sheet's own pixel format.
+// vaultplan: the level maps of the level map file drawn with the tiles of a
+// level sheet, one BMP file per level in the sheet's own pixel format.
 #pragma once
 
 #include "dungeon/dungeons.h"
@@ -8,7 +8,7 @@
 struct LevelSettings {
     Port port;
     const char* disk_image;  // null: the port's default image
-    const char* shape_file;
+    const char* level_sheet;
     const char* map_file;
 };
 
