@@ -305,6 +305,64 @@ TEST(MapCell, OnlyHiddenThingsAreHidden)
     EXPECT_EQ(hidden, 4 * 8 + 8 + 2 + 16);
 }
 
+// What a player takes each hidden thing for, and that nothing else changes.
+struct SeenCase {
+    int byte;
+    int seen_byte;
+    const char* seen_phrase;
+};
+
+const SeenCase seen_cases[] = {
+    {0xD0, 0xB0, "wall"},
+    {0xDF, 0xB0, "wall"},
+    {0x61, 0x00, "passage"},
+    {0x62, 0x00, "passage"},
+    {0x69, 0x00, "passage"},  // the hole above a hidden pit goes unseen with it
+    {0x6A, 0x00, "passage"},
+    {0x08, 0x08, "passage"},  // the hole alone goes unseen
+    {0x1C, 0x1C, "ladder up"},
+    {0x68, 0x68, "open pit"},
+    {0x60, 0x60, "open pit"},
+    {0xB1, 0xB1, "wall: THE PRISON WRONG"},
+    {0xF3, 0xF3, "combat room entrance"},
+};
+
+TEST(MapCell, PlayersSeeHiddenThingsAsWhatTheyHideAmong)
+{
+    for (const SeenCase& c : seen_cases) {
+        const MapCell seen = seen_map_cell(read_map_cell(c.byte, wrong), wrong);
+        EXPECT_EQ(seen.byte, c.seen_byte) << std::hex << c.byte;
+        EXPECT_EQ(map_cell_phrase(seen), c.seen_phrase) << std::hex << c.byte;
+        EXPECT_FALSE(seen.hidden) << std::hex << c.byte;
+        EXPECT_FALSE(seen.ceiling_hole) << std::hex << c.byte;
+    }
+}
+
+// The notes' names of the kinds, which the level table prints: one per
+// variant, the ceiling hole added, the same in every dungeon.
+TEST(MapCell, KindNamesFollowTheReadingInEveryDungeon)
+{
+    EXPECT_EQ(map_byte_kind(0x00), "passage");
+    EXPECT_EQ(map_byte_kind(0x3F), "ladder up and down with a ceiling hole");
+    EXPECT_EQ(map_byte_kind(0x51), "fountain that heals");
+    EXPECT_EQ(map_byte_kind(0x69), "hidden pit trap with a ceiling hole");
+    EXPECT_EQ(map_byte_kind(0x6B), "unknown");
+    EXPECT_EQ(map_byte_kind(0x7F), "open chest (only during play)");
+    EXPECT_EQ(map_byte_kind(0x81), "poison field");
+    EXPECT_EQ(map_byte_kind(0x88), "unknown");
+    EXPECT_EQ(map_byte_kind(0xB4), "wall with a chamber name");
+    for (int dungeon = 0; dungeon < map_dungeons; ++dungeon)
+        for (int byte = 0; byte < 256; ++byte) {
+            const MapCell cell = read_map_cell(byte, dungeon);
+            if (cell.kind == CellKind::wall) {
+                EXPECT_EQ(cell.chamber, byte & 0x0F);
+            }
+            if (cell.chamber_name != nullptr) {
+                EXPECT_EQ(map_byte_kind(byte), "wall with a chamber name");
+            }
+        }
+}
+
 // A room record with every kind of unit, triggers and entrances.
 struct UnitCase {
     int byte;

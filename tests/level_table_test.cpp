@@ -157,6 +157,45 @@ TEST(BuiltInTable, LabelsAreThePixelFontsAndEveryByteHasAKind)
     }
 }
 
+// The table draws every byte as the model reads it: a chest or a field with
+// the game tile named for what the model reads there, a ceiling hole with a
+// label ending in H, a hidden thing unlike what a player takes it for, and a
+// variant the notes do not name as the floor marked "?". Swapping two
+// readings in the model swaps what the table draws.
+TEST(BuiltInTable, DrawsEveryByteAsTheModelReadsIt)
+{
+    LevelTable table{};
+    load_built_in_table(&table);
+    TileNames names;
+    load_built_in_names(&names);
+    auto look = [&table](int byte) {
+        return std::to_string(table.cells[byte].tile) + " " + table.cells[byte].label;
+    };
+    for (int byte = 0; byte < level_table_bytes; ++byte) {
+        SCOPED_TRACE("byte " + std::to_string(byte));
+        const MapCell cell = read_map_cell(byte, 0);
+        const std::string label = table.cells[byte].label;
+        const std::string tile_words = bare_noun(tile_name(&names, table.cells[byte].tile));
+        if (map_byte_kind(byte) == "unknown") {
+            EXPECT_EQ(look(byte), "68 ?");
+            continue;
+        }
+        EXPECT_EQ(!label.empty() && label.back() == 'H', cell.ceiling_hole);
+        if (cell.hidden) {
+            // The seen cell keeps its byte, hole bit and all, where only the
+            // hole is hidden.
+            const int seen_byte = seen_map_cell(cell, 0).byte & ~(cell.ceiling_hole ? 0x08 : 0);
+            EXPECT_NE(look(byte), look(seen_byte));
+        }
+        if (cell.kind == CellKind::chest) {
+            EXPECT_EQ(tile_words, "chest");
+        }
+        if (cell.kind == CellKind::magic_field) {
+            EXPECT_EQ(tile_words, map_cell_phrase(cell));
+        }
+    }
+}
+
 // The hidden things a player cannot tell from the passage or wall around
 // them never share that passage's or wall's look on the sheet.
 TEST(BuiltInTable, HiddenThingsDifferFromThePassageOrWallTheyHideAmong)
