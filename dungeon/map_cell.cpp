@@ -36,14 +36,15 @@ constexpr const char* fountain_words[4] = {"cures poison", "heals", "poisons", "
 // One fan engine swaps the hidden pit and the bomb; this follows the reading
 // of the game's code.
 constexpr TrapKind trap_kinds[3] = {TrapKind::open_pit, TrapKind::hidden_pit, TrapKind::bomb};
-constexpr const char* trap_words[3] = {"open pit", "hidden pit trap", "bomb trap"};
+constexpr const char* trap_words[4] = {"open pit", "hidden pit trap", "bomb trap",
+                                      "unknown trap"};
 
 // One fan engine swaps sleep and poison; this follows the reading of the
 // game's code.
 constexpr FieldKind field_kinds[4] = {FieldKind::sleep, FieldKind::poison, FieldKind::fire,
                                       FieldKind::electric};
-constexpr const char* field_words[4] = {"sleep field", "poison field", "fire field",
-                                        "electric field"};
+constexpr const char* field_words[5] = {"sleep field", "poison field", "fire field",
+                                        "electric field", "unknown field"};
 
 // What the notes call a byte of a variant they do not name.
 constexpr const char* unknown_kind = "unknown";
@@ -64,6 +65,30 @@ bool takes_ceiling_hole(CellKind kind)
     return kind == CellKind::passage || kind == CellKind::ladder_up ||
            kind == CellKind::ladder_down || kind == CellKind::ladder_up_down ||
            kind == CellKind::trap;
+}
+
+// The kind with its variant: "fountain" and the joint before the
+// fountain's kind ("fountain: heals"), a trap's or a field's own words
+// ("bomb trap", "unknown field"), the kind's words for the other kinds.
+std::string kind_and_variant(const MapCell& cell, const char* fountain_joint)
+{
+    switch (cell.kind) {
+    case CellKind::fountain:
+        return std::string("fountain") + fountain_joint +
+               fountain_words[static_cast<int>(cell.fountain)];
+    case CellKind::trap:
+        return trap_words[static_cast<int>(cell.trap)];
+    case CellKind::magic_field:
+        return field_words[static_cast<int>(cell.field)];
+    default:
+        return kind_words[static_cast<int>(cell.kind)];
+    }
+}
+
+bool is_unknown_variant(const MapCell& cell)
+{
+    return (cell.kind == CellKind::trap && cell.trap == TrapKind::unknown) ||
+           (cell.kind == CellKind::magic_field && cell.field == FieldKind::unknown);
 }
 
 const char* chamber_name_of(int low, int map_dungeon)
@@ -118,29 +143,11 @@ MapCell read_map_cell(int byte, int map_dungeon)
 
 std::string map_cell_phrase(const MapCell& cell)
 {
-    std::string phrase = kind_words[static_cast<int>(cell.kind)];
-    switch (cell.kind) {
-    case CellKind::fountain:
-        phrase = std::string("fountain: ") + fountain_words[static_cast<int>(cell.fountain)];
-        break;
-    case CellKind::trap:
-        phrase = cell.trap == TrapKind::unknown ? "unknown trap"
-                                                : trap_words[static_cast<int>(cell.trap)];
-        break;
-    case CellKind::magic_field:
-        phrase = cell.field == FieldKind::unknown ? "unknown field"
-                                                  : field_words[static_cast<int>(cell.field)];
-        break;
-    case CellKind::wall:
-        if (cell.chamber_name != nullptr)
-            phrase = phrase + ": " + cell.chamber_name;
-        break;
-    case CellKind::scenery_wall:
+    std::string phrase = kind_and_variant(cell, ": ");
+    if (cell.kind == CellKind::wall && cell.chamber_name != nullptr)
+        phrase = phrase + ": " + cell.chamber_name;
+    if (cell.kind == CellKind::scenery_wall)
         phrase = scenery_phrases[static_cast<int>(cell.scenery)];
-        break;
-    default:
-        break;
-    }
     if (cell.ceiling_hole)
         phrase += ", hole in the ceiling";
     return phrase;
@@ -164,32 +171,13 @@ std::string map_byte_kind(int byte)
 {
     // Any dungeon reads the kind alike: only the names and the scenery differ.
     const MapCell cell = read_map_cell(byte, 0);
-    std::string name = kind_words[static_cast<int>(cell.kind)];
-    switch (cell.kind) {
-    case CellKind::fountain:
-        name = std::string("fountain that ") + fountain_words[static_cast<int>(cell.fountain)];
-        break;
-    case CellKind::trap:
-        if (cell.trap == TrapKind::unknown)
-            return unknown_kind;
-        name = trap_words[static_cast<int>(cell.trap)];
-        break;
-    case CellKind::magic_field:
-        if (cell.field == FieldKind::unknown)
-            return unknown_kind;
-        name = field_words[static_cast<int>(cell.field)];
-        break;
-    case CellKind::open_chest:
-    case CellKind::cleared_room:
+    if (is_unknown_variant(cell))
+        return unknown_kind;
+    std::string name = kind_and_variant(cell, " that ");
+    if (cell.kind == CellKind::open_chest || cell.kind == CellKind::cleared_room)
         name += " (only during play)";
-        break;
-    case CellKind::wall:
-        if (cell.chamber != 0)
-            name += " with a chamber name";
-        break;
-    default:
-        break;
-    }
+    if (cell.kind == CellKind::wall && cell.chamber != 0)
+        name += " with a chamber name";
     if (cell.ceiling_hole)
         name += " with a ceiling hole";
     return name;
