@@ -1,6 +1,6 @@
 // Writes the sample data set of the vaultcell benchmark into a folder:
 // room_sample FOLDER TILE-SIZE [SHEET]
-// SHEET picks the shape sheet: "indexed" (8 bits, the default), "distinct"
+// SHEET picks the room sheet: "indexed" (8 bits, the default), "distinct"
 // (24 bits, nearly every pixel a colour of its own, stepping through the
 // colour cube in order), "random" (24 bits, every pixel a random colour, so
 // that nearly all differ and neighbours share no bits) or "ega" (24 bits,

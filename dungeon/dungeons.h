@@ -1,3 +1,8 @@
+// dungeon/, on gamedata/: the model of the game's facts, each in one
+// place: the dungeons (this header), a level map byte's meaning, combat room
+// records and the rules of their figures, the catalogue of room pictures,
+// the tiles' names and the layouts and names of the tile sheets.
+//
 // The eight dungeons of the game: their names, what differs between them,
 // and where their levels and combat rooms lie in the two data files.
 #pragma once

@@ -1,3 +1,7 @@
+// render/, on dungeon/ and bitmap/: the drawing shared by the programs:
+// level maps, combat rooms (this header), tile sheets painted from the tile
+// file and the level table they are painted by.
+//
 // The drawing of a combat room into a canvas from the tile sheets, with the
 // options of what to show and the style of the run.
 #pragma once

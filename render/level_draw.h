@@ -9,7 +9,7 @@
 #include "bitmap/bitmap.h"
 #include "render/sheet_input.h"
 
-// The shape sheet with the sizes of its tiles.
+// The level sheet with the sizes of its tiles.
 struct LevelSheet {
     BitmapHeader header;
     OwnedBuffer palette;

@@ -41,10 +41,10 @@ const PixelBuffer* sheet_as_read(const SheetSource* source, const OwnedBuffer& c
     return source->pixels != nullptr ? source->pixels.get() : converted.get();
 }
 
-// The shape sheet is exactly 16 tiles wide; rows of tiles below the 32nd
+// The room sheet is exactly 16 tiles wide; rows of tiles below the 32nd
 // are allowed and never used.
 bool room_sheet_fits(std::int64_t width, std::int64_t height, std::int64_t tile_width,
-                      std::int64_t tile_height)
+                     std::int64_t tile_height)
 {
     return tile_width > 0 && tile_height > 0 && width == sheet_tile_columns * tile_width &&
            height >= room_sheet_tile_rows * tile_height;
@@ -73,8 +73,8 @@ void ready_tile(RoomSheets* sheets, const RoomStyle* style, const RoomDrawOption
     const PictureArea area = {static_cast<std::size_t>(tile % sheet_tile_columns) * width,
                               static_cast<std::size_t>(tile / sheet_tile_columns) * height,
                               width, height};
-    SheetSource* shape = &sheets->room_source;
-    convert_area(&shape->conversion, sheet_as_read(shape, sheets->room_sheet), sheet_width, area,
+    SheetSource* room = &sheets->room_source;
+    convert_area(&room->conversion, sheet_as_read(room, sheets->room_sheet), sheet_width, area,
                  sheets->room_sheet.get());
     if (sheets->toned_sheet != nullptr)
         tone_area(style, sheets->room_sheet.get(), sheet_width, area, sheets->toned_sheet.get());
@@ -88,7 +88,7 @@ void ready_tile(RoomSheets* sheets, const RoomStyle* style, const RoomDrawOption
 }  // namespace
 
 int load_room_sheet(RoomSheets* sheets, const SheetInput& input, const RoomStyle* style,
-                     bool tone_cells, int* tile_width, int* tile_height)
+                    bool tone_cells, int* tile_width, int* tile_height)
 {
     SheetSource* source = &sheets->room_source;
     if (take_sheet(input, &source->header, &source->palette, &source->pixels) < 0)

@@ -70,7 +70,7 @@ void print_label(const char* text, PixelBuffer* sheet, int sheet_tile)
 }
 
 void paint_level_tile(const std::uint8_t* tiles, const LevelTable* table, int byte,
-                     PixelBuffer* sheet, int sheet_tile)
+                      PixelBuffer* sheet, int sheet_tile)
 {
     copy_tile(tiles, table->cells[byte].tile, sheet, sheet_tile);
     char text[level_label_text_bytes];

@@ -395,7 +395,7 @@ TEST(RoomRecord, ReadsEveryKindOfUnit)
     std::vector<std::uint8_t> file = make_room_file();
     std::uint8_t* bytes = room_record(file, 3, 7);
     for (int j = 0; j < room_unit_slots; ++j)
-        set_object(bytes, j, unit_cases[j].byte, {j % 11, 10 - j % 11});
+        set_unit(bytes, j, unit_cases[j].byte, {j % 11, 10 - j % 11});
     const RoomRecord record = read_room_record(bytes);
     for (int j = 0; j < room_unit_slots; ++j) {
         const UnitCase& c = unit_cases[j];
@@ -466,7 +466,7 @@ TEST(RoomRecord, KeepsCoordinatesOutsideTheRoomAsStored)
 {
     std::vector<std::uint8_t> file = make_room_file();
     std::uint8_t* bytes = room_record(file, 6, 16);
-    set_object(bytes, 4, 0x50, {11, 255});
+    set_unit(bytes, 4, 0x50, {11, 255});
     set_trigger(bytes, 0, 9, {200, 11}, {-1, 300}, {10, 10});
     const RoomRecord record = read_room_record(bytes);
     EXPECT_EQ(record.units[4].place.x, 11);

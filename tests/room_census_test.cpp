@@ -22,14 +22,14 @@ RoomCensus census_of(const Record& record)
 TEST(RoomCensus, CountsMonstersByKindAndItemsByTileInOrderOfFirstSight)
 {
     Record room(room_record_size, 0);
-    set_object(room.data(), 0, 0xC0, {1, 1});  // orc, first frame
-    set_object(room.data(), 1, 0xC4, {2, 1});  // skeleton
-    set_object(room.data(), 2, 0xC2, {3, 1});  // orc, another frame
-    set_object(room.data(), 3, 0x07, {4, 1});  // key
-    set_object(room.data(), 4, 0x01, {5, 1});  // chest
-    set_object(room.data(), 5, 0x07, {6, 1});  // key
-    set_object(room.data(), 6, 0xEC, {7, 1});  // a random small monster
-    set_object(room.data(), 7, 0xC1, {8, 1});  // orc
+    set_unit(room.data(), 0, 0xC0, {1, 1});  // orc, first frame
+    set_unit(room.data(), 1, 0xC4, {2, 1});  // skeleton
+    set_unit(room.data(), 2, 0xC2, {3, 1});  // orc, another frame
+    set_unit(room.data(), 3, 0x07, {4, 1});  // key
+    set_unit(room.data(), 4, 0x01, {5, 1});  // chest
+    set_unit(room.data(), 5, 0x07, {6, 1});  // key
+    set_unit(room.data(), 6, 0xEC, {7, 1});  // a random small monster
+    set_unit(room.data(), 7, 0xC1, {8, 1});  // orc
     TileNames names;
     load_built_in_names(&names);
 
@@ -58,8 +58,8 @@ TEST(RoomCensus, AnEmptyRoomHasEmptyLists)
 TEST(RoomCensus, SeveralRandomMonstersAreCountedInWords)
 {
     Record room(room_record_size, 0);
-    set_object(room.data(), 0, 0xED, {1, 1});
-    set_object(room.data(), 9, 0xEF, {2, 2});
+    set_unit(room.data(), 0, 0xED, {1, 1});
+    set_unit(room.data(), 9, 0xEF, {2, 2});
     TileNames names;
     load_built_in_names(&names);
     EXPECT_EQ(monster_list(census_of(room), &names),

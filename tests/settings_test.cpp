@@ -142,7 +142,7 @@ const AcceptCase accept_cases[] = {
     {{"--disk", "--pc98"}, [](RoomSettings& s) { s.disk_image = "--pc98"; }, ""},
     {{"--disk", "a", "--disk", "b"}, [](RoomSettings& s) { s.disk_image = "b"; }, ""},
 
-    // File names: the first is the shape sheet, the second the mask sheet.
+    // File names: the first is the room sheet, the second the mask sheet.
     {{"tiles.bmp"}, [](RoomSettings& s) { s.room_sheet = "tiles.bmp"; }, ""},
     {{"tiles.bmp", "mask.bmp"},
      [](RoomSettings& s) {

@@ -1,6 +1,6 @@
 // End to end: the built vaulttiles on tile files made by the test encoder,
 // the sheets it writes read back and checked against the tiles they came
-// from, both programs run on those sheets, and every way a run can fail,
+// from, vaultplan and vaultcell run on those sheets, and every way a run can fail,
 // which must leave any sheet already there as it was.
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-// sample_data FOLDER: writes a made-up data set for both programs into the
+// sample_data FOLDER: writes a made-up data set for the programs into the
 // folder (made if missing): the game files (levels, rooms, tile names) as
 // plain files and on both disk images, a tile file, and numbered template
 // tile sheets. The same bytes on every run.
@@ -8,6 +8,10 @@
 #include <vector>
 
 #include "base/message.h"
+#include "dungeon/dungeons.h"
+#include "dungeon/tile_names.h"
+#include "gamedata/gamedata.h"
+#include "gamedata/tiles_file.h"
 #include "tools/sample_disks.h"
 #include "tools/sample_files.h"
 #include "tools/sample_levels.h"
@@ -34,12 +38,14 @@ int write_sample_set(const char* folder)
     const std::vector<std::uint8_t> levels = make_sample_levels();
     const std::vector<std::uint8_t> rooms = make_sample_rooms();
     const std::vector<std::uint8_t> names = make_sample_look_file();
-    if (write_sample_bytes(folder, "DUNGEON.DAT", levels) != 0 ||
-        write_sample_bytes(folder, "DUNGEON.CBT", rooms) != 0 ||
-        write_sample_bytes(folder, "LOOK2.DAT", names) != 0 ||
-        write_sample_bytes(folder, "U5_Program.fdi", make_pc98_image(levels, rooms, names)) != 0 ||
-        write_sample_bytes(folder, "u5-program.xdf", make_x68k_image(levels, rooms, names)) != 0 ||
-        write_sample_bytes(folder, "TILES.16", make_sample_tile_file()) != 0)
+    const char* pc98_image = port_disk_image(Port::pc98, nullptr);
+    const char* x68k_image = port_disk_image(Port::x68k, nullptr);
+    if (write_sample_bytes(folder, map_file_name, levels) != 0 ||
+        write_sample_bytes(folder, room_file_name, rooms) != 0 ||
+        write_sample_bytes(folder, look_file_name, names) != 0 ||
+        write_sample_bytes(folder, pc98_image, make_pc98_image(levels, rooms, names)) != 0 ||
+        write_sample_bytes(folder, x68k_image, make_x68k_image(levels, rooms, names)) != 0 ||
+        write_sample_bytes(folder, tile_file_name, make_sample_tile_file()) != 0)
         return -1;
     return write_template_sheets(folder);
 }

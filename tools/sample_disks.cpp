@@ -1,5 +1,7 @@
 #include "tools/sample_disks.h"
 
+#include "dungeon/dungeons.h"
+#include "dungeon/tile_names.h"
 #include "fixtures/fat12_writer.h"
 
 std::vector<std::uint8_t> make_pc98_image(const std::vector<std::uint8_t>& levels,
@@ -7,9 +9,9 @@ std::vector<std::uint8_t> make_pc98_image(const std::vector<std::uint8_t>& level
                                           const std::vector<std::uint8_t>& names)
 {
     Fat12Disk disk;
-    disk.add_file("DUNGEON.DAT", levels);
-    disk.add_file("DUNGEON.CBT", rooms);
-    disk.add_file("LOOK2.DAT", names);
+    disk.add_file(map_file_name, levels);
+    disk.add_file(room_file_name, rooms);
+    disk.add_file(look_file_name, names);
     return disk.fdi();
 }
 
@@ -18,8 +20,8 @@ std::vector<std::uint8_t> make_x68k_image(const std::vector<std::uint8_t>& level
                                           const std::vector<std::uint8_t>& names)
 {
     Fat12Disk disk;
-    disk.add_file("LOOK2.DAT", names);
-    disk.add_file("DUNGEON.CBT", rooms);
-    disk.add_file("DUNGEON.DAT", levels);
+    disk.add_file(look_file_name, names);
+    disk.add_file(room_file_name, rooms);
+    disk.add_file(map_file_name, levels);
     return disk.disk();
 }

@@ -40,7 +40,7 @@ int terrain_pixel(int tile, int column, int row)
     return terrain_row_colours[tile / 16];
 }
 
-int object_pixel(int tile, int column, int row)
+int unit_pixel(int tile, int column, int row)
 {
     if (column < box_left || column > box_right || row < box_top || row > box_bottom)
         return black;
@@ -54,7 +54,7 @@ int object_pixel(int tile, int column, int row)
 int sample_tile_pixel(int tile, int column, int row)
 {
     return tile < unit_tile_base ? terrain_pixel(tile, column, row)
-                                    : object_pixel(tile, column, row);
+                                    : unit_pixel(tile, column, row);
 }
 
 std::vector<std::uint8_t> make_sample_tiles()

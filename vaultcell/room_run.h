@@ -1,3 +1,6 @@
+// vaultcell/, on render/: the program vaultcell, its command line, usage
+// text and run as a core library and a thin main.
+//
 // The run of vaultcell: sheets, room file, then one picture per catalogue entry.
 #pragma once
 

@@ -193,7 +193,7 @@ int take_dungeon_option(const char* name, RoomSettings* s)
 // Each function returns the number of arguments used, or -1 after printing
 // why the command line is refused.
 
-int take_shape_size(int count, char* const* args, RoomSettings* s)
+int take_tile_size(int count, char* const* args, RoomSettings* s)
 {
     int sizes[2];
     for (int i = 0; i < 2; ++i) {
@@ -306,7 +306,7 @@ int take_room_option(void* context, int count, char* const* args)
         take_direction_option(name, s) || take_dungeon_option(name, s))
         return 1;
     if (same(name, "--shape-size"))
-        return take_shape_size(count, args, s);
+        return take_tile_size(count, args, s);
     if (same(name, "--srand"))
         return take_seed(count, args, s, options->random);
     if (same(name, "--order"))

@@ -1,3 +1,6 @@
+// vaultplan/, on render/: the program vaultplan, its command line and run
+// as a core library and a thin main.
+//
 // vaultplan: the level maps of the level map file drawn with the tiles of a
 // level sheet, one BMP file per level in the sheet's own pixel format.
 #pragma once
