@@ -1,5 +1,5 @@
 // Which game tile, and which label over it, stands for each byte of a level
-// map on the level map sheet. The tile numbers come from fan notes, so a
+// map on the level sheet. The tile numbers come from fan notes, so a
 // user can replace the whole table with a file of the same form as the one
 // --print-table prints:
 //

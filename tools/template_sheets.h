@@ -18,7 +18,7 @@ enum TemplateColour {
     colour_item = 4,
     colour_enemy = 5,
     colour_party = 6,
-    colour_level_row = 7,  // 17 entries: one per tile row of the level map sheet
+    colour_level_row = 7,  // 17 entries: one per tile row of the level sheet
 };
 
 enum TileClass { class_terrain, class_item, class_enemy, class_party };
@@ -30,7 +30,7 @@ TileClass cell_tile_class(int tile);
 // 256 palette entries of four bytes (blue, green, red, 0); unused ones black.
 std::vector<std::uint8_t> template_palette();
 
-// Palette index of pixel (column, row) of a tile of the level map sheet
+// Palette index of pixel (column, row) of a tile of the level sheet
 // (tile ids 0..271): its tile row's colour, the id in the middle.
 std::uint8_t level_template_pixel(int tile, int column, int row);
 
