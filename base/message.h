@@ -1,3 +1,7 @@
+// base/, the ground layer: what every other folder builds on, knowing
+// nothing of pictures or the game: messages (this header), buffers with one
+// checked allocation, files replaced whole, text lines and byte order.
+//
 // Every line the library and the programs print goes out through
 // print_message. Diagnostics (errors, warnings, refusals) go to standard
 // output, where vaultplan and vaultcell print every line, unless a program

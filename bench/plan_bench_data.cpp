@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "bitmap/bitmap.h"
+#include "dungeon/dungeons.h"
+#include "dungeon/sheet_layout.h"
 
 int main(int argc, char** argv)
 {
@@ -21,20 +23,22 @@ int main(int argc, char** argv)
 
     BitmapHeader header;
     init_bitmap_header(&header, width, height, 24);
-    std::FILE* sheet = std::fopen((folder + "/vaultplan.bmp").c_str(), "wb");
+    const std::string sheet_path = folder + "/" + level_sheet_file_name;
+    std::FILE* sheet = std::fopen(sheet_path.c_str(), "wb");
     if (sheet == nullptr || write_bitmap(sheet, &header, nullptr, pixels.data()) < 0 ||
         std::fclose(sheet) != 0) {
-        std::printf("error: write '%s/vaultplan.bmp'\n", folder.c_str());
+        std::printf("error: write '%s'\n", sheet_path.c_str());
         return 1;
     }
 
-    std::vector<std::uint8_t> map(4096);
+    std::vector<std::uint8_t> map(map_file_bytes);
     for (std::size_t i = 0; i < map.size(); ++i)
         map[i] = static_cast<std::uint8_t>(i * 37 + i / 256);
-    std::FILE* data = std::fopen((folder + "/DUNGEON.DAT").c_str(), "wb");
+    const std::string map_path = folder + "/" + map_file_name;
+    std::FILE* data = std::fopen(map_path.c_str(), "wb");
     if (data == nullptr || std::fwrite(map.data(), 1, map.size(), data) != map.size() ||
         std::fclose(data) != 0) {
-        std::printf("error: write '%s/DUNGEON.DAT'\n", folder.c_str());
+        std::printf("error: write '%s'\n", map_path.c_str());
         return 1;
     }
     return 0;

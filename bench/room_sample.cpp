@@ -1,6 +1,6 @@
 // Writes the sample data set of the vaultcell benchmark into a folder:
 // room_sample FOLDER TILE-SIZE [SHEET]
-// SHEET picks the shape sheet: "indexed" (8 bits, the default), "distinct"
+// SHEET picks the room sheet: "indexed" (8 bits, the default), "distinct"
 // (24 bits, nearly every pixel a colour of its own, stepping through the
 // colour cube in order), "random" (24 bits, every pixel a random colour, so
 // that nearly all differ and neighbours share no bits) or "ega" (24 bits,
@@ -12,6 +12,7 @@
 #include <random>
 #include <string>
 
+#include "dungeon/sheet_layout.h"
 #include "fixtures/file_bytes.h"
 #include "fixtures/room_builder.h"
 #include "fixtures/room_sample.h"
@@ -93,12 +94,13 @@ int main(int argc, char** argv)
         return 1;
     }
     const std::string folder = argv[1];
+    const std::string sheet = folder + "/" + room_sheet_file_name;
     write_sample_data(folder, tile_size);
     if (kind == "distinct")
-        write_file(folder + "/vaultcell.bmp", sheet_bmp_bytes(direct_sheet(tile_size, distinct_colour)));
+        write_file(sheet, sheet_bmp_bytes(direct_sheet(tile_size, distinct_colour)));
     if (kind == "random")
-        write_file(folder + "/vaultcell.bmp", sheet_bmp_bytes(direct_sheet(tile_size, random_colour)));
+        write_file(sheet, sheet_bmp_bytes(direct_sheet(tile_size, random_colour)));
     if (kind == "ega")
-        write_file(folder + "/vaultcell.bmp", sheet_bmp_bytes(direct_sheet(tile_size, ega_colour)));
+        write_file(sheet, sheet_bmp_bytes(direct_sheet(tile_size, ega_colour)));
     return 0;
 }

@@ -1,5 +1,6 @@
-// BMP files with the 40-byte Windows V3 info header at 1, 4, 8, 16, 24 and
-// 32 bits per pixel, and the conversion of pictures onto a palette.
+// bitmap/, on base/: picture files and colours. BMP files with the 40-byte
+// Windows V3 info header at 1, 4, 8, 16, 24 and 32 bits per pixel, and the
+// conversion of pictures onto a palette.
 #pragma once
 
 #include <cstddef>

@@ -1,4 +1,4 @@
-// Whole picture files as both programs read and write them: open, read or
+// Whole picture files as the programs read and write them: open, read or
 // write, close, with the programs' own line on failure after the library's.
 #pragma once
 

@@ -6,9 +6,9 @@
 
 #include "dungeon/dungeons.h"
 #include "dungeon/entry_direction.h"
+#include "dungeon/room_record.h"
 
 constexpr int fired_trigger_slots = 7;
-constexpr int trigger_count = 8;
 
 // The trigger masks of plain entries: a room whose trick picture has all its
 // triggers active, and a room shown by its trick stages instead. Any other
@@ -41,7 +41,7 @@ extern const RoomEntry room_catalogue[room_catalogue_size];
 struct TriggerRemap {
     std::int32_t dungeon;
     std::int32_t room;
-    std::int32_t order[trigger_count];  // 1-based trigger numbers, 0 = none
+    std::int32_t order[room_trigger_slots];  // 1-based trigger numbers, 0 = none
 };
 
 constexpr int trigger_remap_count = 2;

@@ -44,6 +44,15 @@ int map_dungeon_of(int room_dungeon)
     return room_dungeon < despise ? room_dungeon : room_dungeon + 1;
 }
 
+int level_sheet_tile(int byte, int map_dungeon)
+{
+    if (byte == 255)
+        return dungeons[map_dungeon].tile_for_255;
+    if (byte == 192)
+        return dungeons[map_dungeon].tile_for_192;
+    return byte;
+}
+
 int level_offset(int map_dungeon, int level)
 {
     return (map_dungeon * dungeon_levels + level) * level_bytes;

@@ -1,19 +1,26 @@
+// dungeon/, on gamedata/: the model of the game's facts, each in one
+// place: the dungeons (this header), a level map byte's meaning, combat room
+// records and the rules of their figures, the catalogue of room pictures,
+// the tiles' names and the layouts and names of the tile sheets.
+//
 // The eight dungeons of the game: their names, what differs between them,
 // and where their levels and combat rooms lie in the two data files.
 #pragma once
 
 #include <cstdint>
 
-// The level map file ("DUNGEON.DAT"): 8 dungeons x 8 levels x 8 x 8 cells,
-// level 1 first, rows north to south.
+// The level map file: 8 dungeons x 8 levels x 8 x 8 cells, level 1 first,
+// rows north to south.
+constexpr const char* map_file_name = "DUNGEON.DAT";
 constexpr int map_dungeons = 8;
 constexpr int dungeon_levels = 8;
 constexpr int level_cells = 8;  // a level is 8 x 8 cells
 constexpr int level_bytes = level_cells * level_cells;
 constexpr int map_file_bytes = map_dungeons * dungeon_levels * level_bytes;  // 4096
 
-// The combat room file ("DUNGEON.CBT"): 16 rooms for each dungeon but
-// Despise, in the level file's order.
+// The combat room file: 16 rooms for each dungeon but Despise, in the level
+// file's order.
+constexpr const char* room_file_name = "DUNGEON.CBT";
 constexpr int room_dungeons = 7;  // Deceit, Destard, Wrong, Covetous, Shame, Hythloth, Doom
 constexpr int rooms_per_dungeon = 16;
 constexpr int room_cells = 11;         // a room is 11 x 11 cells
@@ -46,6 +53,11 @@ extern const Dungeon dungeons[map_dungeons];
 int room_dungeon_of(int map_dungeon);
 // The map dungeon (0..7) of a room dungeon (0..6).
 int map_dungeon_of(int room_dungeon);
+
+// The level sheet's tile that draws the byte in the map dungeon (0..7): the
+// byte itself, but for bytes 192 and 255, which some dungeons draw with
+// tiles of the sheet's last row.
+int level_sheet_tile(int byte, int map_dungeon);
 
 // Offset in the level map file of the 64 bytes of level 0..7.
 int level_offset(int map_dungeon, int level);

@@ -5,21 +5,23 @@ namespace {
 constexpr int ceiling_hole_bit = 0x08;
 constexpr int low_three_bits = 0x07;
 
-// Indexed by CellKind.
-constexpr const char* kind_phrases[16] = {
+// Indexed by CellKind: the kind in a phrase and in the notes' name alike.
+// The phrases name the variants of fountains, traps, fields and scenery
+// walls in place of their kind.
+constexpr const char* kind_words[16] = {
     "passage",
     "ladder up",
     "ladder down",
     "ladder up and down",
     "chest",
     "fountain",
-    "pit or trap",
+    "trap",
     "open chest",
     "magic field",
     "unused",
     "cleared room",
     "wall",
-    "scenery",
+    "scenery wall",
     "secret door",
     "door",
     "combat room entrance",
@@ -28,22 +30,28 @@ constexpr const char* kind_phrases[16] = {
 // Lower nibble 0..3; anything else tastes bad.
 constexpr FountainKind fountain_kinds[4] = {FountainKind::cures_poison, FountainKind::heals,
                                             FountainKind::poisons, FountainKind::tastes_bad};
-constexpr const char* fountain_phrases[4] = {"fountain: cures poison", "fountain: heals",
-                                             "fountain: poisons", "fountain: tastes bad"};
+constexpr const char* fountain_words[4] = {"cures poison", "heals", "poisons", "tastes bad"};
 
 // The low three bits of a trap, 8, 9 and A being 0, 1 and 2 with the hole.
 // One fan engine swaps the hidden pit and the bomb; this follows the reading
 // of the game's code.
 constexpr TrapKind trap_kinds[3] = {TrapKind::open_pit, TrapKind::hidden_pit, TrapKind::bomb};
-constexpr const char* trap_phrases[4] = {"open pit", "hidden pit trap", "bomb trap",
-                                         "unknown trap"};
+constexpr const char* trap_words[4] = {"open pit", "hidden pit trap", "bomb trap",
+                                      "unknown trap"};
 
 // One fan engine swaps sleep and poison; this follows the reading of the
 // game's code.
 constexpr FieldKind field_kinds[4] = {FieldKind::sleep, FieldKind::poison, FieldKind::fire,
                                       FieldKind::electric};
-constexpr const char* field_phrases[5] = {"sleep field", "poison field", "fire field",
-                                          "electric field", "unknown field"};
+constexpr const char* field_words[5] = {"sleep field", "poison field", "fire field",
+                                        "electric field", "unknown field"};
+
+// What the notes call a byte of a variant they do not name.
+constexpr const char* unknown_kind = "unknown";
+
+// What a player takes a hidden thing for.
+constexpr int seen_secret_door = 0xB0;  // a plain wall
+constexpr int seen_hidden_trap = 0x00;  // a plain passage
 
 // Indexed by Scenery.
 constexpr const char* scenery_phrases[3] = {"scenery: a dripping stalactite",
@@ -57,6 +65,30 @@ bool takes_ceiling_hole(CellKind kind)
     return kind == CellKind::passage || kind == CellKind::ladder_up ||
            kind == CellKind::ladder_down || kind == CellKind::ladder_up_down ||
            kind == CellKind::trap;
+}
+
+// The kind with its variant: "fountain" and the joint before the
+// fountain's kind ("fountain: heals"), a trap's or a field's own words
+// ("bomb trap", "unknown field"), the kind's words for the other kinds.
+std::string kind_and_variant(const MapCell& cell, const char* fountain_joint)
+{
+    switch (cell.kind) {
+    case CellKind::fountain:
+        return std::string("fountain") + fountain_joint +
+               fountain_words[static_cast<int>(cell.fountain)];
+    case CellKind::trap:
+        return trap_words[static_cast<int>(cell.trap)];
+    case CellKind::magic_field:
+        return field_words[static_cast<int>(cell.field)];
+    default:
+        return kind_words[static_cast<int>(cell.kind)];
+    }
+}
+
+bool is_unknown_variant(const MapCell& cell)
+{
+    return (cell.kind == CellKind::trap && cell.trap == TrapKind::unknown) ||
+           (cell.kind == CellKind::magic_field && cell.field == FieldKind::unknown);
 }
 
 const char* chamber_name_of(int low, int map_dungeon)
@@ -91,6 +123,7 @@ MapCell read_map_cell(int byte, int map_dungeon)
         cell.field = low < 4 ? field_kinds[low] : FieldKind::unknown;
         break;
     case CellKind::wall:
+        cell.chamber = low;
         cell.chamber_name = chamber_name_of(low, map_dungeon);
         break;
     case CellKind::scenery_wall:
@@ -110,28 +143,42 @@ MapCell read_map_cell(int byte, int map_dungeon)
 
 std::string map_cell_phrase(const MapCell& cell)
 {
-    std::string phrase = kind_phrases[static_cast<int>(cell.kind)];
-    switch (cell.kind) {
-    case CellKind::fountain:
-        phrase = fountain_phrases[static_cast<int>(cell.fountain)];
-        break;
-    case CellKind::trap:
-        phrase = trap_phrases[static_cast<int>(cell.trap)];
-        break;
-    case CellKind::magic_field:
-        phrase = field_phrases[static_cast<int>(cell.field)];
-        break;
-    case CellKind::wall:
-        if (cell.chamber_name != nullptr)
-            phrase = phrase + ": " + cell.chamber_name;
-        break;
-    case CellKind::scenery_wall:
+    std::string phrase = kind_and_variant(cell, ": ");
+    if (cell.kind == CellKind::wall && cell.chamber_name != nullptr)
+        phrase = phrase + ": " + cell.chamber_name;
+    if (cell.kind == CellKind::scenery_wall)
         phrase = scenery_phrases[static_cast<int>(cell.scenery)];
-        break;
-    default:
-        break;
-    }
     if (cell.ceiling_hole)
         phrase += ", hole in the ceiling";
     return phrase;
+}
+
+MapCell seen_map_cell(const MapCell& cell, int map_dungeon)
+{
+    if (cell.kind == CellKind::secret_door)
+        return read_map_cell(seen_secret_door, map_dungeon);
+    if (cell.kind == CellKind::trap &&
+        (cell.trap == TrapKind::hidden_pit || cell.trap == TrapKind::bomb))
+        return read_map_cell(seen_hidden_trap, map_dungeon);
+    // What is left hidden is the hole in the ceiling.
+    MapCell seen = cell;
+    seen.ceiling_hole = false;
+    seen.hidden = false;
+    return seen;
+}
+
+std::string map_byte_kind(int byte)
+{
+    // Any dungeon reads the kind alike: only the names and the scenery differ.
+    const MapCell cell = read_map_cell(byte, 0);
+    if (is_unknown_variant(cell))
+        return unknown_kind;
+    std::string name = kind_and_variant(cell, " that ");
+    if (cell.kind == CellKind::open_chest || cell.kind == CellKind::cleared_room)
+        name += " (only during play)";
+    if (cell.kind == CellKind::wall && cell.chamber != 0)
+        name += " with a chamber name";
+    if (cell.ceiling_hole)
+        name += " with a ceiling hole";
+    return name;
 }

@@ -45,12 +45,23 @@ struct MapCell {
     Scenery scenery;            // scenery_wall: what the dungeon's show
     bool ceiling_hole;          // passage, ladders and traps: bit 0x08
     int room;                   // room_entrance: 0..15, else -1
+    int chamber;                // wall: the low nibble, 1..15 for a name of its dungeon's list
     const char* chamber_name;   // wall: its name, null when it carries none
     bool hidden;                // looks like something else to a player
 };
 
 // The meaning of byte (0..255) in the map dungeon (0..7).
 MapCell read_map_cell(int byte, int map_dungeon);
+
+// The cell as a player sees it before searching: a secret door is a wall,
+// a hidden pit or a bomb trap a passage, and a hole in the ceiling unseen.
+MapCell seen_map_cell(const MapCell& cell, int map_dungeon);
+
+// The notes' name for the kind of the byte, the same in every dungeon:
+// "passage with a ceiling hole", "fountain that heals", "hidden pit trap",
+// "wall with a chamber name", "unknown" for a variant the notes do not
+// name. The level table names its lines by it.
+std::string map_byte_kind(int byte);
 
 // A short plain English phrase for people: "ladder down", "fountain: heals",
 // "wall: THE PRISON WRONG", "passage, hole in the ceiling".

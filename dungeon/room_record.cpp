@@ -8,18 +8,16 @@ constexpr int corpse_byte = 0x1E;
 constexpr int blood_byte = 0x1F;
 constexpr int doom_marker_byte = 0x3C;
 constexpr int first_monster_byte = 0x40;
-constexpr int first_random_monster_byte = 0xEC;
-constexpr int last_random_monster_byte = 0xEF;
 
 RoomUnit read_unit(const CombatRoom* room, int slot)
 {
     RoomUnit unit = {};
-    unit.byte = room[room_object_tile + slot];
-    unit.place = {room[room_object_x + slot], room[room_object_y + slot]};
+    unit.byte = room[room_unit_tile + slot];
+    unit.place = {room[room_unit_x + slot], room[room_unit_y + slot]};
     unit.kind = unit_kind_of(unit.byte);
-    unit.tile = unit.kind == UnitKind::empty ? -1 : unit.byte + object_tile_base;
+    unit.tile = unit.kind == UnitKind::empty ? -1 : unit.byte + unit_tile_base;
     unit.monster_kind = unit.byte >= first_monster_byte
-                            ? (unit.tile - first_enemy_tile) / tiles_per_figure
+                            ? (unit.tile - first_figure_tile) / tiles_per_figure
                             : -1;
     return unit;
 }
@@ -62,7 +60,7 @@ RoomRecord read_room_record(const CombatRoom* room)
             record.terrain[y][x] = room[terrain_offset(x, y)];
             record.hidden[y][x] = is_hidden_terrain(record.terrain[y][x]);
         }
-    for (int j = 0; j < room_object_slots; ++j)
+    for (int j = 0; j < room_unit_slots; ++j)
         record.units[j] = read_unit(room, j);
     for (EntryDirection direction : entrance_directions)
         for (int m = 0; m < room_party_slots; ++m)

@@ -16,7 +16,7 @@ using CombatRoom = std::uint8_t;
 
 constexpr int room_row_bytes = 32;
 constexpr int room_trigger_slots = 8;
-constexpr int room_object_slots = 16;
+constexpr int room_unit_slots = 16;
 constexpr int room_party_slots = 6;
 
 //                                     offset   bytes
@@ -29,9 +29,9 @@ constexpr int room_party_x_south = 107; //  6
 constexpr int room_party_y_south = 113; //  6
 constexpr int room_party_x_north = 139; //  6
 constexpr int room_party_y_north = 145; //  6
-constexpr int room_object_tile = 171;   // 16     0 = none, 1..63 item, 64..255 enemy (+ 256)
-constexpr int room_object_x = 203;      // 16
-constexpr int room_object_y = 235;      // 16
+constexpr int room_unit_tile = 171;   // 16     0 = none, 1..63 item, 64..255 enemy (+ 256)
+constexpr int room_unit_x = 203;      // 16
+constexpr int room_unit_y = 235;      // 16
 constexpr int room_trigger_x = 267;     //  8     switch tile
 constexpr int room_trigger_y = 275;     //  8
 constexpr int room_target1_x = 299;     //  8     first change tile
@@ -94,6 +94,13 @@ inline bool is_hidden_terrain(int tile)
     return tile == hidden_terrain_a || tile == hidden_terrain_b;
 }
 
+// The units that stand for a small monster drawn when the room is entered,
+// and the tiles they are stored with.
+constexpr int first_random_monster_byte = 0xEC;
+constexpr int last_random_monster_byte = 0xEF;
+constexpr int first_random_monster_tile = first_random_monster_byte + unit_tile_base;  // 492
+constexpr int last_random_monster_tile = last_random_monster_byte + unit_tile_base;    // 495
+
 // What a unit slot holds, by its stored byte.
 enum class UnitKind {
     empty,           // 0x00
@@ -128,7 +135,7 @@ struct RoomTrigger {
 struct RoomRecord {
     std::uint8_t terrain[room_cells][room_cells];  // [y][x]
     bool hidden[room_cells][room_cells];           // [y][x]: terrain 135 or 255
-    RoomUnit units[room_object_slots];
+    RoomUnit units[room_unit_slots];
     // Indexed by EntryDirection; none has no places and stays zero.
     RoomPlace party[entry_direction_count][room_party_slots];
     RoomTrigger triggers[room_trigger_slots];

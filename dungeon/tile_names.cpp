@@ -97,7 +97,7 @@ constexpr KindLine built_in_kinds[] = {
 };
 
 constexpr int terrain_tile_count = 256;
-constexpr std::size_t look_table_bytes = 2 * tile_name_count;
+constexpr std::size_t look_table_bytes = 2 * game_tile_count;
 
 void set_name(TileNames* names, int tile, const char* text, std::size_t length)
 {
@@ -180,7 +180,7 @@ const char* take_name_line(char* line, void* names)
 
 void load_built_in_names(TileNames* names)
 {
-    for (int tile = 0; tile < tile_name_count; ++tile)
+    for (int tile = 0; tile < game_tile_count; ++tile)
         std::snprintf(names->text[tile], tile_name_bytes,
                       tile < terrain_tile_count ? "terrain tile %d" : "tile %d", tile);
     for (const KindLine& kind : built_in_kinds)
@@ -190,7 +190,7 @@ void load_built_in_names(TileNames* names)
 
 const char* tile_name(const TileNames* names, int tile)
 {
-    if (tile < 0 || tile >= tile_name_count)
+    if (tile < 0 || tile >= game_tile_count)
         return "an unknown tile";
     return names->text[tile];
 }
@@ -200,11 +200,11 @@ int apply_look_file(const std::uint8_t* bytes, std::size_t size, const char* sou
 {
     if (size < look_table_bytes) {
         print_message("error: names '%s': shorter than its table of %d offsets\n", source,
-                      tile_name_count);
+                      game_tile_count);
         return -1;
     }
     TileNames read = *names;
-    for (int tile = 0; tile < tile_name_count; ++tile) {
+    for (int tile = 0; tile < game_tile_count; ++tile) {
         const char* text = nullptr;
         std::size_t length = 0;
         const LookProblem* problem = find_look_string(bytes, size, tile, &text, &length);
@@ -250,7 +250,7 @@ const char* apply_name_line(char* line, TileNames* names)
         *name++ = '\0';
     int first = 0;
     int last = 0;
-    if (!parse_range(range, tile_name_count - 1, &first, &last))
+    if (!parse_range(range, game_tile_count - 1, &first, &last))
         return "tiles are not FIRST or FIRST-LAST from 0 to 511";
     name = skip_blanks(name);
     const std::size_t length = trimmed_length(name, std::strlen(name));

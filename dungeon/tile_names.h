@@ -24,15 +24,15 @@
 #include <cstdint>
 #include <string>
 
+#include "dungeon/sheet_layout.h"
 #include "gamedata/gamedata.h"
 
-constexpr int tile_name_count = 512;
 // With the closing NUL. A longer name from LOOK2.DAT is cut to fit; one from
 // a names file is refused.
 constexpr int tile_name_bytes = 48;
 
 struct TileNames {
-    char text[tile_name_count][tile_name_bytes];
+    char text[game_tile_count][tile_name_bytes];
 };
 
 extern const char* const look_file_name;  // "LOOK2.DAT"

@@ -1,7 +1,7 @@
 // compose_room with any room record, any catalogue entry (one of the
 // catalogue's or one made up within the record's ranges), any settings the
 // command line can make and any random draws, on sheets of the geometry the
-// run guarantees: a shape sheet 16 tiles wide and at least 32 high, and an
+// run guarantees: a room sheet 16 tiles wide and at least 32 high, and an
 // optional mask sheet of exactly 16 x 32 tiles. Each sheet and the canvas
 // have exactly the size the run gives them, so a stray read or write shows.
 //
@@ -67,8 +67,8 @@ void read_settings(FuzzInput& input, RoomDrawOptions* s, std::uint8_t switch_til
         for (int component = 0; component < 3; ++component)
             change_tile_colours[colour][component] = input.byte();
     s->entry_direction = static_cast<EntryDirection>(input.pick(entry_direction_count));
-    const int filled = 1 + input.pick(party_slots);
-    for (int m = 0; m < party_slots; ++m)
+    const int filled = 1 + input.pick(room_party_slots);
+    for (int m = 0; m < room_party_slots; ++m)
         s->party_order[m] = m < filled ? input.pick(4) : -1;
 }
 
@@ -83,7 +83,7 @@ RoomEntry read_entry(FuzzInput& input)
     entry.dungeon = input.pick(room_dungeons);
     entry.room = 1 + input.pick(rooms_per_dungeon);
     for (std::int32_t& fired : entry.fired_triggers)
-        fired = input.pick(trigger_count + 1);
+        fired = input.pick(room_trigger_slots + 1);
     const int mask = input.byte();
     entry.trigger_mask = mask == 255 ? trigger_mask_by_stages : mask;
     entry.entry_directions = input.pick(16);
@@ -130,27 +130,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::size_t sheet_width = std::size_t{sheet_tile_columns} * settings.tile_width;
     const std::size_t mask_bytes = sheet_width * room_sheet_tile_rows * settings.tile_height;
-    const std::size_t shape_bytes = sheet_width * (room_sheet_tile_rows * settings.tile_height + extra_rows);
+    const std::size_t sheet_bytes = sheet_width * (room_sheet_tile_rows * settings.tile_height + extra_rows);
     const std::size_t canvas_bytes = std::size_t{room_cells} * room_cells * settings.tile_width *
                                      settings.tile_height;
-    ShapeSheet* shape = new ShapeSheet[shape_bytes];
-    ShapeSheet* mask = with_mask ? new ShapeSheet[mask_bytes] : nullptr;
+    ConvertedSheet* sheet = new ConvertedSheet[sheet_bytes];
+    ConvertedSheet* mask = with_mask ? new ConvertedSheet[mask_bytes] : nullptr;
     PixelBuffer* canvas = new PixelBuffer[canvas_bytes];
-    fill_pixels(shape, shape_bytes, input, 256);
+    fill_pixels(sheet, sheet_bytes, input, 256);
     if (mask != nullptr)
         fill_pixels(mask, mask_bytes, input, 2);
     std::memset(canvas, 0, canvas_bytes);
-    // Only as large as the shape sheet, and absent when no cell is toned.
-    ShapeSheet* toned = rooms_tone_cells(&settings) ? new ShapeSheet[shape_bytes] : nullptr;
+    // Only as large as the room sheet, and absent when no cell is toned.
+    ConvertedSheet* toned = rooms_tone_cells(&settings) ? new ConvertedSheet[sheet_bytes] : nullptr;
     if (toned != nullptr)
-        tone_area(&style, shape, shape_bytes, {0, 0, shape_bytes, 1}, toned);
+        tone_area(&style, sheet, sheet_bytes, {0, 0, sheet_bytes, 1}, toned);
 
-    compose_room(room, &entry, &settings, &style, {shape, toned, mask}, canvas);
+    compose_room(room, &entry, &settings, &style, {sheet, toned, mask}, canvas);
 
     delete[] toned;
     delete[] canvas;
     delete[] mask;
-    delete[] shape;
+    delete[] sheet;
     delete[] room;
     return 0;
 }

@@ -1,3 +1,6 @@
+// fuzz/, on the library: libFuzzer targets of every reader of outside
+// data, their seeds and the inputs kept as regression cases.
+//
 // What the fuzz targets share: an input read from the front (control values
 // first, payload last, so that seeds are easy to lay out by hand), a check
 // that stops the fuzzer on a broken promise, and quiet standard output.

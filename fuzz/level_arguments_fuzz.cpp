@@ -25,10 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(settings.port == Port::pc || settings.port == Port::pc98 ||
                settings.port == Port::x68k);
     FUZZ_CHECK(std::strcmp(settings.map_file, "DUNGEON.DAT") == 0);
-    FUZZ_CHECK(settings.shape_file != nullptr);
-    FUZZ_CHECK(std::strcmp(settings.shape_file, "vaultplan.bmp") == 0 ||
-               arguments.holds(settings.shape_file));
-    FUZZ_CHECK(settings.shape_file[0] != '-');
+    FUZZ_CHECK(settings.level_sheet != nullptr);
+    FUZZ_CHECK(std::strcmp(settings.level_sheet, "vaultplan.bmp") == 0 ||
+               arguments.holds(settings.level_sheet));
+    FUZZ_CHECK(settings.level_sheet[0] != '-');
     FUZZ_CHECK(settings.disk_image == nullptr || arguments.holds(settings.disk_image));
     return 0;
 }

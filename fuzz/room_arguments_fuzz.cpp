@@ -21,12 +21,12 @@ bool marks_valid(int marks)
 
 // Slots hold 0..3 up to the first empty one (-1), and stay empty after it;
 // the first slot is never empty.
-bool party_order_valid(const int order[party_slots])
+bool party_order_valid(const int order[room_party_slots])
 {
     if (order[0] < 0 || order[0] > 3)
         return false;
     bool empty = false;
-    for (int m = 1; m < party_slots; ++m) {
+    for (int m = 1; m < room_party_slots; ++m) {
         if (order[m] == -1)
             empty = true;
         else if (empty || order[m] < 0 || order[m] > 3)
@@ -39,25 +39,25 @@ void check_settings(const RoomSettings& s, const ArgumentList& arguments)
 {
     FUZZ_CHECK(s.port == Port::pc || s.port == Port::pc98 || s.port == Port::x68k);
     FUZZ_CHECK(std::strcmp(s.room_file, "DUNGEON.CBT") == 0);
-    FUZZ_CHECK(std::strcmp(s.shape_file, "vaultcell.bmp") == 0 || arguments.holds(s.shape_file));
+    FUZZ_CHECK(std::strcmp(s.room_sheet, "vaultcell.bmp") == 0 || arguments.holds(s.room_sheet));
     FUZZ_CHECK(s.mask_file == nullptr || arguments.holds(s.mask_file));
     FUZZ_CHECK(s.disk_image == nullptr || arguments.holds(s.disk_image));
-    const bool size_given = s.tile_width != 0 || s.tile_height != 0;
+    const bool size_given = s.draw.tile_width != 0 || s.draw.tile_height != 0;
     if (size_given)
-        FUZZ_CHECK(s.tile_width >= 1 && s.tile_width <= 64 && s.tile_height >= 1 &&
-                   s.tile_height <= 64);
-    FUZZ_CHECK(!s.show_hidden_items || s.draw_items);
-    FUZZ_CHECK(s.enemy_mode == EnemyMode::none || s.enemy_mode == EnemyMode::drawn ||
-               s.enemy_mode == EnemyMode::random);
-    FUZZ_CHECK(!s.show_hidden_enemies || s.enemy_mode != EnemyMode::none);
-    FUZZ_CHECK(s.trick_mode == TrickMode::off || s.trick_mode == TrickMode::marks_only ||
-               s.trick_mode == TrickMode::new_tiles);
-    FUZZ_CHECK(marks_valid(s.switch_tile_marks) && marks_valid(s.change_tile_marks));
-    if (s.switch_tile_marks != 0 || s.change_tile_marks != 0)
-        FUZZ_CHECK(s.trick_mode != TrickMode::off);
-    const int direction = static_cast<int>(s.entry_direction);
+        FUZZ_CHECK(s.draw.tile_width >= 1 && s.draw.tile_width <= 64 && s.draw.tile_height >= 1 &&
+                   s.draw.tile_height <= 64);
+    FUZZ_CHECK(!s.draw.show_hidden_items || s.draw.draw_items);
+    FUZZ_CHECK(s.draw.enemy_mode == EnemyMode::none || s.draw.enemy_mode == EnemyMode::drawn ||
+               s.draw.enemy_mode == EnemyMode::random);
+    FUZZ_CHECK(!s.draw.show_hidden_enemies || s.draw.enemy_mode != EnemyMode::none);
+    FUZZ_CHECK(s.draw.trick_mode == TrickMode::off || s.draw.trick_mode == TrickMode::marks_only ||
+               s.draw.trick_mode == TrickMode::new_tiles);
+    FUZZ_CHECK(marks_valid(s.draw.switch_tile_marks) && marks_valid(s.draw.change_tile_marks));
+    if (s.draw.switch_tile_marks != 0 || s.draw.change_tile_marks != 0)
+        FUZZ_CHECK(s.draw.trick_mode != TrickMode::off);
+    const int direction = static_cast<int>(s.draw.entry_direction);
     FUZZ_CHECK(direction >= 0 && direction < entry_direction_count);
-    FUZZ_CHECK(party_order_valid(s.party_order));
+    FUZZ_CHECK(party_order_valid(s.draw.party_order));
     FUZZ_CHECK(s.dungeon_mask == all_dungeons ||
                (s.dungeon_mask >= 1 && s.dungeon_mask <= named_dungeons));
 }

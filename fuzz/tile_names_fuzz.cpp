@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     FuzzInput input{data, size};
     const bool names_line = (input.byte() & mode_names_line) != 0;
-    const int tile = static_cast<int>(input.le16() % tile_name_count);
+    const int tile = static_cast<int>(input.le16() % game_tile_count);
     const int count = static_cast<int>(input.byte());
 
     TileNames names{};
@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(status == 0 || status == -1);
         FUZZ_CHECK(status == 0 || same_names(names, before));
         if (status == 0)
-            for (int t = 0; t < tile_name_count; ++t)
+            for (int t = 0; t < game_tile_count; ++t)
                 FUZZ_CHECK(std::strcmp(names.text[t], before.text[t]) == 0 ||
                            printable_trimmed(names.text[t]));
     }

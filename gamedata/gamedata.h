@@ -1,5 +1,7 @@
-// The game's data files, read as plain files (PC/AT port) or out of a FAT12
-// floppy disk image with 1024-byte sectors (PC-9801 FDI and X68000 XDF).
+// gamedata/, on base/: the game's files as bytes, without their meaning:
+// the command line's port and disk options, the tile file's unpacking and
+// the data files, read as plain files (PC/AT port) or out of a FAT12 floppy
+// disk image with 1024-byte sectors (PC-9801 FDI and X68000 XDF).
 #pragma once
 
 #include <cstdint>
@@ -45,7 +47,7 @@ std::int32_t fat_entry(const std::uint8_t* fat, std::int32_t cluster);
 // 0, or -1 when the name does not fit the 8 + 3 form. out gets 11 bytes and a zero.
 int make_directory_name(char out[12], const char* file_name);
 
-// Both programs read their one game file alike: by port, as a plain file or
+// Every program reads a game file alike: by port, as a plain file or
 // from the image, adding "error: read map data ..." after the reader's lines.
 int read_port_file(Port port, const char* disk_image, const char* file_name,
                    std::uint8_t* buffer, int length);

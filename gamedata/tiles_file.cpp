@@ -198,7 +198,7 @@ LzwStatus decode_tile_file(const std::uint8_t* file, std::size_t size, std::uint
 
 const char* find_tile_file()
 {
-    static const char* const names[] = {"TILES.16", "tiles.16"};
+    static const char* const names[] = {tile_file_name, tile_file_folded_name};
     std::error_code ignored;
     for (const char* name : names)
         if (std::filesystem::exists(name, ignored))

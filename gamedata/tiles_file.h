@@ -6,10 +6,15 @@
 #include <cstddef>
 #include <cstdint>
 
-constexpr int tile_file_tiles = 512;
+// The file's name, and the same name as a copy from a case-folding file
+// system may have it.
+constexpr const char* tile_file_name = "TILES.16";
+constexpr const char* tile_file_folded_name = "tiles.16";
+
 constexpr int tile_file_tile_size = 16;  // pixels a side
 constexpr int tile_file_tile_bytes = tile_file_tile_size * tile_file_tile_size / 2;
-constexpr int tile_file_bytes = tile_file_tiles * tile_file_tile_bytes;  // 65536
+// The unpacked length the header declares: 512 tiles of tile_file_tile_bytes.
+constexpr int tile_file_bytes = 0x10000;
 constexpr int tile_file_header_bytes = 4;
 
 // The LZW codes with a meaning of their own, and the code space.
@@ -41,9 +46,18 @@ LzwStatus decode_lzw(const std::uint8_t* data, std::size_t size, std::uint8_t* o
 // tiles receives that many bytes.
 LzwStatus decode_tile_file(const std::uint8_t* file, std::size_t size, std::uint8_t* tiles);
 
-// The tile file of the game folder: "TILES.16", or "tiles.16" as a copy
-// from a case-folding file system may have it; null when neither is there.
+// The tile file of the game folder, by either name; null when neither is
+// there.
 const char* find_tile_file();
+
+// The colour (0..15) of pixel (column, row) of the tile in the unpacked
+// file, two pixels a byte, the left one in the upper nibble.
+inline std::uint8_t tile_file_pixel(const std::uint8_t* tiles, int tile, int column, int row)
+{
+    const std::uint8_t pair =
+        tiles[tile * tile_file_tile_bytes + row * (tile_file_tile_size / 2) + column / 2];
+    return column % 2 == 0 ? pair >> 4 : pair & 0x0F;
+}
 
 // Reads and unpacks the file at path into tiles (tile_file_bytes). 0, or -1
 // after "error: open '%s'", "error: memory exhaust!", or a line that says

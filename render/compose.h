@@ -1,3 +1,7 @@
+// render/, on dungeon/ and bitmap/: the drawing shared by the programs:
+// level maps, combat rooms (this header), tile sheets painted from the tile
+// file and the level table they are painted by.
+//
 // The drawing of a combat room into a canvas from the tile sheets, with the
 // options of what to show and the style of the run.
 #pragma once
@@ -10,25 +14,17 @@
 #include "dungeon/catalogue.h"
 #include "dungeon/room_record.h"
 #include "dungeon/sheet_layout.h"
+#include "render/room_cells.h"
 #include "render/room_options.h"
 #include "render/room_style.h"
 
 // A tile sheet converted to one byte per pixel, 16 tiles wide.
-using ShapeSheet = PixelBuffer;
-
-// The enemies a random draw of 0..5 picks.
-extern const int random_enemy_tiles[6];
+using ConvertedSheet = PixelBuffer;
 
 // Address of pixel (column, row) of the tile, or null when the sheet is
 // absent or the tile negative.
-const std::uint8_t* tile_pixel(const ShapeSheet* sheet, int tile, int column, int row,
-                               int tile_width, int tile_height, int bytes_per_pixel);
-
-// Whether a drawing with these options draws a picture for the entry of the
-// room: trick stages only in trick mode, and an entrance only into a room
-// that has it.
-bool entry_is_drawn(const RoomEntry* entry, const CombatRoom* room,
-                    const RoomDrawOptions* options);
+const std::uint8_t* sheet_tile_pixel(const ConvertedSheet* sheet, int tile, int column, int row,
+                                     int tile_width, int tile_height, int bytes_per_pixel);
 
 // Whether the options draw any cell half-toned: hidden cells showing their
 // figures, or the plain cells of a half-toned trick run.
@@ -38,34 +34,16 @@ bool rooms_tone_cells(const RoomDrawOptions* options);
 // but those of value 0 through the style's half-tone table: half-toned cells
 // are copied from it, not looked up pixel by pixel. Both sheets are
 // sheet_width pixels wide.
-void tone_area(const RoomStyle* style, const ShapeSheet* sheet, std::size_t sheet_width,
-               const PictureArea& area, ShapeSheet* toned);
-
-// The tiles compose_room lays on a cell, layer by layer; -1 where a layer
-// shows nothing.
-struct RoomCellTiles {
-    int terrain;
-    int item;
-    int enemy;  // a monster or a member of the party
-};
-
-// The tiles of every cell of the room, [y][x], as compose_room resolves them.
-void resolve_room_tiles(const CombatRoom* room, const RoomEntry* entry,
-                        const RoomDrawOptions* options,
-                        RoomCellTiles tiles[room_cells][room_cells]);
-
-// Sets used[tile] for every tile of the sheets that compose_room reads to
-// draw the room with these options: the layers of each cell.
-void mark_room_tiles(const CombatRoom* room, const RoomEntry* entry,
-                     const RoomDrawOptions* options, bool used[room_sheet_tiles]);
+void tone_area(const RoomStyle* style, const ConvertedSheet* sheet, std::size_t sheet_width,
+               const PictureArea& area, ConvertedSheet* toned);
 
 // The sheets a room is drawn from, in the style's palette. The toned sheet,
-// tone_area of the shape sheet, may be null when rooms_tone_cells is false;
+// tone_area of the room sheet, may be null when rooms_tone_cells is false;
 // the mask (0 opaque, 1 transparent) is null without one.
 struct RoomTiles {
-    const ShapeSheet* shape;
-    const ShapeSheet* toned;
-    const ShapeSheet* mask;
+    const ConvertedSheet* sheet;
+    const ConvertedSheet* toned;
+    const ConvertedSheet* mask;
 };
 
 // Draws the room for the entry into every pixel of the canvas (11 x 11 tiles

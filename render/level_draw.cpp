@@ -6,15 +6,6 @@
 #include "dungeon/dungeons.h"
 #include "dungeon/sheet_layout.h"
 
-int level_sheet_tile(int byte, int dungeon)
-{
-    if (byte == 255)
-        return dungeons[dungeon].tile_for_255;
-    if (byte == 192)
-        return dungeons[dungeon].tile_for_192;
-    return byte;
-}
-
 int load_level_sheet(const SheetInput& input, LevelSheet* sheet)
 {
     if (take_sheet(input, &sheet->header, &sheet->palette, &sheet->pixels) < 0)

@@ -9,7 +9,7 @@
 #include "bitmap/bitmap.h"
 #include "render/sheet_input.h"
 
-// The shape sheet with the sizes of its tiles.
+// The level sheet with the sizes of its tiles.
 struct LevelSheet {
     BitmapHeader header;
     OwnedBuffer palette;
@@ -22,11 +22,6 @@ struct LevelSheet {
 // Reads (or takes) and checks the sheet. 0, or -1 after the reader's or the
 // check's lines.
 int load_level_sheet(const SheetInput& input, LevelSheet* sheet);
-
-// The sheet's tile that draws the byte in the dungeon (0..7): the byte
-// itself, but for bytes 192 and 255, which some dungeons draw with tiles of
-// their own.
-int level_sheet_tile(int byte, int dungeon);
 
 // A buffer for one level picture in the sheet's pixel format, or null after
 // "error: memory exhaust!".

@@ -1,6 +1,6 @@
 // A tiny font of our own, 3 x 5 pixels a glyph: digits, capital letters and
 // "?", "-" and "+", for tile ids on the template sheets and labels on the
-// level map sheet.
+// level sheet.
 #pragma once
 
 constexpr int glyph_width = 3;

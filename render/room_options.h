@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dungeon/entry_direction.h"
+#include "dungeon/room_record.h"
 
 // Bits of switch_tile_marks and change_tile_marks.
 constexpr int mark_border = 1;
@@ -15,14 +16,14 @@ constexpr int mark_bg_mesh = 8;
 // the trigger puts there, with marks_only they keep their stored tiles.
 enum class TrickMode { off, marks_only, new_tiles };
 
-// With random, each enemy that stands for a random pick is drawn as the
-// enemy the random draws pick for it.
+// With random, each random small monster is drawn as the monster the
+// random draws pick for it.
 enum class EnemyMode { none, drawn, random };
 
-constexpr int party_slots = 6;
 // The party members in the slots when nothing else is asked.
-constexpr int default_party_order[party_slots] = {0, 1, 2, 3, 1, 2};
-constexpr int random_draw_count = 4;
+constexpr int default_party_order[room_party_slots] = {0, 1, 2, 3, 1, 2};
+// One draw for each of the random small monsters' units.
+constexpr int random_draw_count = last_random_monster_byte - first_random_monster_byte + 1;
 
 struct RoomDrawOptions {
     int tile_width;   // pixels of a tile of the sheets
@@ -40,6 +41,8 @@ struct RoomDrawOptions {
     int switch_tile_marks;
     int change_tile_marks;
     EntryDirection entry_direction;
-    int party_order[party_slots];           // 0..3, or -1 for an empty slot
-    int random_draws[random_draw_count];    // 0..5: the picks of the random enemies
+    int party_order[room_party_slots];      // 0..3, or -1 for an empty slot
+    int random_draws[random_draw_count];    // 0..5: the picks of the random monsters
+
+    friend bool operator==(const RoomDrawOptions&, const RoomDrawOptions&) = default;
 };

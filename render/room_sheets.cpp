@@ -41,10 +41,10 @@ const PixelBuffer* sheet_as_read(const SheetSource* source, const OwnedBuffer& c
     return source->pixels != nullptr ? source->pixels.get() : converted.get();
 }
 
-// The shape sheet is exactly 16 tiles wide; rows of tiles below the 32nd
+// The room sheet is exactly 16 tiles wide; rows of tiles below the 32nd
 // are allowed and never used.
-bool shape_sheet_fits(std::int64_t width, std::int64_t height, std::int64_t tile_width,
-                      std::int64_t tile_height)
+bool room_sheet_fits(std::int64_t width, std::int64_t height, std::int64_t tile_width,
+                     std::int64_t tile_height)
 {
     return tile_width > 0 && tile_height > 0 && width == sheet_tile_columns * tile_width &&
            height >= room_sheet_tile_rows * tile_height;
@@ -52,7 +52,7 @@ bool shape_sheet_fits(std::int64_t width, std::int64_t height, std::int64_t tile
 
 int allocate_toned_sheet(RoomSheets* sheets)
 {
-    const BitmapHeader* header = &sheets->shape_source.header;
+    const BitmapHeader* header = &sheets->room_source.header;
     std::size_t size = 0;
     sheets->toned_sheet.reset(allocate_pixel_buffer(&size, header->width, header->height));
     if (sheets->toned_sheet == nullptr) {
@@ -73,11 +73,11 @@ void ready_tile(RoomSheets* sheets, const RoomStyle* style, const RoomDrawOption
     const PictureArea area = {static_cast<std::size_t>(tile % sheet_tile_columns) * width,
                               static_cast<std::size_t>(tile / sheet_tile_columns) * height,
                               width, height};
-    SheetSource* shape = &sheets->shape_source;
-    convert_area(&shape->conversion, sheet_as_read(shape, sheets->shape_sheet), sheet_width, area,
-                 sheets->shape_sheet.get());
+    SheetSource* room = &sheets->room_source;
+    convert_area(&room->conversion, sheet_as_read(room, sheets->room_sheet), sheet_width, area,
+                 sheets->room_sheet.get());
     if (sheets->toned_sheet != nullptr)
-        tone_area(style, sheets->shape_sheet.get(), sheet_width, area, sheets->toned_sheet.get());
+        tone_area(style, sheets->room_sheet.get(), sheet_width, area, sheets->toned_sheet.get());
     SheetSource* mask = &sheets->mask_source;
     if (sheets->mask_sheet != nullptr)
         convert_area(&mask->conversion, sheet_as_read(mask, sheets->mask_sheet), sheet_width, area,
@@ -87,20 +87,20 @@ void ready_tile(RoomSheets* sheets, const RoomStyle* style, const RoomDrawOption
 
 }  // namespace
 
-int load_shape_sheet(RoomSheets* sheets, const SheetInput& input, const RoomStyle* style,
-                     bool tone_cells, int* tile_width, int* tile_height)
+int load_room_sheet(RoomSheets* sheets, const SheetInput& input, const RoomStyle* style,
+                    bool tone_cells, int* tile_width, int* tile_height)
 {
-    SheetSource* source = &sheets->shape_source;
+    SheetSource* source = &sheets->room_source;
     if (take_sheet(input, &source->header, &source->palette, &source->pixels) < 0)
         return -1;
-    if (prepare_conversion(source, input.path, 8, style->palette, &sheets->shape_sheet) < 0)
+    if (prepare_conversion(source, input.path, 8, style->palette, &sheets->room_sheet) < 0)
         return -1;
     const BitmapHeader* header = &source->header;
     if (*tile_width == 0) {
         *tile_width = header->width / sheet_tile_columns;
         *tile_height = header->height / room_sheet_tile_rows;
     }
-    if (!shape_sheet_fits(header->width, header->height, *tile_width, *tile_height)) {
+    if (!room_sheet_fits(header->width, header->height, *tile_width, *tile_height)) {
         print_message("error: shape size\n");
         return -1;
     }
@@ -125,15 +125,15 @@ int load_mask_sheet(RoomSheets* sheets, const SheetInput& input, int tile_width,
 
 RoomTiles room_tiles(const RoomSheets& sheets)
 {
-    return {sheets.shape_sheet.get(), sheets.toned_sheet.get(), sheets.mask_sheet.get()};
+    return {sheets.room_sheet.get(), sheets.toned_sheet.get(), sheets.mask_sheet.get()};
 }
 
 void ready_room_tiles(RoomSheets* sheets, const RoomStyle* style, const CombatRoom* room,
                       const RoomEntry* entry, const RoomDrawOptions* options)
 {
-    bool used[room_sheet_tiles] = {};
+    bool used[game_tile_count] = {};
     mark_room_tiles(room, entry, options, used);
-    for (int tile = 0; tile < room_sheet_tiles; ++tile)
+    for (int tile = 0; tile < game_tile_count; ++tile)
         if (used[tile] && !sheets->tile_ready[tile])
             ready_tile(sheets, style, options, tile);
 }

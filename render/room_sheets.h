@@ -24,20 +24,20 @@ struct SheetSource {
 // The record owns every buffer it holds, so each one is freed on every way
 // out of the run.
 struct RoomSheets {
-    SheetSource shape_source;
+    SheetSource room_source;
     SheetSource mask_source;
-    OwnedBuffer shape_sheet;    // indices of the style's palette, in the tiles made ready
-    OwnedBuffer toned_sheet;    // the shape sheet half-toned; null when no cell is
+    OwnedBuffer room_sheet;    // indices of the style's palette, in the tiles made ready
+    OwnedBuffer toned_sheet;    // the room sheet half-toned; null when no cell is
     OwnedBuffer mask_sheet;     // 0 opaque, 1 transparent; null without a mask
-    bool tile_ready[room_sheet_tiles];
+    bool tile_ready[game_tile_count];
 };
 
-// Reads (or takes) the shape sheet and sets up its conversion onto the
+// Reads (or takes) the room sheet and sets up its conversion onto the
 // style's palette, fixes the tile size (taken from the sheet when
 // *tile_width is 0) and makes room for the toned sheet when tone_cells.
 // 0 or -1.
-int load_shape_sheet(RoomSheets* sheets, const SheetInput& input, const RoomStyle* style,
-                     bool tone_cells, int* tile_width, int* tile_height);
+int load_room_sheet(RoomSheets* sheets, const SheetInput& input, const RoomStyle* style,
+                    bool tone_cells, int* tile_width, int* tile_height);
 // Reads (or takes) and checks the mask sheet, when the input names one, and
 // sets up its conversion. 0 or -1.
 int load_mask_sheet(RoomSheets* sheets, const SheetInput& input, int tile_width, int tile_height);

@@ -5,6 +5,7 @@
 #include "base/buffer.h"
 #include "base/message.h"
 #include "bitmap/bmp_layout.h"
+#include "dungeon/dungeons.h"
 #include "gamedata/tiles_file.h"
 #include "render/pixel_font.h"
 
@@ -34,28 +35,10 @@ const Palette mask_palette[2 * 4] = {
 
 namespace {
 
-// Sheet tiles of the level map sheet's last row that stand in for a map
-// byte in some dungeons draw what that byte means. The scenery wall 192 shows
-// a skeleton in the first three dungeons below, a cave-in in Shame and
-// Hythloth and a stalactite elsewhere (tile 192 itself).
-struct StandIn {
-    int sheet_tile;
-    int byte;
-};
-constexpr StandIn plan_stand_ins[] = {
-    {256, 192},  // Deceit, Wrong and Covetous
-    {257, 192},  // Shame and Hythloth
-    {271, 255},  // Doom
-};
+static_assert(game_tile_count * tile_file_tile_bytes == tile_file_bytes,
+              "the tile file holds every game tile");
 
-std::uint8_t tile_pixel(const std::uint8_t* tiles, int tile, int column, int row)
-{
-    std::uint8_t pair = tiles[tile * tile_file_tile_bytes + row * (tile_file_tile_size / 2) +
-                              column / 2];
-    return column % 2 == 0 ? pair >> 4 : pair & 0x0F;
-}
-
-PixelBuffer* sheet_cell(PixelBuffer* sheet, int sheet_tile)
+PixelBuffer* sheet_tile_top(PixelBuffer* sheet, int sheet_tile)
 {
     return sheet + (sheet_tile / sheet_tile_columns) * sheet_tile_size * sheet_width +
            (sheet_tile % sheet_tile_columns) * sheet_tile_size;
@@ -63,17 +46,17 @@ PixelBuffer* sheet_cell(PixelBuffer* sheet, int sheet_tile)
 
 void copy_tile(const std::uint8_t* tiles, int tile, PixelBuffer* sheet, int sheet_tile)
 {
-    PixelBuffer* target = sheet_cell(sheet, sheet_tile);
+    PixelBuffer* target = sheet_tile_top(sheet, sheet_tile);
     for (int row = 0; row < sheet_tile_size; ++row)
         for (int column = 0; column < sheet_tile_size; ++column)
-            target[row * sheet_width + column] = tile_pixel(tiles, tile, column, row);
+            target[row * sheet_width + column] = tile_file_pixel(tiles, tile, column, row);
 }
 
 // The label in the middle of the tile, on a paper box one pixel wider all
 // round, cut at the tile's edges.
 void print_label(const char* text, PixelBuffer* sheet, int sheet_tile)
 {
-    PixelBuffer* target = sheet_cell(sheet, sheet_tile);
+    PixelBuffer* target = sheet_tile_top(sheet, sheet_tile);
     int left = (sheet_tile_size - text_width(text)) / 2;
     int top = (sheet_tile_size - glyph_height) / 2;
     for (int row = top - 1; row <= top + glyph_height; ++row) {
@@ -86,12 +69,12 @@ void print_label(const char* text, PixelBuffer* sheet, int sheet_tile)
     }
 }
 
-void paint_plan_tile(const std::uint8_t* tiles, const PlanTable* table, int byte,
-                     PixelBuffer* sheet, int sheet_tile)
+void paint_level_tile(const std::uint8_t* tiles, const LevelTable* table, int byte,
+                      PixelBuffer* sheet, int sheet_tile)
 {
     copy_tile(tiles, table->cells[byte].tile, sheet, sheet_tile);
-    char text[plan_label_text_bytes];
-    plan_label_text(table, byte, text);
+    char text[level_label_text_bytes];
+    level_label_text(table, byte, text);
     if (text[0] != '\0')
         print_label(text, sheet, sheet_tile);
 }
@@ -115,33 +98,37 @@ bool open_sheet(PaintedSheet* sheet, std::int32_t height, std::uint16_t bit_coun
 
 }  // namespace
 
-void paint_cell_sheet(const std::uint8_t* tiles, PixelBuffer* sheet)
+void paint_room_sheet(const std::uint8_t* tiles, PixelBuffer* sheet)
 {
-    for (int tile = 0; tile < tile_file_tiles; ++tile)
+    for (int tile = 0; tile < game_tile_count; ++tile)
         copy_tile(tiles, tile, sheet, tile);
 }
 
-void paint_plan_sheet(const std::uint8_t* tiles, const PlanTable* table, PixelBuffer* sheet)
+void paint_level_sheet(const std::uint8_t* tiles, const LevelTable* table, PixelBuffer* sheet)
 {
-    std::memset(sheet, 0, static_cast<std::size_t>(sheet_width) * plan_sheet_height);
-    for (int byte = 0; byte < plan_table_bytes; ++byte)
-        paint_plan_tile(tiles, table, byte, sheet, byte);
-    for (const StandIn& stand_in : plan_stand_ins)
-        paint_plan_tile(tiles, table, stand_in.byte, sheet, stand_in.sheet_tile);
+    std::memset(sheet, 0, static_cast<std::size_t>(sheet_width) * level_sheet_height);
+    for (int byte = 0; byte < level_table_bytes; ++byte)
+        paint_level_tile(tiles, table, byte, sheet, byte);
+    // The last row: the tiles some dungeons draw a byte with, each showing
+    // what that byte means.
+    for (int dungeon = 0; dungeon < map_dungeons; ++dungeon)
+        for (int byte = 0; byte < level_table_bytes; ++byte)
+            if (level_sheet_tile(byte, dungeon) != byte)
+                paint_level_tile(tiles, table, byte, sheet, level_sheet_tile(byte, dungeon));
 }
 
-void paint_cell_mask(const std::uint8_t* tiles, PixelBuffer* mask)
+void paint_room_mask(const std::uint8_t* tiles, PixelBuffer* mask)
 {
-    std::memset(mask, 0, static_cast<std::size_t>(sheet_width) * cell_sheet_height);
-    for (int tile = object_tile_base; tile < tile_file_tiles; ++tile) {
-        PixelBuffer* target = sheet_cell(mask, tile);
+    std::memset(mask, 0, static_cast<std::size_t>(sheet_width) * room_sheet_height);
+    for (int tile = unit_tile_base; tile < game_tile_count; ++tile) {
+        PixelBuffer* target = sheet_tile_top(mask, tile);
         for (int row = 0; row < sheet_tile_size; ++row)
             for (int column = 0; column < sheet_tile_size; ++column)
-                target[row * sheet_width + column] = tile_pixel(tiles, tile, column, row) == 0;
+                target[row * sheet_width + column] = tile_file_pixel(tiles, tile, column, row) == 0;
     }
 }
 
-int paint_tile_file_sheets(const char* path, const PlanTable* table, TileSheets* sheets)
+int paint_tile_file_sheets(const char* path, const LevelTable* table, TileSheets* sheets)
 {
     OwnedBuffer tiles(allocate_buffer(tile_file_bytes));
     if (!tiles) {
@@ -153,16 +140,16 @@ int paint_tile_file_sheets(const char* path, const PlanTable* table, TileSheets*
     return make_tile_sheets(tiles.get(), table, sheets);
 }
 
-int make_tile_sheets(const std::uint8_t* tiles, const PlanTable* table, TileSheets* sheets)
+int make_tile_sheets(const std::uint8_t* tiles, const LevelTable* table, TileSheets* sheets)
 {
-    if (!open_sheet(&sheets->cell, cell_sheet_height, sheet_bit_count, ega_palette) ||
-        !open_sheet(&sheets->plan, plan_sheet_height, sheet_bit_count, ega_palette) ||
-        !open_sheet(&sheets->mask, cell_sheet_height, mask_bit_count, mask_palette)) {
+    if (!open_sheet(&sheets->room, room_sheet_height, sheet_bit_count, ega_palette) ||
+        !open_sheet(&sheets->level, level_sheet_height, sheet_bit_count, ega_palette) ||
+        !open_sheet(&sheets->mask, room_sheet_height, mask_bit_count, mask_palette)) {
         print_out_of_memory();
         return -1;
     }
-    paint_cell_sheet(tiles, sheets->cell.pixels.get());
-    paint_plan_sheet(tiles, table, sheets->plan.pixels.get());
-    paint_cell_mask(tiles, sheets->mask.pixels.get());
+    paint_room_sheet(tiles, sheets->room.pixels.get());
+    paint_level_sheet(tiles, table, sheets->level.pixels.get());
+    paint_room_mask(tiles, sheets->mask.pixels.get());
     return 0;
 }

@@ -1,7 +1,7 @@
-// The tile sheets of both programs, painted from the game's own tile file:
-// the room sheet (the 512 tiles in the file's order), the level map sheet (a
-// tile for each level map byte, by a plan table) and the mask sheet that goes
-// with the room sheet.
+// The tile sheets, painted from the game's own tile file: the room sheet
+// (the game's tiles in the file's order), the level sheet (a tile for each
+// level map byte, by a level table) and the mask sheet that goes with the
+// room sheet.
 #pragma once
 
 #include <cstdint>
@@ -10,13 +10,13 @@
 #include "bitmap/bitmap.h"
 #include "dungeon/sheet_layout.h"
 #include "gamedata/tiles_file.h"
-#include "render/plan_table.h"
+#include "render/level_table.h"
 
 // The painted sheets keep the tile file's own tile size.
 constexpr int sheet_tile_size = tile_file_tile_size;
 constexpr int sheet_width = sheet_tile_columns * sheet_tile_size;
-constexpr int cell_sheet_height = room_sheet_tile_rows * sheet_tile_size;
-constexpr int plan_sheet_height = level_sheet_tile_rows * sheet_tile_size;
+constexpr int room_sheet_height = room_sheet_tile_rows * sheet_tile_size;
+constexpr int level_sheet_height = level_sheet_tile_rows * sheet_tile_size;
 constexpr int sheet_bit_count = 4;
 constexpr int mask_bit_count = 1;
 
@@ -32,11 +32,11 @@ extern const Palette mask_palette[2 * 4];
 
 // Each takes the unpacked tile file (tile_file_bytes) and fills a picture of
 // one byte per pixel, rows top down, sheet_width pixels wide.
-void paint_cell_sheet(const std::uint8_t* tiles, PixelBuffer* sheet);
-void paint_plan_sheet(const std::uint8_t* tiles, const PlanTable* table, PixelBuffer* sheet);
+void paint_room_sheet(const std::uint8_t* tiles, PixelBuffer* sheet);
+void paint_level_sheet(const std::uint8_t* tiles, const LevelTable* table, PixelBuffer* sheet);
 // White (1, transparent) on the black pixels of item and enemy tiles, black
 // (0, opaque) on all other pixels and on the whole terrain rows.
-void paint_cell_mask(const std::uint8_t* tiles, PixelBuffer* mask);
+void paint_room_mask(const std::uint8_t* tiles, PixelBuffer* mask);
 
 // A sheet as the library's reader gives a picture file: the header its file
 // has, the whole palette (four bytes an entry) and one byte per pixel, rows
@@ -49,16 +49,16 @@ struct PaintedSheet {
 };
 
 struct TileSheets {
-    PaintedSheet cell;  // 4 bits, EGA colours
-    PaintedSheet plan;  // 4 bits, EGA colours
+    PaintedSheet room;   // 4 bits, EGA colours
+    PaintedSheet level;  // 4 bits, EGA colours
     PaintedSheet mask;  // 1 bit, black opaque and white transparent
 };
 
 // Paints all three sheets from the unpacked tile file (tile_file_bytes) and
 // the table, so that a caller needs no sheet file. 0, or -1 after
 // "error: memory exhaust!" (what was made is freed with *sheets).
-int make_tile_sheets(const std::uint8_t* tiles, const PlanTable* table, TileSheets* sheets);
+int make_tile_sheets(const std::uint8_t* tiles, const LevelTable* table, TileSheets* sheets);
 
 // Reads the tile file at path and paints the three sheets from it. 0, or -1
 // after the lines of read_tile_file or make_tile_sheets.
-int paint_tile_file_sheets(const char* path, const PlanTable* table, TileSheets* sheets);
+int paint_tile_file_sheets(const char* path, const LevelTable* table, TileSheets* sheets);

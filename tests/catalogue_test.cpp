@@ -146,7 +146,7 @@ TEST(RoomCatalogue, ListsFiredTriggersUsedFirstAndApartFromTheActiveOnes)
             }
             EXPECT_FALSE(ended) << "entry " << i << ": trigger after an empty place";
             EXPECT_GE(f, 1) << "entry " << i;
-            EXPECT_LE(f, trigger_count) << "entry " << i;
+            EXPECT_LE(f, room_trigger_slots) << "entry " << i;
             EXPECT_TRUE(fired.insert(f).second) << "entry " << i << ": trigger " << f << " twice";
             EXPECT_EQ(e.trigger_mask & 1 << (f - 1), 0)
                 << "entry " << i << ": trigger " << f << " both fired and active";
@@ -187,7 +187,7 @@ TEST(RoomCatalogue, RemapsOnlyWithTriggerNumbersUsedOnce)
             if (t == 0)
                 continue;
             EXPECT_GE(t, 1);
-            EXPECT_LE(t, trigger_count);
+            EXPECT_LE(t, room_trigger_slots);
             EXPECT_TRUE(used.insert(t).second) << remap.dungeon << "/" << remap.room;
         }
     }

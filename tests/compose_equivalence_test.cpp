@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "dungeon/catalogue.h"
+#include "dungeon/figure_tiles.h"
 #include "dungeon/room_record.h"
 #include "render/compose.h"
 #include "render/room_style.h"
@@ -21,7 +22,7 @@ struct ReferenceCell {
     int terrain_tile;
     int raw_terrain;
     int item_tile;
-    int enemy_tile;
+    int figure_tile;
     bool is_switch;
     bool is_change;
     bool is_hidden;
@@ -100,7 +101,7 @@ void reference_triggers(const CombatRoom* room, const RoomEntry& entry, TrickMod
 int reference_enemy(int t, const RoomDrawOptions& settings)
 {
     if (settings.enemy_mode == EnemyMode::random && t >= 492 && t <= 495)
-        return random_enemy_tiles[settings.random_draws[t - 492]];
+        return random_monster_picks[settings.random_draws[t - 492]];
     if (settings.mimic && t == 424)
         return 425;
     if (t == 480)
@@ -132,43 +133,43 @@ ReferenceCell reference_resolve(const CombatRoom* room, const RoomEntry& entry,
     cell.raw_terrain = room[32 * y + x];
     cell.terrain_tile = cell.raw_terrain;
     cell.item_tile = -1;
-    cell.enemy_tile = -1;
+    cell.figure_tile = -1;
     if (settings.trick_mode != TrickMode::off)
         reference_triggers(room, entry, settings.trick_mode, x, y, &cell);
     if (settings.enemy_mode != EnemyMode::none || settings.draw_items) {
         for (int j = 0; j < 16; ++j) {
-            const int stored = room[room_object_tile + j];
-            if (stored == 0 || room[room_object_x + j] != x || room[room_object_y + j] != y)
+            const int stored = room[room_unit_tile + j];
+            if (stored == 0 || room[room_unit_x + j] != x || room[room_unit_y + j] != y)
                 continue;
             const int t = stored + 256;
             if (t <= 319) {
                 if (settings.draw_items)
                     cell.item_tile = t;
             } else if (settings.enemy_mode != EnemyMode::none) {
-                cell.enemy_tile = reference_enemy(t, settings);
+                cell.figure_tile = reference_enemy(t, settings);
             }
         }
     }
     if (settings.hide_enemy_on_change_tile && cell.is_change && !hidden_terrain(cell.raw_terrain))
-        cell.enemy_tile = -1;
+        cell.figure_tile = -1;
     if (settings.entry_direction != EntryDirection::none) {
         const std::uint8_t* xs = party_x(room, settings.entry_direction);
         const std::uint8_t* ys = party_y(room, settings.entry_direction);
         for (int m = 0; m < 6 && settings.party_order[m] >= 0; ++m)
             if (xs[m] == x && ys[m] == y)
-                cell.enemy_tile = 320 + 4 * ((settings.party_order[m] - 1) & 3);
+                cell.figure_tile = 320 + 4 * ((settings.party_order[m] - 1) & 3);
     }
-    const int e = cell.enemy_tile;
+    const int e = cell.figure_tile;
     if (settings.change_pose && ((e >= 320 && e <= 351) || (e >= 360 && e <= 367)))
-        cell.enemy_tile = reference_pose(e, cell.terrain_tile);
-    if (settings.hide_item_under_enemy && cell.item_tile >= 0 && cell.enemy_tile >= 0)
+        cell.figure_tile = reference_pose(e, cell.terrain_tile);
+    if (settings.hide_item_under_enemy && cell.item_tile >= 0 && cell.figure_tile >= 0)
         cell.item_tile = -1;
     if (hidden_terrain(cell.terrain_tile)) {
         cell.is_hidden = true;
         if (!settings.show_hidden_items)
             cell.item_tile = -1;
         if (!settings.show_hidden_enemies)
-            cell.enemy_tile = -1;
+            cell.figure_tile = -1;
     }
     return cell;
 }
@@ -184,7 +185,7 @@ const std::uint8_t* reference_row(const std::uint8_t* sheet, int tile, int r, in
 }
 
 void reference_cell_pixels(const ReferenceCell& cell, const RoomDrawOptions& settings,
-                           const RoomStyle& style, const std::uint8_t* shape, const std::uint8_t* mask,
+                           const RoomStyle& style, const std::uint8_t* room_sheet, const std::uint8_t* mask,
                            std::uint8_t* canvas, int x, int y, Coverage* seen)
 {
     const int w = settings.tile_width;
@@ -192,19 +193,19 @@ void reference_cell_pixels(const ReferenceCell& cell, const RoomDrawOptions& set
     const int sw = cell.is_switch ? settings.switch_tile_marks : 0;
     const int cw = cell.is_change ? settings.change_tile_marks : 0;
     seen->marked_cells += cell.is_switch || cell.is_change;
-    seen->hidden_figures += cell.is_hidden && (cell.item_tile >= 0 || cell.enemy_tile >= 0);
+    seen->hidden_figures += cell.is_hidden && (cell.item_tile >= 0 || cell.figure_tile >= 0);
     seen->marked_hidden_figures += cell.is_hidden && (cell.is_switch || cell.is_change) &&
-                                   (cell.item_tile >= 0 || cell.enemy_tile >= 0);
+                                   (cell.item_tile >= 0 || cell.figure_tile >= 0);
     const bool dim_all = settings.trick_mode != TrickMode::off && settings.half_tone &&
                          !cell.is_switch && !cell.is_change;
     seen->dimmed_cells += dim_all;
 
     for (int r = 0; r < h; ++r) {
-        const std::uint8_t* terrain_row = reference_row(shape, cell.terrain_tile, r, w, h);
-        const std::uint8_t* item_row = reference_row(shape, cell.item_tile, r, w, h);
+        const std::uint8_t* terrain_row = reference_row(room_sheet, cell.terrain_tile, r, w, h);
+        const std::uint8_t* item_row = reference_row(room_sheet, cell.item_tile, r, w, h);
         const std::uint8_t* item_mask = reference_row(mask, cell.item_tile, r, w, h);
-        const std::uint8_t* enemy_row = reference_row(shape, cell.enemy_tile, r, w, h);
-        const std::uint8_t* enemy_mask = reference_row(mask, cell.enemy_tile, r, w, h);
+        const std::uint8_t* figure_row = reference_row(room_sheet, cell.figure_tile, r, w, h);
+        const std::uint8_t* enemy_mask = reference_row(mask, cell.figure_tile, r, w, h);
         for (int c = 0; c < w; ++c) {
             const bool border = c < 2 || c >= w - 2 || r < 2 || r >= h - 2;
             const bool odd = (c + r) % 2 == 1;
@@ -219,8 +220,8 @@ void reference_cell_pixels(const ReferenceCell& cell, const RoomDrawOptions& set
                 v = style.marks[1];
             } else if (cell.is_change && (cw & 2) && odd) {
                 v = style.marks[4];
-            } else if (enemy_row != nullptr && (enemy_mask == nullptr || enemy_mask[c] == 0)) {
-                v = enemy_row[c];
+            } else if (figure_row != nullptr && (enemy_mask == nullptr || enemy_mask[c] == 0)) {
+                v = figure_row[c];
                 half = cell.is_hidden;
                 mark = false;
                 seen->masked_figure_pixels += enemy_mask != nullptr;
@@ -254,13 +255,13 @@ void reference_cell_pixels(const ReferenceCell& cell, const RoomDrawOptions& set
 
 void reference_compose(const CombatRoom* room, const RoomEntry& entry,
                        const RoomDrawOptions& settings, const RoomStyle& style,
-                       const std::uint8_t* shape,
+                       const std::uint8_t* room_sheet,
                        const std::uint8_t* mask, std::uint8_t* canvas, Coverage* seen)
 {
     for (int y = 0; y < 11; ++y)
         for (int x = 0; x < 11; ++x)
             reference_cell_pixels(reference_resolve(room, entry, settings, x, y), settings, style,
-                                  shape, mask, canvas, x, y, seen);
+                                  room_sheet, mask, canvas, x, y, seen);
 }
 
 using Random = std::mt19937;
@@ -296,8 +297,8 @@ int random_terrain(Random& random)
     return pick(random, 0, 255);
 }
 
-// Stored object bytes: none, items, enemies with substitutes, posing figures.
-int random_object(Random& random)
+// Stored unit bytes: none, items, monsters with substitutes, posing figures.
+int random_unit(Random& random)
 {
     static const std::vector<int> special = {168, 224, 244, 248, 236, 237, 238, 239};
     switch (pick(random, 0, 4)) {
@@ -325,10 +326,10 @@ std::vector<std::uint8_t> random_room(Random& random)
         for (int field : fields)
             room[field + k] = static_cast<std::uint8_t>(coordinate(random));
     }
-    for (int j = 0; j < room_object_slots; ++j) {
-        room[room_object_tile + j] = static_cast<std::uint8_t>(random_object(random));
-        room[room_object_x + j] = static_cast<std::uint8_t>(coordinate(random));
-        room[room_object_y + j] = static_cast<std::uint8_t>(coordinate(random));
+    for (int j = 0; j < room_unit_slots; ++j) {
+        room[room_unit_tile + j] = static_cast<std::uint8_t>(random_unit(random));
+        room[room_unit_x + j] = static_cast<std::uint8_t>(coordinate(random));
+        room[room_unit_y + j] = static_cast<std::uint8_t>(coordinate(random));
     }
     for (EntryDirection direction : entrance_directions) {
         for (int m = 0; m < room_party_slots; ++m) {
@@ -397,8 +398,8 @@ void randomise_tables(Random& random, RoomStyle* style, int draws[random_draw_co
         draws[i] = pick(random, 0, 5);
 }
 
-// Shape pixels, a quarter of them 0.
-std::vector<std::uint8_t> random_shape_sheet(Random& random, int width, int height)
+// Room sheet pixels, a quarter of them 0.
+std::vector<std::uint8_t> random_room_sheet(Random& random, int width, int height)
 {
     std::vector<std::uint8_t> sheet(static_cast<std::size_t>(16 * width) * 32 * height);
     for (std::uint8_t& pixel : sheet) {
@@ -432,13 +433,13 @@ constexpr std::uint8_t unwritten = 0xA5;
 // flipped: a run converts only the marked tiles, so a drawing that read
 // another one would come out different.
 std::vector<std::uint8_t> spoil_unmarked_tiles(std::vector<std::uint8_t> sheet,
-                                               const bool used[room_sheet_tiles], int width,
+                                               const bool used[game_tile_count], int width,
                                                int height, std::uint8_t flip)
 {
     const std::size_t sheet_width = static_cast<std::size_t>(16 * width);
     for (std::size_t i = 0; i < sheet.size(); ++i) {
         const std::size_t tile = i / sheet_width / height * 16 + i % sheet_width / width;
-        if (tile >= room_sheet_tiles || !used[tile])
+        if (tile >= game_tile_count || !used[tile])
             sheet[i] ^= flip;
     }
     return sheet;
@@ -481,12 +482,12 @@ void compare_random_room(std::uint32_t seed, int tile_width, int tile_height, Co
         settings.tile_height = tile_height;
     const int width = settings.tile_width;
     const int height = settings.tile_height;
-    const std::vector<std::uint8_t> shape = random_shape_sheet(random, width, height);
+    const std::vector<std::uint8_t> room_sheet = random_room_sheet(random, width, height);
     const std::vector<std::uint8_t> mask = random_mask_sheet(random, width, height);
     // Toned cells come from the toned sheet, which is left out when the
     // settings tone no cell.
-    std::vector<std::uint8_t> toned(shape.size());
-    tone_area(&style, shape.data(), shape.size(), {0, 0, shape.size(), 1}, toned.data());
+    std::vector<std::uint8_t> toned(room_sheet.size());
+    tone_area(&style, room_sheet.data(), room_sheet.size(), {0, 0, room_sheet.size(), 1}, toned.data());
     const std::uint8_t* toned_sheet = rooms_tone_cells(&settings) ? toned.data() : nullptr;
     const std::size_t canvas_size = static_cast<std::size_t>(121) * width * height;
 
@@ -494,26 +495,26 @@ void compare_random_room(std::uint32_t seed, int tile_width, int tile_height, Co
     for (const std::uint8_t* mask_sheet : mask_sheets) {
         std::vector<std::uint8_t> expected(canvas_size, unwritten);
         std::vector<std::uint8_t> actual(canvas_size, unwritten);
-        reference_compose(room.data(), entry, settings, style, shape.data(), mask_sheet,
+        reference_compose(room.data(), entry, settings, style, room_sheet.data(), mask_sheet,
                           expected.data(), seen);
-        compose_room(room.data(), &entry, &settings, &style, {shape.data(), toned_sheet, mask_sheet},
+        compose_room(room.data(), &entry, &settings, &style, {room_sheet.data(), toned_sheet, mask_sheet},
                      actual.data());
         EXPECT_EQ(first_difference(expected, actual, width, height), "")
             << "seed " << seed << (mask_sheet != nullptr ? " with" : " without")
             << " mask, tiles " << width << " x " << height;
     }
 
-    bool used[room_sheet_tiles] = {};
+    bool used[game_tile_count] = {};
     mark_room_tiles(room.data(), &entry, &settings, used);
-    const std::vector<std::uint8_t> marked_shape = spoil_unmarked_tiles(shape, used, width, height, 0xFF);
+    const std::vector<std::uint8_t> marked_sheet = spoil_unmarked_tiles(room_sheet, used, width, height, 0xFF);
     const std::vector<std::uint8_t> marked_toned = spoil_unmarked_tiles(toned, used, width, height, 0xFF);
     const std::vector<std::uint8_t> marked_mask = spoil_unmarked_tiles(mask, used, width, height, 1);
     std::vector<std::uint8_t> expected(canvas_size, unwritten);
     std::vector<std::uint8_t> actual(canvas_size, unwritten);
-    compose_room(room.data(), &entry, &settings, &style, {shape.data(), toned_sheet, mask.data()},
+    compose_room(room.data(), &entry, &settings, &style, {room_sheet.data(), toned_sheet, mask.data()},
                  expected.data());
     compose_room(room.data(), &entry, &settings, &style,
-                 {marked_shape.data(), toned_sheet != nullptr ? marked_toned.data() : nullptr,
+                 {marked_sheet.data(), toned_sheet != nullptr ? marked_toned.data() : nullptr,
                   marked_mask.data()},
                  actual.data());
     EXPECT_EQ(first_difference(expected, actual, width, height), "")

@@ -78,8 +78,8 @@ RoomDrawOptions base_settings()
     settings.tile_width = 6;
     settings.tile_height = 6;
     settings.change_pose = true;
-    const int order[party_slots] = {0, 1, 2, 3, 1, 2};
-    for (int m = 0; m < party_slots; ++m)
+    const int order[room_party_slots] = {0, 1, 2, 3, 1, 2};
+    for (int m = 0; m < room_party_slots; ++m)
         settings.party_order[m] = order[m];
     return settings;
 }
@@ -177,14 +177,14 @@ std::string masked(char enemy, char item, char terrain)
 
 int expected_pixel(char letter, const CellCase& test, int c, int r)
 {
-    auto shape = [&](int tile) { return static_cast<int>(fixture_pixel(tile, c, r)); };
+    auto pixel = [&](int tile) { return static_cast<int>(fixture_pixel(tile, c, r)); };
     switch (letter) {
-    case 'T': return shape(test.terrain);
-    case 't': return test_style.half_tone[shape(test.terrain)];
-    case 'I': return shape(test.item);
-    case 'i': return test_style.half_tone[shape(test.item)];
-    case 'E': return shape(test.enemy);
-    case 'e': return test_style.half_tone[shape(test.enemy)];
+    case 'T': return pixel(test.terrain);
+    case 't': return test_style.half_tone[pixel(test.terrain)];
+    case 'I': return pixel(test.item);
+    case 'i': return test_style.half_tone[pixel(test.item)];
+    case 'E': return pixel(test.enemy);
+    case 'e': return test_style.half_tone[pixel(test.enemy)];
     case 'S': return test_style.marks[mark_switch_border];
     case 'M': return test_style.marks[mark_switch_mesh];
     case 'G': return test_style.marks[mark_switch_bg];
@@ -209,9 +209,9 @@ void expect_distinguishable_tiles(const CellCase& test, const std::uint8_t* reco
     for (int k = 0; k < room_trigger_slots; ++k)
         if (record[room_trigger_tile + k] != 0)
             tiles.insert(record[room_trigger_tile + k]);
-    for (int j = 0; j < room_object_slots; ++j)
-        if (record[room_object_tile + j] != 0)
-            tiles.insert(record[room_object_tile + j] + 256);
+    for (int j = 0; j < room_unit_slots; ++j)
+        if (record[room_unit_tile + j] != 0)
+            tiles.insert(record[room_unit_tile + j] + 256);
     std::set<int> looks;
     for (int tile : tiles)
         ASSERT_TRUE(looks.insert(tile % sheet_pixel_modulus).second)
@@ -219,14 +219,14 @@ void expect_distinguishable_tiles(const CellCase& test, const std::uint8_t* reco
 }
 
 struct Sheets {
-    std::vector<std::uint8_t> shape;
+    std::vector<std::uint8_t> room;
     std::vector<std::uint8_t> mask;
 };
 
 Sheets make_sheets(int width, int height)
 {
     Sheets sheets;
-    sheets.shape = make_shape_sheet(width, height, 32, fixture_pixel).pixels;
+    sheets.room = make_tile_sheet(width, height, 32, fixture_pixel).pixels;
     sheets.mask = make_mask_sheet(width, height, [=](int tile, int c, int r) {
                       return fixture_mask(tile, c, r, width, height);
                   }).pixels;
@@ -250,11 +250,11 @@ void check_case(const CellCase& test)
     Sheets sheets = make_sheets(width, height);
     const std::size_t canvas_width = static_cast<std::size_t>(11 * width);
     std::vector<std::uint8_t> canvas(canvas_width * 11 * height, 0xEE);
-    std::vector<std::uint8_t> toned(sheets.shape.size());
-    tone_area(&test_style, sheets.shape.data(), toned.size(), {0, 0, toned.size(), 1},
+    std::vector<std::uint8_t> toned(sheets.room.size());
+    tone_area(&test_style, sheets.room.data(), toned.size(), {0, 0, toned.size(), 1},
               toned.data());
     compose_room(record.data(), &test.entry, &settings, &test_style,
-                 {sheets.shape.data(), toned.data(), test.mask ? sheets.mask.data() : nullptr},
+                 {sheets.room.data(), toned.data(), test.mask ? sheets.mask.data() : nullptr},
                  canvas.data());
 
     const bool others_dimmed = settings.trick_mode != TrickMode::off && settings.half_tone;
@@ -290,38 +290,38 @@ void run_cases(const std::vector<CellCase>& cases)
 TEST(ComposeObjects, ItemsAndEnemiesFollowTheSettings)
 {
     run_cases({
-        {"item with items on", [](std::uint8_t* r) { set_object(r, 0, 10, C); },
+        {"item with items on", [](std::uint8_t* r) { set_unit(r, 0, 10, C); },
          [](RoomDrawOptions* s) { s->draw_items = true; }, plain(), false, c_terrain, 266, -1, fill('I')},
-        {"item left out with only enemies on", [](std::uint8_t* r) { set_object(r, 0, 10, C); },
+        {"item left out with only enemies on", [](std::uint8_t* r) { set_unit(r, 0, 10, C); },
          [](RoomDrawOptions* s) { s->enemy_mode = EnemyMode::drawn; }, plain(), false, c_terrain, -1, -1, fill('T')},
-        {"byte 63 is an item", [](std::uint8_t* r) { set_object(r, 0, 63, C); },
+        {"byte 63 is an item", [](std::uint8_t* r) { set_unit(r, 0, 63, C); },
          [](RoomDrawOptions* s) { s->draw_items = true; }, plain(), false, c_terrain, 319, -1, fill('I')},
-        {"byte 63 is no enemy", [](std::uint8_t* r) { set_object(r, 0, 63, C); },
+        {"byte 63 is no enemy", [](std::uint8_t* r) { set_unit(r, 0, 63, C); },
          [](RoomDrawOptions* s) { s->enemy_mode = EnemyMode::drawn; }, plain(), false, c_terrain, -1, -1, fill('T')},
-        {"byte 64 is an enemy", [](std::uint8_t* r) { set_object(r, 0, 64, C); },
+        {"byte 64 is an enemy", [](std::uint8_t* r) { set_unit(r, 0, 64, C); },
          [](RoomDrawOptions* s) { s->enemy_mode = EnemyMode::drawn; }, plain(), false, c_terrain, -1, 320, fill('E')},
-        {"enemy left out with only items on", [](std::uint8_t* r) { set_object(r, 0, 120, C); },
+        {"enemy left out with only items on", [](std::uint8_t* r) { set_unit(r, 0, 120, C); },
          [](RoomDrawOptions* s) { s->draw_items = true; }, plain(), false, c_terrain, -1, -1, fill('T')},
         {"objects left out with both off", [](std::uint8_t* r) {
-             set_object(r, 0, 10, C);
-             set_object(r, 1, 120, C);
+             set_unit(r, 0, 10, C);
+             set_unit(r, 1, 120, C);
          }, no_settings_change, plain(), false, c_terrain, -1, -1, fill('T')},
-        {"tile byte 0 is no object", [](std::uint8_t* r) { set_object(r, 0, 0, C); },
+        {"tile byte 0 is no object", [](std::uint8_t* r) { set_unit(r, 0, 0, C); },
          [](RoomDrawOptions* s) { s->draw_items = true; }, plain(), false, c_terrain, -1, -1, fill('T')},
         {"last item and last enemy of the cell win", [](std::uint8_t* r) {
-             set_object(r, 0, 10, C);
-             set_object(r, 1, 120, C);
-             set_object(r, 2, 12, C);
-             set_object(r, 3, 130, C);
+             set_unit(r, 0, 10, C);
+             set_unit(r, 1, 120, C);
+             set_unit(r, 2, 12, C);
+             set_unit(r, 3, 130, C);
          }, [](RoomDrawOptions* s) {
              s->draw_items = true;
              s->enemy_mode = EnemyMode::drawn;
          }, plain(), true, c_terrain, 268, 386, masked('E', 'I', 'T')},
         {"positions outside the room match no cell", [](std::uint8_t* r) {
-             set_object(r, 0, 10, {11, 3});
-             set_object(r, 1, 11, {3, 11});
-             set_object(r, 2, 12, {255, 4});
-             set_object(r, 3, 120, {14, 0});
+             set_unit(r, 0, 10, {11, 3});
+             set_unit(r, 1, 11, {3, 11});
+             set_unit(r, 2, 12, {255, 4});
+             set_unit(r, 3, 120, {14, 0});
              set_trigger(r, 0, 60, {11, 4}, {3 + 11, 3}, {3, 4 + 11});
              set_party_start(r, EntryDirection::south, {{{11, 0}, {0, 11}, away, away, away, away}});
          }, [](RoomDrawOptions* s) {
@@ -345,42 +345,42 @@ TEST(ComposeObjects, EnemySubstitutions)
         s->random_draws[3] = 1;
     };
     run_cases({
-        {"492 takes random draw 0", [](std::uint8_t* r) { set_object(r, 0, 236, C); }, random,
+        {"492 takes random draw 0", [](std::uint8_t* r) { set_unit(r, 0, 236, C); }, random,
          plain(), false, c_terrain, -1, 452, fill('E')},
-        {"493 takes random draw 1", [](std::uint8_t* r) { set_object(r, 0, 237, C); }, random,
+        {"493 takes random draw 1", [](std::uint8_t* r) { set_unit(r, 0, 237, C); }, random,
          plain(), false, c_terrain, -1, 400, fill('E')},
-        {"494 takes random draw 2", [](std::uint8_t* r) { set_object(r, 0, 238, C); }, random,
+        {"494 takes random draw 2", [](std::uint8_t* r) { set_unit(r, 0, 238, C); }, random,
          plain(), false, c_terrain, -1, 416, fill('E')},
-        {"495 takes random draw 3", [](std::uint8_t* r) { set_object(r, 0, 239, C); }, random,
+        {"495 takes random draw 3", [](std::uint8_t* r) { set_unit(r, 0, 239, C); }, random,
          plain(), false, c_terrain, -1, 404, fill('E')},
-        {"492 stays without random picks", [](std::uint8_t* r) { set_object(r, 0, 236, C); },
+        {"492 stays without random picks", [](std::uint8_t* r) { set_unit(r, 0, 236, C); },
          [](RoomDrawOptions* s) {
              s->enemy_mode = EnemyMode::drawn;
              s->random_draws[0] = 5;
          }, plain(), false, c_terrain, -1, 492, fill('E')},
-        {"496 is not drawn at random", [](std::uint8_t* r) { set_object(r, 0, 240, C); }, random,
+        {"496 is not drawn at random", [](std::uint8_t* r) { set_unit(r, 0, 240, C); }, random,
          plain(), false, c_terrain, -1, 496, fill('E')},
-        {"mimic 424 becomes 425", [](std::uint8_t* r) { set_object(r, 0, 168, C); },
+        {"mimic 424 becomes 425", [](std::uint8_t* r) { set_unit(r, 0, 168, C); },
          [](RoomDrawOptions* s) {
              s->enemy_mode = EnemyMode::drawn;
              s->mimic = true;
          }, plain(), false, c_terrain, -1, 425, fill('E')},
-        {"424 stays without mimic", [](std::uint8_t* r) { set_object(r, 0, 168, C); },
+        {"424 stays without mimic", [](std::uint8_t* r) { set_unit(r, 0, 168, C); },
          [](RoomDrawOptions* s) { s->enemy_mode = EnemyMode::drawn; }, plain(), false, c_terrain, -1, 424, fill('E')},
-        {"mimic changes nothing without enemies", [](std::uint8_t* r) { set_object(r, 0, 168, C); },
+        {"mimic changes nothing without enemies", [](std::uint8_t* r) { set_unit(r, 0, 168, C); },
          [](RoomDrawOptions* s) { s->mimic = true; }, plain(), false, c_terrain, -1, -1, fill('T')},
-        {"mimic changes only 424", [](std::uint8_t* r) { set_object(r, 0, 172, C); },
+        {"mimic changes only 424", [](std::uint8_t* r) { set_unit(r, 0, 172, C); },
          [](RoomDrawOptions* s) {
              s->enemy_mode = EnemyMode::drawn;
              s->mimic = true;
          }, plain(), false, c_terrain, -1, 428, fill('E')},
-        {"480 becomes 482", [](std::uint8_t* r) { set_object(r, 0, 224, C); },
+        {"480 becomes 482", [](std::uint8_t* r) { set_unit(r, 0, 224, C); },
          [](RoomDrawOptions* s) { s->enemy_mode = EnemyMode::drawn; }, plain(), false, c_terrain, -1, 482, fill('E')},
-        {"500 becomes 502", [](std::uint8_t* r) { set_object(r, 0, 244, C); },
+        {"500 becomes 502", [](std::uint8_t* r) { set_unit(r, 0, 244, C); },
          [](RoomDrawOptions* s) { s->enemy_mode = EnemyMode::drawn; }, plain(), false, c_terrain, -1, 502, fill('E')},
-        {"504 becomes 506", [](std::uint8_t* r) { set_object(r, 0, 248, C); },
+        {"504 becomes 506", [](std::uint8_t* r) { set_unit(r, 0, 248, C); },
          [](RoomDrawOptions* s) { s->enemy_mode = EnemyMode::drawn; }, plain(), false, c_terrain, -1, 506, fill('E')},
-        {"480 becomes 482 with random picks too", [](std::uint8_t* r) { set_object(r, 0, 224, C); },
+        {"480 becomes 482 with random picks too", [](std::uint8_t* r) { set_unit(r, 0, 224, C); },
          random, plain(), false, c_terrain, -1, 482, fill('E')},
     });
 }
@@ -528,28 +528,28 @@ TEST(ComposeHiding, ChangeTilesAndHiddenCells)
     run_cases({
         {"an enemy on a change tile is hidden", [](std::uint8_t* r) {
              change_c(r, 0, 60);
-             set_object(r, 0, 120, C);
+             set_unit(r, 0, 120, C);
          }, hide_on_change, plain(), false, 60, -1, -1, fill('T')},
         {"stored terrain 135 keeps the enemy", [](std::uint8_t* r) {
              set_terrain(r, C.x, C.y, 135);
              change_c(r, 0, 60);
-             set_object(r, 0, 120, C);
+             set_unit(r, 0, 120, C);
          }, hide_on_change, plain(), false, 60, -1, 376, fill('E')},
         {"stored terrain 255 keeps the enemy", [](std::uint8_t* r) {
              set_terrain(r, C.x, C.y, 255);
              change_c(r, 0, 60);
-             set_object(r, 0, 120, C);
+             set_unit(r, 0, 120, C);
          }, hide_on_change, plain(), false, 60, -1, 376, fill('E')},
         {"no hiding on change tiles without trick mode", [](std::uint8_t* r) {
              change_c(r, 0, 60);
-             set_object(r, 0, 120, C);
+             set_unit(r, 0, 120, C);
          }, [](RoomDrawOptions* s) {
              s->enemy_mode = EnemyMode::drawn;
              s->hide_enemy_on_change_tile = true;
          }, plain(), false, c_terrain, -1, 376, fill('E')},
         {"a party member on a change tile stays", [](std::uint8_t* r) {
              change_c(r, 0, 60);
-             set_object(r, 0, 120, C);
+             set_unit(r, 0, 120, C);
              set_party_start(r, EntryDirection::north, {{C, away, away, away, away, away}});
          }, [](RoomDrawOptions* s) {
              s->trick_mode = TrickMode::new_tiles;
@@ -559,14 +559,14 @@ TEST(ComposeHiding, ChangeTilesAndHiddenCells)
          }, plain(), false, 60, -1, 332, fill('E')},
         {"changed terrain 255 hides the enemy", [](std::uint8_t* r) {
              change_c(r, 0, 255);
-             set_object(r, 0, 120, C);
+             set_unit(r, 0, 120, C);
          }, [](RoomDrawOptions* s) {
              s->trick_mode = TrickMode::new_tiles;
              s->enemy_mode = EnemyMode::drawn;
          }, plain(), false, 255, -1, -1, fill('T')},
         {"changed terrain 255 dims a shown enemy", [](std::uint8_t* r) {
              change_c(r, 0, 255);
-             set_object(r, 0, 120, C);
+             set_unit(r, 0, 120, C);
          }, [](RoomDrawOptions* s) {
              s->trick_mode = TrickMode::new_tiles;
              s->enemy_mode = EnemyMode::drawn;
@@ -574,7 +574,7 @@ TEST(ComposeHiding, ChangeTilesAndHiddenCells)
          }, plain(), false, 255, -1, 376, fill('e')},
         {"trick -1 keeps the stored terrain visible", [](std::uint8_t* r) {
              change_c(r, 0, 255);
-             set_object(r, 0, 120, C);
+             set_unit(r, 0, 120, C);
          }, [](RoomDrawOptions* s) {
              s->trick_mode = TrickMode::marks_only;
              s->enemy_mode = EnemyMode::drawn;
@@ -582,26 +582,26 @@ TEST(ComposeHiding, ChangeTilesAndHiddenCells)
         {"stored 135 changed to floor shows the enemy", [](std::uint8_t* r) {
              set_terrain(r, C.x, C.y, 135);
              change_c(r, 0, 60);
-             set_object(r, 0, 120, C);
+             set_unit(r, 0, 120, C);
          }, [](RoomDrawOptions* s) {
              s->trick_mode = TrickMode::new_tiles;
              s->enemy_mode = EnemyMode::drawn;
          }, plain(), false, 60, -1, 376, fill('E')},
         {"an item on 135 is hidden", [](std::uint8_t* r) {
              set_terrain(r, C.x, C.y, 135);
-             set_object(r, 0, 10, C);
+             set_unit(r, 0, 10, C);
          }, [](RoomDrawOptions* s) { s->draw_items = true; }, plain(), false, 135, -1, -1, fill('T')},
         {"a shown hidden item is dimmed, its terrain not", [](std::uint8_t* r) {
              set_terrain(r, C.x, C.y, 255);
-             set_object(r, 0, 10, C);
+             set_unit(r, 0, 10, C);
          }, [](RoomDrawOptions* s) {
              s->draw_items = true;
              s->show_hidden_items = true;
          }, plain(), true, 255, 266, -1, halves('i', 'T')},
         {"hidden enemies shown, hidden items not", [](std::uint8_t* r) {
              set_terrain(r, C.x, C.y, 135);
-             set_object(r, 0, 10, C);
-             set_object(r, 1, 120, C);
+             set_unit(r, 0, 10, C);
+             set_unit(r, 1, 120, C);
          }, [](RoomDrawOptions* s) {
              s->draw_items = true;
              s->enemy_mode = EnemyMode::drawn;
@@ -609,8 +609,8 @@ TEST(ComposeHiding, ChangeTilesAndHiddenCells)
          }, plain(), true, 135, -1, 376, masked('e', 'T', 'T')},
         {"hidden items shown, hidden enemies not", [](std::uint8_t* r) {
              set_terrain(r, C.x, C.y, 135);
-             set_object(r, 0, 10, C);
-             set_object(r, 1, 120, C);
+             set_unit(r, 0, 10, C);
+             set_unit(r, 1, 120, C);
          }, [](RoomDrawOptions* s) {
              s->draw_items = true;
              s->enemy_mode = EnemyMode::drawn;
@@ -630,7 +630,7 @@ TEST(ComposeHiding, ChangeTilesAndHiddenCells)
          }, plain(), false, 255, -1, 332, fill('e')},
         {"zero pixels of a dimmed enemy stay 0", [](std::uint8_t* r) {
              set_terrain(r, C.x, C.y, 135);
-             set_object(r, 0, holey_enemy - 256, C);
+             set_unit(r, 0, holey_enemy - 256, C);
          }, [](RoomDrawOptions* s) {
              s->enemy_mode = EnemyMode::drawn;
              s->show_hidden_enemies = true;
@@ -647,37 +647,37 @@ TEST(ComposeHiding, ItemsUnderEnemies)
     };
     run_cases({
         {"an item under an enemy is hidden", [](std::uint8_t* r) {
-             set_object(r, 0, 10, C);
-             set_object(r, 1, 120, C);
+             set_unit(r, 0, 10, C);
+             set_unit(r, 1, 120, C);
          }, items_enemies_hidden, plain(), true, c_terrain, -1, 376, masked('E', 'T', 'T')},
         {"an item under a party member is hidden", [](std::uint8_t* r) {
-             set_object(r, 0, 10, C);
+             set_unit(r, 0, 10, C);
              set_party_start(r, EntryDirection::east, {{C, away, away, away, away, away}});
          }, [](RoomDrawOptions* s) {
              s->draw_items = true;
              s->hide_item_under_enemy = true;
              s->entry_direction = EntryDirection::east;
          }, plain(), true, c_terrain, -1, 332, masked('E', 'T', 'T')},
-        {"an item alone stays", [](std::uint8_t* r) { set_object(r, 0, 10, C); },
+        {"an item alone stays", [](std::uint8_t* r) { set_unit(r, 0, 10, C); },
          items_enemies_hidden, plain(), false, c_terrain, 266, -1, fill('I')},
         {"an item under an enemy stays without the setting", [](std::uint8_t* r) {
-             set_object(r, 0, 10, C);
-             set_object(r, 1, 120, C);
+             set_unit(r, 0, 10, C);
+             set_unit(r, 1, 120, C);
          }, [](RoomDrawOptions* s) {
              s->draw_items = true;
              s->enemy_mode = EnemyMode::drawn;
          }, plain(), true, c_terrain, 266, 376, masked('E', 'I', 'T')},
         {"an enemy not drawn hides no item", [](std::uint8_t* r) {
-             set_object(r, 0, 10, C);
-             set_object(r, 1, 120, C);
+             set_unit(r, 0, 10, C);
+             set_unit(r, 1, 120, C);
          }, [](RoomDrawOptions* s) {
              s->draw_items = true;
              s->hide_item_under_enemy = true;
          }, plain(), true, c_terrain, 266, -1, halves('I', 'T')},
         {"an enemy hidden on a change tile hides no item", [](std::uint8_t* r) {
              change_c(r, 0, 60);
-             set_object(r, 0, 10, C);
-             set_object(r, 1, 120, C);
+             set_unit(r, 0, 10, C);
+             set_unit(r, 1, 120, C);
          }, [](RoomDrawOptions* s) {
              s->draw_items = true;
              s->enemy_mode = EnemyMode::drawn;
@@ -687,8 +687,8 @@ TEST(ComposeHiding, ItemsUnderEnemies)
          }, plain(), true, 60, 266, -1, halves('I', 'T')},
         {"an enemy on a hidden cell still hides the item", [](std::uint8_t* r) {
              set_terrain(r, C.x, C.y, 135);
-             set_object(r, 0, 10, C);
-             set_object(r, 1, 120, C);
+             set_unit(r, 0, 10, C);
+             set_unit(r, 1, 120, C);
          }, [](RoomDrawOptions* s) {
              s->draw_items = true;
              s->enemy_mode = EnemyMode::drawn;
@@ -739,7 +739,7 @@ TEST(ComposeParty, PlacementAndPoses)
          }, [](RoomDrawOptions* s) { s->entry_direction = EntryDirection::north; }, plain(), false, c_terrain,
          -1, 328, fill('E')},
         {"a party member replaces an enemy", [](std::uint8_t* r) {
-             set_object(r, 0, 120, C);
+             set_unit(r, 0, 120, C);
              set_party_start(r, EntryDirection::south, {{away, away, C, away, away, away}});
          }, [](RoomDrawOptions* s) {
              s->enemy_mode = EnemyMode::drawn;
@@ -796,7 +796,7 @@ TEST(ComposeParty, EnemyPoses)
         const bool item = pose.enemy < 320;
         check_case({name.c_str(), [pose](std::uint8_t* r) {
                         set_terrain(r, C.x, C.y, pose.terrain);
-                        set_object(r, 0, pose.enemy - 256, C);
+                        set_unit(r, 0, pose.enemy - 256, C);
                     }, [](RoomDrawOptions* s) {
                         s->enemy_mode = EnemyMode::drawn;
                         s->draw_items = true;
@@ -832,7 +832,7 @@ TEST(ComposeCascade, MarksLayersAndHalfTone)
          plain(), false, c_terrain, -1, -1, checker('N', 'T')},
         {"marks cover an enemy", [](std::uint8_t* r) {
              change_c(r, 0, 60);
-             set_object(r, 0, 120, C);
+             set_unit(r, 0, 120, C);
          }, [](RoomDrawOptions* s) {
              s->trick_mode = TrickMode::marks_only;
              s->enemy_mode = EnemyMode::drawn;
@@ -875,12 +875,12 @@ TEST(ComposeCascade, MarksLayersAndHalfTone)
          "GTGTGT"
          "HTHTHT"},
         {"without a mask an item covers with its zero pixels", [](std::uint8_t* r) {
-             set_object(r, 0, holey_item - 256, C);
+             set_unit(r, 0, holey_item - 256, C);
          }, [](RoomDrawOptions* s) { s->draw_items = true; }, plain(), false, c_terrain, holey_item, -1,
          columns('0', 'I')},
         {"zero item pixels take the bg mark", [](std::uint8_t* r) {
              change_c(r, 0, 60);
-             set_object(r, 0, holey_item - 256, C);
+             set_unit(r, 0, holey_item - 256, C);
          }, [](RoomDrawOptions* s) {
              s->draw_items = true;
              s->trick_mode = TrickMode::marks_only;
@@ -888,13 +888,13 @@ TEST(ComposeCascade, MarksLayersAndHalfTone)
          }, plain(), false, c_terrain, holey_item, -1, columns('H', 'I')},
         {"zero item pixels under a mask take the bg mark", [](std::uint8_t* r) {
              change_c(r, 0, 60);
-             set_object(r, 0, holey_item - 256, C);
+             set_unit(r, 0, holey_item - 256, C);
          }, [](RoomDrawOptions* s) {
              s->draw_items = true;
              s->trick_mode = TrickMode::marks_only;
              s->change_tile_marks = mark_bg;
          }, plain(), true, c_terrain, holey_item, -1, fill_rows("HIHTTT")},
-        {"white mask pixels let the terrain show", [](std::uint8_t* r) { set_object(r, 0, 10, C); },
+        {"white mask pixels let the terrain show", [](std::uint8_t* r) { set_unit(r, 0, 10, C); },
          [](RoomDrawOptions* s) { s->draw_items = true; }, plain(), true, c_terrain, 266, -1,
          halves('I', 'T')},
         {"a mark colour of index 0 is replaced by the bg mark", switch_and_change_c,
@@ -925,7 +925,7 @@ TEST(ComposeCascade, MarksLayersAndHalfTone)
          }, plain(), false, 60, -1, -1, fill('C', 16)},
         {"a 5 x 7 cell", [](std::uint8_t* r) {
              change_c(r, 0, 60);
-             set_object(r, 0, 120, C);
+             set_unit(r, 0, 120, C);
          }, [](RoomDrawOptions* s) {
              s->trick_mode = TrickMode::new_tiles;
              s->enemy_mode = EnemyMode::drawn;
@@ -965,7 +965,7 @@ TEST(ComposeCascade, MarksLayersAndHalfTone)
          }, plain(), false, holey_terrain, -1, -1, columns('0', 't')},
         {"a hidden item in a dimmed cell is dimmed once", [](std::uint8_t* r) {
              set_terrain(r, C.x, C.y, 135);
-             set_object(r, 0, 10, C);
+             set_unit(r, 0, 10, C);
          }, [](RoomDrawOptions* s) {
              s->trick_mode = TrickMode::new_tiles;
              s->half_tone = true;
@@ -975,7 +975,7 @@ TEST(ComposeCascade, MarksLayersAndHalfTone)
         {"a pixel half-toned to 0 is no pixel of value 0", [](std::uint8_t* r) {
              set_terrain(r, C.x, C.y, 135);
              change_c(r, 0, 60);
-             set_object(r, 0, holey_item - 256, C);
+             set_unit(r, 0, holey_item - 256, C);
          }, [](RoomDrawOptions* s) {
              s->trick_mode = TrickMode::marks_only;
              s->draw_items = true;
@@ -1005,11 +1005,11 @@ TEST(TilePixel, AddressesInsideTheSheet)
         {600, 0, 0, 4, 4, 1, 37 * 4 * 64 + 8 * 4},
     };
     for (const Case& c : cases) {
-        const std::uint8_t* pixel = tile_pixel(sheet, c.tile, c.column, c.row, c.width, c.height, c.bytes);
+        const std::uint8_t* pixel = sheet_tile_pixel(sheet, c.tile, c.column, c.row, c.width, c.height, c.bytes);
         EXPECT_EQ(pixel - sheet, c.offset) << "tile " << c.tile;
     }
-    EXPECT_EQ(tile_pixel(nullptr, 3, 0, 0, 6, 6, 1), nullptr);
-    EXPECT_EQ(tile_pixel(sheet, -1, 0, 0, 6, 6, 1), nullptr);
+    EXPECT_EQ(sheet_tile_pixel(nullptr, 3, 0, 0, 6, 6, 1), nullptr);
+    EXPECT_EQ(sheet_tile_pixel(sheet, -1, 0, 0, 6, 6, 1), nullptr);
 }
 
 TEST(RoomBuilder, WritesTheFieldsAtTheirRecordOffsets)
@@ -1024,7 +1024,7 @@ TEST(RoomBuilder, WritesTheFieldsAtTheirRecordOffsets)
     set_terrain(record, 10, 10, 201);
     set_terrain(record, 4, 2, 202);
     set_trigger(record, 3, 9, {1, 2}, {3, 4}, {5, 6});
-    set_object(record, 15, 200, {7, 8});
+    set_unit(record, 15, 200, {7, 8});
     set_party_start(record, EntryDirection::east, {{{21, 22}, away, away, away, away, away}});
     set_party_start(record, EntryDirection::west, {{away, {23, 24}, away, away, away, away}});
     set_party_start(record, EntryDirection::south, {{away, away, {25, 26}, away, away, away}});
@@ -1054,7 +1054,7 @@ TEST(RoomBuilder, WritesTheFieldsAtTheirRecordOffsets)
 
 TEST(RoomBuilder, SheetsTellTilesAndPixelsApart)
 {
-    SheetPicture sheet = make_shape_sheet(5, 7, 33);
+    SheetPicture sheet = make_tile_sheet(5, 7, 33);
     ASSERT_EQ(sheet.width, 80);
     ASSERT_EQ(sheet.height, 231);
     ASSERT_EQ(sheet.pixels.size(), 80u * 231u);
@@ -1108,7 +1108,7 @@ TEST(RoomBuilder, EncodesSheetsAsBmpFiles)
     EXPECT_EQ(bytes[62 + 63 * row_size], 0x40);
     EXPECT_EQ(bytes[62 + 62 * row_size], 0x00);
 
-    SheetPicture wide = expand_to_24_bits(make_shape_sheet(1, 1, 32));
+    SheetPicture wide = expand_to_24_bits(make_tile_sheet(1, 1, 32));
     std::vector<std::uint8_t> wide_bytes = sheet_bmp_bytes(wide);
     ASSERT_EQ(wide_bytes.size(), 54u + 48u * 32u);
     EXPECT_EQ(wide_bytes[28], 24);

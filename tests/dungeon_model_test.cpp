@@ -126,10 +126,10 @@ TEST(Dungeons, TrickStagesAreNumberedByTheirSuffix)
 TEST(SheetLayout, BothSheetsAreSixteenTilesWide)
 {
     EXPECT_EQ(level_sheet_tiles, 272);
-    EXPECT_EQ(room_sheet_tiles, 512);
+    EXPECT_EQ(game_tile_count, 512);
     EXPECT_EQ(level_tile_doom_255 / sheet_tile_columns, level_sheet_tile_rows - 1);
     EXPECT_EQ(first_party_tile + (party_figures - 1) * tiles_per_figure, 332);
-    EXPECT_EQ(last_item_tile + 1, first_enemy_tile);
+    EXPECT_EQ(last_item_tile + 1, first_figure_tile);
 }
 
 // The kind of every upper nibble, with a byte of each.
@@ -305,6 +305,64 @@ TEST(MapCell, OnlyHiddenThingsAreHidden)
     EXPECT_EQ(hidden, 4 * 8 + 8 + 2 + 16);
 }
 
+// What a player takes each hidden thing for, and that nothing else changes.
+struct SeenCase {
+    int byte;
+    int seen_byte;
+    const char* seen_phrase;
+};
+
+const SeenCase seen_cases[] = {
+    {0xD0, 0xB0, "wall"},
+    {0xDF, 0xB0, "wall"},
+    {0x61, 0x00, "passage"},
+    {0x62, 0x00, "passage"},
+    {0x69, 0x00, "passage"},  // the hole above a hidden pit goes unseen with it
+    {0x6A, 0x00, "passage"},
+    {0x08, 0x08, "passage"},  // the hole alone goes unseen
+    {0x1C, 0x1C, "ladder up"},
+    {0x68, 0x68, "open pit"},
+    {0x60, 0x60, "open pit"},
+    {0xB1, 0xB1, "wall: THE PRISON WRONG"},
+    {0xF3, 0xF3, "combat room entrance"},
+};
+
+TEST(MapCell, PlayersSeeHiddenThingsAsWhatTheyHideAmong)
+{
+    for (const SeenCase& c : seen_cases) {
+        const MapCell seen = seen_map_cell(read_map_cell(c.byte, wrong), wrong);
+        EXPECT_EQ(seen.byte, c.seen_byte) << std::hex << c.byte;
+        EXPECT_EQ(map_cell_phrase(seen), c.seen_phrase) << std::hex << c.byte;
+        EXPECT_FALSE(seen.hidden) << std::hex << c.byte;
+        EXPECT_FALSE(seen.ceiling_hole) << std::hex << c.byte;
+    }
+}
+
+// The notes' names of the kinds, which the level table prints: one per
+// variant, the ceiling hole added, the same in every dungeon.
+TEST(MapCell, KindNamesFollowTheReadingInEveryDungeon)
+{
+    EXPECT_EQ(map_byte_kind(0x00), "passage");
+    EXPECT_EQ(map_byte_kind(0x3F), "ladder up and down with a ceiling hole");
+    EXPECT_EQ(map_byte_kind(0x51), "fountain that heals");
+    EXPECT_EQ(map_byte_kind(0x69), "hidden pit trap with a ceiling hole");
+    EXPECT_EQ(map_byte_kind(0x6B), "unknown");
+    EXPECT_EQ(map_byte_kind(0x7F), "open chest (only during play)");
+    EXPECT_EQ(map_byte_kind(0x81), "poison field");
+    EXPECT_EQ(map_byte_kind(0x88), "unknown");
+    EXPECT_EQ(map_byte_kind(0xB4), "wall with a chamber name");
+    for (int dungeon = 0; dungeon < map_dungeons; ++dungeon)
+        for (int byte = 0; byte < 256; ++byte) {
+            const MapCell cell = read_map_cell(byte, dungeon);
+            if (cell.kind == CellKind::wall) {
+                EXPECT_EQ(cell.chamber, byte & 0x0F);
+            }
+            if (cell.chamber_name != nullptr) {
+                EXPECT_EQ(map_byte_kind(byte), "wall with a chamber name");
+            }
+        }
+}
+
 // A room record with every kind of unit, triggers and entrances.
 struct UnitCase {
     int byte;
@@ -313,7 +371,7 @@ struct UnitCase {
     int monster_kind;
 };
 
-const UnitCase unit_cases[room_object_slots] = {
+const UnitCase unit_cases[room_unit_slots] = {
     {0x00, UnitKind::empty, -1, -1},
     {0x01, UnitKind::item, 257, -1},
     {0x0F, UnitKind::item, 271, -1},
@@ -336,10 +394,10 @@ TEST(RoomRecord, ReadsEveryKindOfUnit)
 {
     std::vector<std::uint8_t> file = make_room_file();
     std::uint8_t* bytes = room_record(file, 3, 7);
-    for (int j = 0; j < room_object_slots; ++j)
-        set_object(bytes, j, unit_cases[j].byte, {j % 11, 10 - j % 11});
+    for (int j = 0; j < room_unit_slots; ++j)
+        set_unit(bytes, j, unit_cases[j].byte, {j % 11, 10 - j % 11});
     const RoomRecord record = read_room_record(bytes);
-    for (int j = 0; j < room_object_slots; ++j) {
+    for (int j = 0; j < room_unit_slots; ++j) {
         const UnitCase& c = unit_cases[j];
         const RoomUnit& unit = record.units[j];
         EXPECT_EQ(unit.byte, c.byte) << j;
@@ -408,7 +466,7 @@ TEST(RoomRecord, KeepsCoordinatesOutsideTheRoomAsStored)
 {
     std::vector<std::uint8_t> file = make_room_file();
     std::uint8_t* bytes = room_record(file, 6, 16);
-    set_object(bytes, 4, 0x50, {11, 255});
+    set_unit(bytes, 4, 0x50, {11, 255});
     set_trigger(bytes, 0, 9, {200, 11}, {-1, 300}, {10, 10});
     const RoomRecord record = read_room_record(bytes);
     EXPECT_EQ(record.units[4].place.x, 11);

@@ -162,11 +162,11 @@ TEST(DungeonPage, RoomEntranceNamesTheMonstersOfItsRoom)
 {
     GuideFixture f;
     std::uint8_t* room = room_record(f.rooms, deceit_rooms, 7);
-    set_object(room, 0, orc, {1, 1});
-    set_object(room, 1, skeleton, {2, 1});
-    set_object(room, 2, orc + 1, {3, 1});
-    set_object(room, 3, skeleton + 2, {4, 1});
-    set_object(room, 4, orc + 2, {5, 1});
+    set_unit(room, 0, orc, {1, 1});
+    set_unit(room, 1, skeleton, {2, 1});
+    set_unit(room, 2, orc + 1, {3, 1});
+    set_unit(room, 3, skeleton + 2, {4, 1});
+    set_unit(room, 4, orc + 2, {5, 1});
     f.put(deceit, 2, 6, 1, 0xF6);
     const std::string cell = element_with_id(dungeon_page(f.contents, deceit), "l2-6-1");
     EXPECT_EQ(values_of(cell, "title"), std::vector<std::string>{"room 7: 3 orcs, 2 skeletons"});
@@ -383,9 +383,9 @@ TEST(DungeonPage, RoomIndexListsAllSixteenRoomsWithMonstersAndPictures)
 {
     GuideFixture f;
     std::uint8_t* room = room_record(f.rooms, deceit_rooms, 7);
-    set_object(room, 0, orc, {1, 1});
-    set_object(room, 1, 0xEC, {2, 1});
-    set_object(room, 2, 0x07, {3, 1});  // a key, no monster
+    set_unit(room, 0, orc, {1, 1});
+    set_unit(room, 1, 0xEC, {2, 1});
+    set_unit(room, 2, 0x07, {3, 1});  // a key, no monster
     list_picture(&f.contents, 6, 0);    // room 7: plain and occupied
     list_picture(&f.contents, 6, 1);
     list_picture(&f.contents, 1, 0);    // room 2: plain only

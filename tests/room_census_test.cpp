@@ -23,14 +23,14 @@ RoomCensus census_of(const Record& record)
 TEST(RoomCensus, CountsMonstersByKindAndItemsByTileInOrderOfFirstSight)
 {
     Record room(room_record_size, 0);
-    set_object(room.data(), 0, 0xC0, {1, 1});  // orc, first frame
-    set_object(room.data(), 1, 0xC4, {2, 1});  // skeleton
-    set_object(room.data(), 2, 0xC2, {3, 1});  // orc, another frame
-    set_object(room.data(), 3, 0x07, {4, 1});  // key
-    set_object(room.data(), 4, 0x01, {5, 1});  // chest
-    set_object(room.data(), 5, 0x07, {6, 1});  // key
-    set_object(room.data(), 6, 0xEC, {7, 1});  // a random small monster
-    set_object(room.data(), 7, 0xC1, {8, 1});  // orc
+    set_unit(room.data(), 0, 0xC0, {1, 1});  // orc, first frame
+    set_unit(room.data(), 1, 0xC4, {2, 1});  // skeleton
+    set_unit(room.data(), 2, 0xC2, {3, 1});  // orc, another frame
+    set_unit(room.data(), 3, 0x07, {4, 1});  // key
+    set_unit(room.data(), 4, 0x01, {5, 1});  // chest
+    set_unit(room.data(), 5, 0x07, {6, 1});  // key
+    set_unit(room.data(), 6, 0xEC, {7, 1});  // a random small monster
+    set_unit(room.data(), 7, 0xC1, {8, 1});  // orc
     TileNames names;
     load_built_in_names(&names);
 
@@ -59,8 +59,8 @@ TEST(RoomCensus, AnEmptyRoomHasEmptyLists)
 TEST(RoomCensus, SeveralRandomMonstersAreCountedInWords)
 {
     Record room(room_record_size, 0);
-    set_object(room.data(), 0, 0xED, {1, 1});
-    set_object(room.data(), 9, 0xEF, {2, 2});
+    set_unit(room.data(), 0, 0xED, {1, 1});
+    set_unit(room.data(), 9, 0xEF, {2, 2});
     TileNames names;
     load_built_in_names(&names);
     EXPECT_EQ(monster_list(census_of(room), &names),
@@ -107,7 +107,7 @@ TEST_P(FullRooms, CountEveryFigureAndSayHowMany)
     Record room(room_record_size, 0);
     for (int j = 0; j < 16; ++j) {
         const int byte = j == 15 && c.last_byte != 0 ? c.last_byte : c.bytes[j % 4];
-        set_object(room.data(), j, byte, {j % 11, j / 11});
+        set_unit(room.data(), j, byte, {j % 11, j / 11});
     }
     TileNames names;
     load_built_in_names(&names);

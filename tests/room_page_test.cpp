@@ -86,15 +86,15 @@ std::string figure_span(const char* place, const char* name)
 // places with one member on the orc's cell and one on a hidden cell.
 void build_busy_room(std::uint8_t* record)
 {
-    set_object(record, 0, 0xC0, {2, 3});   // orc
-    set_object(record, 1, 0x01, {7, 1});   // chest
-    set_object(record, 2, 0xC1, {7, 1});   // orc, another frame, on the chest
-    set_object(record, 3, 0x07, {0, 0});   // key
-    set_object(record, 4, 0xEC, {10, 10});  // a small monster drawn at random
-    set_object(record, 5, 0x01, {4, 5});   // chest on a hidden cell
-    set_object(record, 6, 0xC4, {6, 5});   // skeleton on a hidden cell
-    set_object(record, 7, 0xC2, {9, 9});   // orc
-    set_object(record, 8, 0x07, {9, 8});   // key
+    set_unit(record, 0, 0xC0, {2, 3});   // orc
+    set_unit(record, 1, 0x01, {7, 1});   // chest
+    set_unit(record, 2, 0xC1, {7, 1});   // orc, another frame, on the chest
+    set_unit(record, 3, 0x07, {0, 0});   // key
+    set_unit(record, 4, 0xEC, {10, 10});  // a small monster drawn at random
+    set_unit(record, 5, 0x01, {4, 5});   // chest on a hidden cell
+    set_unit(record, 6, 0xC4, {6, 5});   // skeleton on a hidden cell
+    set_unit(record, 7, 0xC2, {9, 9});   // orc
+    set_unit(record, 8, 0x07, {9, 8});   // key
     set_terrain(record, 4, 5, 135);
     set_terrain(record, 6, 5, 255);
     set_party_start(record, EntryDirection::west,
@@ -135,7 +135,7 @@ TEST(RoomPage, EmptyRoomsSayTheyHoldNothing)
     EXPECT_TRUE(holds(hidden, "<p>No monster and no item stands in this room.</p>"));
     EXPECT_TRUE(holds(hidden, "<dd>A hidden cell, at (3, 2): what stands on it is not drawn in "
                               "these pictures. Nothing stands on it.</dd>"));
-    set_object(f.record(deceit, 5), 0, 0x07, {3, 2});
+    set_unit(f.record(deceit, 5), 0, 0x07, {3, 2});
     EXPECT_TRUE(holds(room_page(f.contents, deceit, 5),
                       "these pictures. On it: a key at (3, 2).</dd>"));
     EXPECT_FALSE(holds(hidden, "<dt>Monsters"));
@@ -190,7 +190,7 @@ TEST(RoomPage, NamedCellsAreTheCellsTheDrawingCovers)
     std::vector<std::uint8_t> record(room_record_size, 0);
     fill_terrain(record.data(), 1);
     build_busy_room(record.data());
-    const std::vector<std::uint8_t> sheet = make_shape_sheet(tile, tile).pixels;
+    const std::vector<std::uint8_t> sheet = make_tile_sheet(tile, tile).pixels;
     RoomStyle style;
     make_default_room_style(&style);
     for (int view : {plain_view, occupied_view, west_view}) {
@@ -296,17 +296,17 @@ TEST(IndexPage, BestiaryListsEveryKindWithItsRooms)
 {
     RoomPageFixture f;
     std::uint8_t* deceit_4 = f.record(deceit, 4);
-    set_object(deceit_4, 0, 0xC0, {1, 1});   // orc
-    set_object(deceit_4, 1, 0xC1, {2, 1});   // orc
-    set_object(deceit_4, 2, 0xC3, {3, 1});   // orc
-    set_object(deceit_4, 3, 0x07, {4, 1});   // key
+    set_unit(deceit_4, 0, 0xC0, {1, 1});   // orc
+    set_unit(deceit_4, 1, 0xC1, {2, 1});   // orc
+    set_unit(deceit_4, 2, 0xC3, {3, 1});   // orc
+    set_unit(deceit_4, 3, 0x07, {4, 1});   // key
     std::uint8_t* wrong_2 = f.record(wrong, 2);
-    set_object(wrong_2, 0, 0xC0, {1, 1});    // orc
-    set_object(wrong_2, 1, 0xDC, {2, 2});    // dragon
-    set_object(wrong_2, 2, 0xED, {3, 3});    // a small monster drawn at random
-    set_object(f.record(doom, 16), 0, 0x07, {5, 5});  // key
-    set_object(f.record(doom, 16), 1, 0x10, {5, 6});  // tile 272
-    set_object(f.record(doom, 16), 2, 0x11, {5, 7});  // tile 273
+    set_unit(wrong_2, 0, 0xC0, {1, 1});    // orc
+    set_unit(wrong_2, 1, 0xDC, {2, 2});    // dragon
+    set_unit(wrong_2, 2, 0xED, {3, 3});    // a small monster drawn at random
+    set_unit(f.record(doom, 16), 0, 0x07, {5, 5});  // key
+    set_unit(f.record(doom, 16), 1, 0x10, {5, 6});  // tile 272
+    set_unit(f.record(doom, 16), 2, 0x11, {5, 7});  // tile 273
     f.name_tile("272 a rune 10");
     f.name_tile("273 a rune 9");
     const std::string page = index_page(f.contents);
@@ -343,9 +343,9 @@ TEST(IndexPage, BestiaryListsEveryKindWithItsRooms)
 TEST(IndexPage, BestiaryJoinsTilesOfOneName)
 {
     RoomPageFixture f;
-    set_object(f.record(deceit, 1), 0, 0x44, {1, 1});  // minstrel, tile 324
-    set_object(f.record(deceit, 1), 1, 0x5C, {2, 1});  // minstrel, tile 348
-    set_object(f.record(deceit, 2), 0, 0x5C, {2, 1});
+    set_unit(f.record(deceit, 1), 0, 0x44, {1, 1});  // minstrel, tile 324
+    set_unit(f.record(deceit, 1), 1, 0x5C, {2, 1});  // minstrel, tile 348
+    set_unit(f.record(deceit, 2), 0, 0x5C, {2, 1});
     const std::string page = index_page(f.contents);
     EXPECT_EQ(count_of(page, "<dt>Minstrel</dt>"), 1u);
     EXPECT_TRUE(holds(page, "aria-label=\"Deceit, room 1\">room 1</a> (2), <a"));

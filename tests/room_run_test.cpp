@@ -71,8 +71,8 @@ Bytes picture_palette()
 
 SheetPicture identity_sheet(int tile_width, int tile_height, int tile_rows = 32)
 {
-    return make_shape_sheet(tile_width, tile_height, tile_rows, sheet_pixel_value,
-                            picture_palette());
+    return make_tile_sheet(tile_width, tile_height, tile_rows, sheet_pixel_value,
+                           picture_palette());
 }
 
 // Cuts the sheet to its first height rows.
@@ -483,7 +483,7 @@ SheetPicture checker_mask(int tile_width, int tile_height, int bit_count)
     Bytes black_white(256 * 4, 0);
     for (int b = 0; b < 3; ++b)
         black_white[4 + b] = 255;
-    SheetPicture mask = make_shape_sheet(
+    SheetPicture mask = make_tile_sheet(
         tile_width, tile_height, 32,
         [&](int tile, int column, int row) {
             return static_cast<std::uint8_t>(transparent(tile, column, row));
@@ -493,13 +493,13 @@ SheetPicture checker_mask(int tile_width, int tile_height, int bit_count)
 }
 
 struct MaskCase {
-    int shape_bits;
+    int sheet_bits;
     int mask_bits;
 };
 
 void PrintTo(const MaskCase& c, std::ostream* out)
 {
-    *out << "shape" << c.shape_bits << "_mask" << c.mask_bits;
+    *out << "shape" << c.sheet_bits << "_mask" << c.mask_bits;
 }
 
 class MaskSheet : public testing::TestWithParam<MaskCase> {};
@@ -509,11 +509,11 @@ TEST_P(MaskSheet, WhiteMaskPixelsShowTheTerrain)
     const MaskCase& c = GetParam();
     const int enemy_tile = 336;
     Bytes rooms = sample_rooms_with_terrain_only();
-    set_object(room_record(rooms, 0, 1), 0, enemy_tile - 256, {4, 4});
+    set_unit(room_record(rooms, 0, 1), 0, enemy_tile - 256, {4, 4});
 
     TempFolder folder;
     SheetPicture sheet = identity_sheet(6, 6);
-    write_sheet(folder, "vaultcell.bmp", c.shape_bits == 24 ? expand_to_24_bits(sheet) : sheet);
+    write_sheet(folder, "vaultcell.bmp", c.sheet_bits == 24 ? expand_to_24_bits(sheet) : sheet);
     write_sheet(folder, "mask.bmp", checker_mask(6, 6, c.mask_bits));
     write_file(folder.file("DUNGEON.CBT"), rooms);
 
@@ -551,7 +551,7 @@ TEST_P(RandomPicks, FourDrawsPerRunReplaceTheEnemies492To495)
     Bytes rooms = sample_rooms_with_terrain_only();
     for (std::uint8_t* room : {room_record(rooms, 0, 1), room_record(rooms, 6, 16)})
         for (int j = 0; j < 4; ++j)
-            set_object(room, j, 492 - 256 + j, {j + 1, 1});
+            set_unit(room, j, 492 - 256 + j, {j + 1, 1});
     SheetPicture sheet = identity_sheet(4, 4);
 
     std::vector<Names> listings;
@@ -594,7 +594,7 @@ TEST(RoomRun, WithoutRandomPicksTheEnemiesKeepTheirTiles)
 {
     Bytes rooms = sample_rooms_with_terrain_only();
     for (int j = 0; j < 4; ++j)
-        set_object(room_record(rooms, 0, 1), j, 492 - 256 + j, {j + 1, 1});
+        set_unit(room_record(rooms, 0, 1), j, 492 - 256 + j, {j + 1, 1});
     TempFolder folder;
     SheetPicture sheet = identity_sheet(4, 4);
     write_sheet(folder, "vaultcell.bmp", sheet);
@@ -699,7 +699,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // What a failure case puts into the folder besides the arguments.
 struct Fixture {
-    SheetPicture shape;   // width 0: no shape sheet
+    SheetPicture room_sheet;  // width 0: no room sheet
     SheetPicture mask;    // width 0: no mask sheet
     Bytes rooms;          // empty: no room file
     std::function<void(const TempFolder&)> extra;
@@ -712,8 +712,8 @@ Fixture good_fixture(int tile_size = 4)
 
 void lay_out(const TempFolder& folder, const Fixture& fixture)
 {
-    if (fixture.shape.width > 0)
-        write_sheet(folder, "vaultcell.bmp", fixture.shape);
+    if (fixture.room_sheet.width > 0)
+        write_sheet(folder, "vaultcell.bmp", fixture.room_sheet);
     if (fixture.mask.width > 0)
         write_sheet(folder, "mask.bmp", fixture.mask);
     if (!fixture.rooms.empty())
@@ -747,27 +747,27 @@ TEST_P(RunFailure, PrintsItsLinesAndWritesNothing)
     EXPECT_EQ(pictures_in(folder.path()), Names{});
 }
 
-Fixture without_shape()
+Fixture without_sheet()
 {
     Fixture f = good_fixture();
-    f.shape = {};
+    f.room_sheet = {};
     return f;
 }
 
-Fixture with_shape_bytes(Bytes bytes)
+Fixture with_sheet_bytes(Bytes bytes)
 {
-    Fixture f = without_shape();
+    Fixture f = without_sheet();
     f.extra = [bytes](const TempFolder& folder) { write_file(folder.file("vaultcell.bmp"), bytes); };
     return f;
 }
 
-Fixture with_shape_pixels(int width, int height)
+Fixture with_sheet_pixels(int width, int height)
 {
     Fixture f = good_fixture();
-    f.shape = make_shape_sheet(1, 1, 1, sheet_pixel_value, picture_palette());
-    f.shape.width = width;
-    f.shape.height = height;
-    f.shape.pixels.assign(static_cast<std::size_t>(width) * height, 7);
+    f.room_sheet = make_tile_sheet(1, 1, 1, sheet_pixel_value, picture_palette());
+    f.room_sheet.width = width;
+    f.room_sheet.height = height;
+    f.room_sheet.pixels.assign(static_cast<std::size_t>(width) * height, 7);
     return f;
 }
 
@@ -820,32 +820,32 @@ const Bytes good_sheet_file = sheet_bmp_bytes(identity_sheet(4, 4));
 INSTANTIATE_TEST_SUITE_P(
     RoomRun, RunFailure,
     testing::Values(
-        FailureCase{"shape_missing", without_shape, {}, "error: open 'vaultcell.bmp'\n"},
-        FailureCase{"named_shape_missing", without_shape, {"tiles.bmp"}, "error: open 'tiles.bmp'\n"},
+        FailureCase{"shape_missing", without_sheet, {}, "error: open 'vaultcell.bmp'\n"},
+        FailureCase{"named_shape_missing", without_sheet, {"tiles.bmp"}, "error: open 'tiles.bmp'\n"},
         FailureCase{"shape_not_a_bitmap",
-                    [] { return with_shape_bytes({'h', 'e', 'l', 'l', 'o'}); },
+                    [] { return with_sheet_bytes({'h', 'e', 'l', 'l', 'o'}); },
                     {},
                     "error: read_bitmap() - can't read bitmap header\n"
                     "error: read 'vaultcell.bmp'\n"},
         FailureCase{"shape_cut_short",
-                    [] { return with_shape_bytes(cut_file(good_sheet_file, good_sheet_file.size() - 1)); },
+                    [] { return with_sheet_bytes(cut_file(good_sheet_file, good_sheet_file.size() - 1)); },
                     {},
                     "error: read_bitmap() - can't read bitmap data\n"
                     "error: read 'vaultcell.bmp'\n"},
-        FailureCase{"shape_250_wide", [] { return with_shape_pixels(250, 512); }, {},
+        FailureCase{"shape_250_wide", [] { return with_sheet_pixels(250, 512); }, {},
                     "error: shape size\n"},
-        FailureCase{"shape_under_16_wide", [] { return with_shape_pixels(15, 512); }, {},
+        FailureCase{"shape_under_16_wide", [] { return with_sheet_pixels(15, 512); }, {},
                     "error: shape size\n"},
-        FailureCase{"shape_under_32_high", [] { return with_shape_pixels(256, 31); }, {},
+        FailureCase{"shape_under_32_high", [] { return with_sheet_pixels(256, 31); }, {},
                     "error: shape size\n"},
         FailureCase{"shape_empty",
-                    [] { return with_shape_bytes(sheet_bmp_bytes(with_shape_pixels(0, 0).shape)); },
+                    [] { return with_sheet_bytes(sheet_bmp_bytes(with_sheet_pixels(0, 0).room_sheet)); },
                     {},
                     "warning: check_bitmap_header() - data length is 0 ... corrected: 0x0\n"
                     "error: shape size\n"},
-        FailureCase{"given_width_does_not_fill_the_row", [] { return with_shape_pixels(256, 512); },
+        FailureCase{"given_width_does_not_fill_the_row", [] { return with_sheet_pixels(256, 512); },
                     {"--shape-size", "8", "16"}, "error: shape size\n"},
-        FailureCase{"given_height_taller_than_the_sheet", [] { return with_shape_pixels(256, 511); },
+        FailureCase{"given_height_taller_than_the_sheet", [] { return with_sheet_pixels(256, 511); },
                     {"--shape-size", "16", "16"}, "error: shape size\n"},
         FailureCase{"mask_missing", [] { return good_fixture(8); }, {"vaultcell.bmp", "mask.bmp"},
                     "error: open 'mask.bmp'\n"},

@@ -41,28 +41,9 @@ TEST(RoomViews, EachViewDrawsWhatItsOptionWordsDraw)
     for (const RoomViewKind& kind : room_views) {
         SCOPED_TRACE(kind.option_words);
         const RoomSettings settings = settings_of(kind.option_words);
-        const int no_draws[random_draw_count] = {};
-        const RoomDrawOptions expected = room_draw_options(&settings, no_draws);
-        const RoomDrawOptions& actual = kind.options;
-        EXPECT_EQ(actual.tile_width, 0);
-        EXPECT_EQ(actual.tile_height, 0);
-        EXPECT_EQ(actual.draw_items, expected.draw_items);
-        EXPECT_EQ(actual.show_hidden_items, expected.show_hidden_items);
-        EXPECT_EQ(actual.hide_item_under_enemy, expected.hide_item_under_enemy);
-        EXPECT_EQ(actual.enemy_mode, expected.enemy_mode);
-        EXPECT_EQ(actual.show_hidden_enemies, expected.show_hidden_enemies);
-        EXPECT_EQ(actual.hide_enemy_on_change_tile, expected.hide_enemy_on_change_tile);
-        EXPECT_EQ(actual.mimic, expected.mimic);
-        EXPECT_EQ(actual.change_pose, expected.change_pose);
-        EXPECT_EQ(actual.trick_mode, expected.trick_mode);
-        EXPECT_EQ(actual.half_tone, expected.half_tone);
-        EXPECT_EQ(actual.switch_tile_marks, expected.switch_tile_marks);
-        EXPECT_EQ(actual.change_tile_marks, expected.change_tile_marks);
-        EXPECT_EQ(actual.entry_direction, expected.entry_direction);
-        for (int m = 0; m < party_slots; ++m)
-            EXPECT_EQ(actual.party_order[m], expected.party_order[m]) << "slot " << m;
-        for (int i = 0; i < random_draw_count; ++i)
-            EXPECT_EQ(actual.random_draws[i], 0);
+        // The views' tile size is the room sheet's, as vaultcell's without
+        // --shape-size, and no view draws monsters at random.
+        EXPECT_TRUE(kind.options == settings.draw);
         EXPECT_EQ(settings.dungeon_mask, 255) << "every dungeon";
     }
 }

@@ -1,4 +1,4 @@
-// Whole runs of both programs against a hostile file system: an output
+// Whole runs of vaultplan and vaultcell against a hostile file system: an output
 // folder or picture the program may not write (run as an unprivileged user,
 // since permissions do not stop root), a picture that lands on a full
 // device, inputs that are folders or empty files, and sheets whose header

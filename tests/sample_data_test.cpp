@@ -176,12 +176,12 @@ TEST(SampleDataFiles, TileFileUnpacksToTilesThatDifferAndFiguresOnBlack)
     std::string path = sample_folder().file("TILES.16");
     ASSERT_EQ(read_tile_file(path.c_str(), tiles.data()), 0);
     std::set<Bytes> distinct;
-    for (int id = 0; id < tile_file_tiles; ++id) {
+    for (int id = 0; id < game_tile_count; ++id) {
         auto first = tiles.begin() + static_cast<std::ptrdiff_t>(id) * tile_file_tile_bytes;
         distinct.insert(Bytes(first, first + tile_file_tile_bytes));
     }
-    EXPECT_EQ(distinct.size(), static_cast<std::size_t>(tile_file_tiles));
-    for (int id = 256; id < tile_file_tiles; ++id) {
+    EXPECT_EQ(distinct.size(), static_cast<std::size_t>(game_tile_count));
+    for (int id = 256; id < game_tile_count; ++id) {
         const std::size_t top_left = static_cast<std::size_t>(id) * tile_file_tile_bytes;
         EXPECT_EQ(tiles[top_left] >> 4, 0) << "tile " << id;
     }
@@ -491,8 +491,8 @@ TEST(SampleRooms, EveryDungeonHasEachEntranceTriggersHiddenCellsItemsAndEnemies)
                 room_triggers += room_byte(rooms, index, room_trigger_tile + k) != 0;
             triggers += room_triggers;
             rooms_without += room_triggers == 0;
-            for (int j = 0; j < room_object_slots; ++j) {
-                int object = room_byte(rooms, index, room_object_tile + j);
+            for (int j = 0; j < room_unit_slots; ++j) {
+                int object = room_byte(rooms, index, room_unit_tile + j);
                 items += object >= 1 && object < 64;
                 enemies += object >= 64;
             }
@@ -541,11 +541,11 @@ TEST(SampleRooms, EverythingStandsInsideTheRoomAndOffTheWalls)
                 EXPECT_FALSE(x == 0 && y == 0) << "direction " << side << " slot " << m;
             }
         }
-        for (int j = 0; j < room_object_slots; ++j) {
-            if (room_byte(rooms, index, room_object_tile + j) == 0)
+        for (int j = 0; j < room_unit_slots; ++j) {
+            if (room_byte(rooms, index, room_unit_tile + j) == 0)
                 continue;
-            int x = room_byte(rooms, index, room_object_x + j);
-            int y = room_byte(rooms, index, room_object_y + j);
+            int x = room_byte(rooms, index, room_unit_x + j);
+            int y = room_byte(rooms, index, room_unit_y + j);
             ASSERT_TRUE(inside(x, y)) << "object " << j;
             EXPECT_FALSE(blocks(terrain_at(x, y))) << "object " << j;
         }

@@ -66,22 +66,12 @@ RoomSettings default_settings()
     s.port = Port::pc;
     s.disk_image = nullptr;
     s.room_file = "DUNGEON.CBT";
-    s.shape_file = "vaultcell.bmp";
+    s.room_sheet = "vaultcell.bmp";
     s.mask_file = nullptr;
-    s.tile_width = 0;
-    s.tile_height = 0;
-    s.draw_items = false;
-    s.show_hidden_items = false;
-    s.hide_item_under_enemy = false;
-    s.enemy_mode = EnemyMode::none;
-    s.show_hidden_enemies = false;
-    s.hide_enemy_on_change_tile = false;
-    s.mimic = false;
-    s.change_pose = true;
-    s.trick_mode = TrickMode::off;
-    s.half_tone = false;
-    s.switch_tile_marks = 0;
-    s.change_tile_marks = 0;
+    s.draw.change_pose = true;
+    const int order[room_party_slots] = {0, 1, 2, 3, 1, 2};
+    for (int slot = 0; slot < room_party_slots; ++slot)
+        s.draw.party_order[slot] = order[slot];
     for (int which = 0; which < 3; ++which) {
         s.switch_tile_colours[which][0] = 255;
         s.switch_tile_colours[which][1] = 255;
@@ -90,49 +80,21 @@ RoomSettings default_settings()
         s.change_tile_colours[which][1] = 0;
         s.change_tile_colours[which][2] = 255;
     }
-    s.entry_direction = EntryDirection::none;
-    const int order[party_slots] = {0, 1, 2, 3, 1, 2};
-    for (int slot = 0; slot < party_slots; ++slot)
-        s.party_order[slot] = order[slot];
     s.dungeon_mask = 255;
     return s;
 }
 
-void expect_same_settings(const RoomSettings& actual, const RoomSettings& expected)
+// The file names by their text, wherever it lies; then the records whole,
+// so that no field is left out.
+void expect_same_settings(const RoomSettings& actual, RoomSettings expected)
 {
-    EXPECT_EQ(actual.port, expected.port);
-    EXPECT_EQ(text(actual.disk_image), text(expected.disk_image));
-    EXPECT_EQ(text(actual.room_file), text(expected.room_file));
-    EXPECT_EQ(text(actual.shape_file), text(expected.shape_file));
-    EXPECT_EQ(text(actual.mask_file), text(expected.mask_file));
-    EXPECT_EQ(actual.tile_width, expected.tile_width);
-    EXPECT_EQ(actual.tile_height, expected.tile_height);
-    EXPECT_EQ(actual.draw_items, expected.draw_items);
-    EXPECT_EQ(actual.show_hidden_items, expected.show_hidden_items);
-    EXPECT_EQ(actual.hide_item_under_enemy, expected.hide_item_under_enemy);
-    EXPECT_EQ(actual.enemy_mode, expected.enemy_mode);
-    EXPECT_EQ(actual.show_hidden_enemies, expected.show_hidden_enemies);
-    EXPECT_EQ(actual.hide_enemy_on_change_tile, expected.hide_enemy_on_change_tile);
-    EXPECT_EQ(actual.mimic, expected.mimic);
-    EXPECT_EQ(actual.change_pose, expected.change_pose);
-    EXPECT_EQ(actual.trick_mode, expected.trick_mode);
-    EXPECT_EQ(actual.half_tone, expected.half_tone);
-    EXPECT_EQ(actual.switch_tile_marks, expected.switch_tile_marks);
-    EXPECT_EQ(actual.change_tile_marks, expected.change_tile_marks);
-    for (int which = 0; which < 3; ++which) {
-        for (int component = 0; component < 3; ++component) {
-            EXPECT_EQ(actual.switch_tile_colours[which][component],
-                      expected.switch_tile_colours[which][component])
-                << "switch colour " << which << " component " << component;
-            EXPECT_EQ(actual.change_tile_colours[which][component],
-                      expected.change_tile_colours[which][component])
-                << "change colour " << which << " component " << component;
-        }
+    for (const char* RoomSettings::*name : {&RoomSettings::disk_image, &RoomSettings::room_file,
+                                            &RoomSettings::room_sheet, &RoomSettings::mask_file}) {
+        EXPECT_EQ(text(actual.*name), text(expected.*name));
+        expected.*name = actual.*name;
     }
-    EXPECT_EQ(actual.entry_direction, expected.entry_direction);
-    for (int slot = 0; slot < party_slots; ++slot)
-        EXPECT_EQ(actual.party_order[slot], expected.party_order[slot]) << "slot " << slot;
-    EXPECT_EQ(actual.dungeon_mask, expected.dungeon_mask);
+    EXPECT_TRUE(actual.draw == expected.draw);
+    EXPECT_TRUE(actual == expected);
 }
 
 void set_colour(std::uint8_t colour[3], int red, int green, int blue)
@@ -144,8 +106,8 @@ void set_colour(std::uint8_t colour[3], int red, int green, int blue)
 
 void set_order(RoomSettings& s, std::vector<int> order)
 {
-    for (int slot = 0; slot < party_slots; ++slot)
-        s.party_order[slot] = order[slot];
+    for (int slot = 0; slot < room_party_slots; ++slot)
+        s.draw.party_order[slot] = order[slot];
 }
 
 struct AcceptCase {
@@ -180,24 +142,24 @@ const AcceptCase accept_cases[] = {
     {{"--disk", "--pc98"}, [](RoomSettings& s) { s.disk_image = "--pc98"; }, ""},
     {{"--disk", "a", "--disk", "b"}, [](RoomSettings& s) { s.disk_image = "b"; }, ""},
 
-    // File names: the first is the shape sheet, the second the mask sheet.
-    {{"tiles.bmp"}, [](RoomSettings& s) { s.shape_file = "tiles.bmp"; }, ""},
+    // File names: the first is the room sheet, the second the mask sheet.
+    {{"tiles.bmp"}, [](RoomSettings& s) { s.room_sheet = "tiles.bmp"; }, ""},
     {{"tiles.bmp", "mask.bmp"},
      [](RoomSettings& s) {
-         s.shape_file = "tiles.bmp";
+         s.room_sheet = "tiles.bmp";
          s.mask_file = "mask.bmp";
      },
      ""},
     {{"", "mask.bmp"},
      [](RoomSettings& s) {
-         s.shape_file = "";
+         s.room_sheet = "";
          s.mask_file = "mask.bmp";
      },
      ""},
     {{"tiles.bmp", "--item", "mask.bmp"},
      [](RoomSettings& s) {
-         s.shape_file = "tiles.bmp";
-         s.draw_items = true;
+         s.room_sheet = "tiles.bmp";
+         s.draw.draw_items = true;
          s.mask_file = "mask.bmp";
      },
      ""},
@@ -205,181 +167,181 @@ const AcceptCase accept_cases[] = {
     // Tile sizes in every number form the conversion knows.
     {{"--shape-size", "0x10", "020"},
      [](RoomSettings& s) {
-         s.tile_width = 16;
-         s.tile_height = 16;
+         s.draw.tile_width = 16;
+         s.draw.tile_height = 16;
      },
      ""},
     {{"--shape-size", "64", "64"},
      [](RoomSettings& s) {
-         s.tile_width = 64;
-         s.tile_height = 64;
+         s.draw.tile_width = 64;
+         s.draw.tile_height = 64;
      },
      ""},
     {{"--shape-size", "1", "0X3f"},
      [](RoomSettings& s) {
-         s.tile_width = 1;
-         s.tile_height = 63;
+         s.draw.tile_width = 1;
+         s.draw.tile_height = 63;
      },
      ""},
     {{"--shape-size", " 8", "+24"},
      [](RoomSettings& s) {
-         s.tile_width = 8;
-         s.tile_height = 24;
+         s.draw.tile_width = 8;
+         s.draw.tile_height = 24;
      },
      ""},
     {{"--shape-size", "8", "8", "--shape-size", "16", "24"},
      [](RoomSettings& s) {
-         s.tile_width = 16;
-         s.tile_height = 24;
+         s.draw.tile_width = 16;
+         s.draw.tile_height = 24;
      },
      ""},
 
     // Items, enemies and the other switches.
-    {{"--item"}, [](RoomSettings& s) { s.draw_items = true; }, ""},
+    {{"--item"}, [](RoomSettings& s) { s.draw.draw_items = true; }, ""},
     {{"--show-hidden-item"},
      [](RoomSettings& s) {
-         s.draw_items = true;
-         s.show_hidden_items = true;
+         s.draw.draw_items = true;
+         s.draw.show_hidden_items = true;
      },
      ""},
-    {{"--hide-item-under-enemy"}, [](RoomSettings& s) { s.hide_item_under_enemy = true; }, ""},
-    {{"--enemy"}, [](RoomSettings& s) { s.enemy_mode = EnemyMode::drawn; }, ""},
+    {{"--hide-item-under-enemy"}, [](RoomSettings& s) { s.draw.hide_item_under_enemy = true; }, ""},
+    {{"--enemy"}, [](RoomSettings& s) { s.draw.enemy_mode = EnemyMode::drawn; }, ""},
     {{"--show-hidden-enemy"},
      [](RoomSettings& s) {
-         s.enemy_mode = EnemyMode::drawn;
-         s.show_hidden_enemies = true;
+         s.draw.enemy_mode = EnemyMode::drawn;
+         s.draw.show_hidden_enemies = true;
      },
      ""},
     {{"--hide-enemy-on-change-tile"},
-     [](RoomSettings& s) { s.hide_enemy_on_change_tile = true; }, ""},
-    {{"--mimic"}, [](RoomSettings& s) { s.mimic = true; }, ""},
-    {{"--srand", "7"}, [](RoomSettings& s) { s.enemy_mode = EnemyMode::random; }, ""},
-    {{"--srand", "7", "--enemy"}, [](RoomSettings& s) { s.enemy_mode = EnemyMode::random; }, ""},
-    {{"--enemy", "--srand", "7"}, [](RoomSettings& s) { s.enemy_mode = EnemyMode::random; }, ""},
+     [](RoomSettings& s) { s.draw.hide_enemy_on_change_tile = true; }, ""},
+    {{"--mimic"}, [](RoomSettings& s) { s.draw.mimic = true; }, ""},
+    {{"--srand", "7"}, [](RoomSettings& s) { s.draw.enemy_mode = EnemyMode::random; }, ""},
+    {{"--srand", "7", "--enemy"}, [](RoomSettings& s) { s.draw.enemy_mode = EnemyMode::random; }, ""},
+    {{"--enemy", "--srand", "7"}, [](RoomSettings& s) { s.draw.enemy_mode = EnemyMode::random; }, ""},
     {{"--srand", "7", "--show-hidden-enemy"},
      [](RoomSettings& s) {
-         s.enemy_mode = EnemyMode::random;
-         s.show_hidden_enemies = true;
+         s.draw.enemy_mode = EnemyMode::random;
+         s.draw.show_hidden_enemies = true;
      },
      ""},
-    {{"--srand", "abc"}, [](RoomSettings& s) { s.enemy_mode = EnemyMode::random; },
+    {{"--srand", "abc"}, [](RoomSettings& s) { s.draw.enemy_mode = EnemyMode::random; },
      "illegal seed value 'abc' ... use 0\n"},
     {{"--srand", "-7", "--item"},
      [](RoomSettings& s) {
-         s.enemy_mode = EnemyMode::random;
-         s.draw_items = true;
+         s.draw.enemy_mode = EnemyMode::random;
+         s.draw.draw_items = true;
      },
      ""},
-    {{"--srand", "12 ", "--srand", "0x"}, [](RoomSettings& s) { s.enemy_mode = EnemyMode::random; },
+    {{"--srand", "12 ", "--srand", "0x"}, [](RoomSettings& s) { s.draw.enemy_mode = EnemyMode::random; },
      "illegal seed value '12 ' ... use 0\nillegal seed value '0x' ... use 0\n"},
-    {{"--no-change-pose"}, [](RoomSettings& s) { s.change_pose = false; }, ""},
+    {{"--no-change-pose"}, [](RoomSettings& s) { s.draw.change_pose = false; }, ""},
     {{"--no-change-pose", "--change-pose"}, [](RoomSettings&) {}, ""},
-    {{"--half-tone"}, [](RoomSettings& s) { s.half_tone = true; }, ""},
-    {{"--trick"}, [](RoomSettings& s) { s.trick_mode = TrickMode::new_tiles; }, ""},
+    {{"--half-tone"}, [](RoomSettings& s) { s.draw.half_tone = true; }, ""},
+    {{"--trick"}, [](RoomSettings& s) { s.draw.trick_mode = TrickMode::new_tiles; }, ""},
 
     // Marks: they accumulate, bg and bg-mesh push each other out, and they
     // turn trick pictures on with marks only unless "--trick" was or is given.
     {{"--switch-tile-border"},
      [](RoomSettings& s) {
-         s.switch_tile_marks = 1;
-         s.trick_mode = TrickMode::marks_only;
+         s.draw.switch_tile_marks = 1;
+         s.draw.trick_mode = TrickMode::marks_only;
      },
      ""},
     {{"--switch-tile-mesh"},
      [](RoomSettings& s) {
-         s.switch_tile_marks = 2;
-         s.trick_mode = TrickMode::marks_only;
+         s.draw.switch_tile_marks = 2;
+         s.draw.trick_mode = TrickMode::marks_only;
      },
      ""},
     {{"--switch-tile-bg"},
      [](RoomSettings& s) {
-         s.switch_tile_marks = 4;
-         s.trick_mode = TrickMode::marks_only;
+         s.draw.switch_tile_marks = 4;
+         s.draw.trick_mode = TrickMode::marks_only;
      },
      ""},
     {{"--switch-tile-bg-mesh"},
      [](RoomSettings& s) {
-         s.switch_tile_marks = 8;
-         s.trick_mode = TrickMode::marks_only;
+         s.draw.switch_tile_marks = 8;
+         s.draw.trick_mode = TrickMode::marks_only;
      },
      ""},
     {{"--change-tile-border"},
      [](RoomSettings& s) {
-         s.change_tile_marks = 1;
-         s.trick_mode = TrickMode::marks_only;
+         s.draw.change_tile_marks = 1;
+         s.draw.trick_mode = TrickMode::marks_only;
      },
      ""},
     {{"--change-tile-mesh"},
      [](RoomSettings& s) {
-         s.change_tile_marks = 2;
-         s.trick_mode = TrickMode::marks_only;
+         s.draw.change_tile_marks = 2;
+         s.draw.trick_mode = TrickMode::marks_only;
      },
      ""},
     {{"--change-tile-bg"},
      [](RoomSettings& s) {
-         s.change_tile_marks = 4;
-         s.trick_mode = TrickMode::marks_only;
+         s.draw.change_tile_marks = 4;
+         s.draw.trick_mode = TrickMode::marks_only;
      },
      ""},
     {{"--change-tile-bg-mesh"},
      [](RoomSettings& s) {
-         s.change_tile_marks = 8;
-         s.trick_mode = TrickMode::marks_only;
+         s.draw.change_tile_marks = 8;
+         s.draw.trick_mode = TrickMode::marks_only;
      },
      ""},
     {{"--switch-tile-bg", "--switch-tile-bg-mesh"},
      [](RoomSettings& s) {
-         s.switch_tile_marks = 8;
-         s.trick_mode = TrickMode::marks_only;
+         s.draw.switch_tile_marks = 8;
+         s.draw.trick_mode = TrickMode::marks_only;
      },
      ""},
     {{"--switch-tile-bg", "--switch-tile-bg-mesh", "--switch-tile-border"},
      [](RoomSettings& s) {
-         s.switch_tile_marks = 9;
-         s.trick_mode = TrickMode::marks_only;
+         s.draw.switch_tile_marks = 9;
+         s.draw.trick_mode = TrickMode::marks_only;
      },
      ""},
     {{"--switch-tile-bg-mesh", "--switch-tile-mesh", "--switch-tile-bg"},
      [](RoomSettings& s) {
-         s.switch_tile_marks = 6;
-         s.trick_mode = TrickMode::marks_only;
+         s.draw.switch_tile_marks = 6;
+         s.draw.trick_mode = TrickMode::marks_only;
      },
      ""},
     {{"--change-tile-border", "--change-tile-mesh", "--change-tile-bg-mesh"},
      [](RoomSettings& s) {
-         s.change_tile_marks = 11;
-         s.trick_mode = TrickMode::marks_only;
+         s.draw.change_tile_marks = 11;
+         s.draw.trick_mode = TrickMode::marks_only;
      },
      ""},
     {{"--change-tile-bg-mesh", "--change-tile-bg", "--change-tile-bg"},
      [](RoomSettings& s) {
-         s.change_tile_marks = 4;
-         s.trick_mode = TrickMode::marks_only;
+         s.draw.change_tile_marks = 4;
+         s.draw.trick_mode = TrickMode::marks_only;
      },
      ""},
     {{"--switch-tile-mesh", "--change-tile-border"},
      [](RoomSettings& s) {
-         s.switch_tile_marks = 2;
-         s.change_tile_marks = 1;
-         s.trick_mode = TrickMode::marks_only;
+         s.draw.switch_tile_marks = 2;
+         s.draw.change_tile_marks = 1;
+         s.draw.trick_mode = TrickMode::marks_only;
      },
      ""},
     {{"--trick", "--switch-tile-mesh"},
      [](RoomSettings& s) {
-         s.switch_tile_marks = 2;
-         s.trick_mode = TrickMode::new_tiles;
+         s.draw.switch_tile_marks = 2;
+         s.draw.trick_mode = TrickMode::new_tiles;
      },
      ""},
     {{"--switch-tile-mesh", "--trick"},
      [](RoomSettings& s) {
-         s.switch_tile_marks = 2;
-         s.trick_mode = TrickMode::new_tiles;
+         s.draw.switch_tile_marks = 2;
+         s.draw.trick_mode = TrickMode::new_tiles;
      },
      ""},
     {{"--change-tile-bg", "--trick", "--change-tile-border"},
      [](RoomSettings& s) {
-         s.change_tile_marks = 5;
-         s.trick_mode = TrickMode::new_tiles;
+         s.draw.change_tile_marks = 5;
+         s.draw.trick_mode = TrickMode::new_tiles;
      },
      ""},
 
@@ -428,11 +390,11 @@ const AcceptCase accept_cases[] = {
      [](RoomSettings& s) { set_colour(s.switch_tile_colours[colour_border], 0, 255, 0); }, ""},
 
     // Entrances: the last one counts.
-    {{"--north"}, [](RoomSettings& s) { s.entry_direction = EntryDirection::north; }, ""},
-    {{"--east"}, [](RoomSettings& s) { s.entry_direction = EntryDirection::east; }, ""},
-    {{"--south"}, [](RoomSettings& s) { s.entry_direction = EntryDirection::south; }, ""},
-    {{"--west"}, [](RoomSettings& s) { s.entry_direction = EntryDirection::west; }, ""},
-    {{"--west", "--north"}, [](RoomSettings& s) { s.entry_direction = EntryDirection::north; }, ""},
+    {{"--north"}, [](RoomSettings& s) { s.draw.entry_direction = EntryDirection::north; }, ""},
+    {{"--east"}, [](RoomSettings& s) { s.draw.entry_direction = EntryDirection::east; }, ""},
+    {{"--south"}, [](RoomSettings& s) { s.draw.entry_direction = EntryDirection::south; }, ""},
+    {{"--west"}, [](RoomSettings& s) { s.draw.entry_direction = EntryDirection::west; }, ""},
+    {{"--west", "--north"}, [](RoomSettings& s) { s.draw.entry_direction = EntryDirection::north; }, ""},
 
     // Party order: at most six digits are read; the slots after the last
     // one read are empty.
@@ -467,17 +429,17 @@ const AcceptCase accept_cases[] = {
      [](RoomSettings& s) {
          s.port = Port::pc98;
          s.disk_image = "u5.fdi";
-         s.draw_items = true;
-         s.enemy_mode = EnemyMode::drawn;
-         s.entry_direction = EntryDirection::west;
+         s.draw.draw_items = true;
+         s.draw.enemy_mode = EnemyMode::drawn;
+         s.draw.entry_direction = EntryDirection::west;
          set_order(s, {2, 1, -1, -1, -1, -1});
          s.dungeon_mask = 16;
-         s.trick_mode = TrickMode::new_tiles;
-         s.half_tone = true;
-         s.change_tile_marks = 8;
+         s.draw.trick_mode = TrickMode::new_tiles;
+         s.draw.half_tone = true;
+         s.draw.change_tile_marks = 8;
          for (int which = 0; which < 3; ++which)
              set_colour(s.switch_tile_colours[which], 0, 128, 255);
-         s.shape_file = "sheet.bmp";
+         s.room_sheet = "sheet.bmp";
          s.mask_file = "mask.bmp";
      },
      ""},
@@ -509,7 +471,7 @@ TEST(RoomArguments, FileNamesPointAtTheArguments)
     RoomSettings settings;
     RoomRandom random;
     ASSERT_EQ(parse_room_arguments(4, args, &settings, &random), 0);
-    EXPECT_EQ(settings.shape_file, args[0]);
+    EXPECT_EQ(settings.room_sheet, args[0]);
     EXPECT_EQ(settings.disk_image, args[2]);
     EXPECT_EQ(settings.mask_file, args[3]);
 }

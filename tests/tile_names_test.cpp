@@ -30,7 +30,7 @@ TileNames built_in()
 
 bool same_names(const TileNames& a, const TileNames& b)
 {
-    for (int tile = 0; tile < tile_name_count; ++tile)
+    for (int tile = 0; tile < game_tile_count; ++tile)
         if (std::strcmp(a.text[tile], b.text[tile]) != 0)
             return false;
     return true;
@@ -217,7 +217,7 @@ TEST(BuiltInNames, NameEveryItemAndMonsterTile)
 {
     const TileNames names = built_in();
     const std::string unlisted = "tile ";
-    for (int tile = 257; tile < tile_name_count; ++tile) {
+    for (int tile = 257; tile < game_tile_count; ++tile) {
         const bool unused = (tile >= 372 && tile < 376) || (tile >= 380 && tile < 384);
         const bool item_or_monster = tile <= 271 || tile == 286 || tile == 287 || tile == 316 ||
                                      tile >= 320;

@@ -1,6 +1,6 @@
 // End to end: the built vaulttiles on tile files made by the test encoder,
 // the sheets it writes read back and checked against the tiles they came
-// from, both programs run on those sheets, and every way a run can fail,
+// from, vaultplan and vaultcell run on those sheets, and every way a run can fail,
 // which must leave any sheet already there as it was.
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@
 #include "fixtures/room_sample.h"
 #include "gamedata/tiles_file.h"
 #include "render/pixel_font.h"
-#include "render/plan_table.h"
+#include "render/level_table.h"
 #include "render/tile_sheets.h"
 #include "tests/support/case_name.h"
 #include "tests/support/failure_runs.h"
@@ -142,7 +142,7 @@ TEST(VaulttilesSheets, RoomSheetHoldsEveryTileInTheFilesOrderInEgaColours)
     ASSERT_EQ(sheet.header.bit_count, 4);
     for (int index = 0; index < 16; ++index)
         EXPECT_EQ(palette_colour(sheet, index), ega_colours[index]) << "entry " << index;
-    for (int id = 0; id < tile_file_tiles; ++id)
+    for (int id = 0; id < game_tile_count; ++id)
         EXPECT_EQ(tile_difference(sheet, id, input.tiles, id), "");
     EXPECT_FALSE(file_exists(input.folder.file("vaultcell-mask.bmp")));
 }
@@ -158,7 +158,7 @@ TEST(VaulttilesSheets, MaskMakesTheBlackOfItemsAndEnemiesTransparent)
     EXPECT_EQ(palette_colour(mask, 0), 0x000000u);
     EXPECT_EQ(palette_colour(mask, 1), 0xFFFFFFu);
     int transparent = 0;
-    for (int id = 0; id < tile_file_tiles; ++id) {
+    for (int id = 0; id < game_tile_count; ++id) {
         for (int row = 0; row < tile; ++row) {
             for (int column = 0; column < tile; ++column) {
                 int expected = id >= 256 && tile_pixel(input.tiles, id, column, row) == 0;
@@ -203,11 +203,11 @@ TEST(VaulttilesSheets, LevelMapSheetDrawsEachByteByTheBuiltInTable)
     for (int index = 0; index < 16; ++index)
         EXPECT_EQ(palette_colour(sheet, index), ega_colours[index]) << "entry " << index;
 
-    PlanTable table{};
+    LevelTable table{};
     load_built_in_table(&table);
     for (int byte = 0; byte < 256; ++byte) {
-        char text[plan_label_text_bytes];
-        plan_label_text(&table, byte, text);
+        char text[level_label_text_bytes];
+        level_label_text(&table, byte, text);
         if (text[0] == '\0')
             EXPECT_EQ(tile_difference(sheet, byte, input.tiles, table.cells[byte].tile), "");
         else
@@ -305,22 +305,22 @@ class VaulttilesInMemory : public testing::TestWithParam<SheetInMemoryCase> {};
 TEST_P(VaulttilesInMemory, SheetsEqualTheWrittenFilesReadBack)
 {
     TilesFolder input(20);
-    PlanTable table{};
+    LevelTable table{};
     std::vector<std::string> args = {"--mask"};
     if (GetParam().table == nullptr) {
         load_built_in_table(&table);
     } else {
         const std::string text = GetParam().table;
         write_file(input.folder.file("t.txt"), Bytes(text.begin(), text.end()));
-        ASSERT_EQ(read_plan_table(input.folder.file("t.txt").c_str(), &table), 0);
+        ASSERT_EQ(read_level_table(input.folder.file("t.txt").c_str(), &table), 0);
         args.insert(args.end(), {"--table", "t.txt"});
     }
     ASSERT_EQ(run_tiles(input.folder, args).status, 0);
     TileSheets sheets;
     ASSERT_EQ(make_tile_sheets(input.tiles.data(), &table, &sheets), 0);
     const std::pair<const char*, const PaintedSheet*> made[] = {
-        {"vaultcell.bmp", &sheets.cell},
-        {"vaultplan.bmp", &sheets.plan},
+        {"vaultcell.bmp", &sheets.room},
+        {"vaultplan.bmp", &sheets.level},
         {"vaultcell-mask.bmp", &sheets.mask},
     };
     for (const auto& [name, picture] : made) {

@@ -8,6 +8,10 @@
 #include <vector>
 
 #include "base/message.h"
+#include "dungeon/dungeons.h"
+#include "dungeon/tile_names.h"
+#include "gamedata/gamedata.h"
+#include "gamedata/tiles_file.h"
 #include "tools/sample_disks.h"
 #include "tools/sample_files.h"
 #include "tools/sample_levels.h"
@@ -16,6 +20,9 @@
 #include "tools/sample_tiles.h"
 #include "tools/sample_world.h"
 #include "tools/template_sheets.h"
+#include "world/overlay_tables.h"
+#include "world/signs.h"
+#include "world/world_map.h"
 
 namespace {
 
@@ -37,17 +44,19 @@ int write_sample_set(const char* folder)
     const std::vector<std::uint8_t> names = make_sample_look_file();
     const SampleWorld world = make_sample_world();
     const std::vector<SampleFile> game_files = {
-        {"DUNGEON.DAT", &levels},        {"DUNGEON.CBT", &rooms},
-        {"LOOK2.DAT", &names},           {"DATA.OVL", &world.overlay},
-        {"BRIT.DAT", &world.surface},    {"UNDER.DAT", &world.underworld},
-        {"SIGNS.DAT", &world.signs},
+        {map_file_name, &levels},             {room_file_name, &rooms},
+        {look_file_name, &names},             {overlay_file_name, &world.overlay},
+        {surface_file_name, &world.surface},  {underworld_file_name, &world.underworld},
+        {signs_file_name, &world.signs},
     };
     for (const SampleFile& file : game_files)
         if (write_sample_bytes(folder, file.name, *file.bytes) != 0)
             return -1;
-    if (write_sample_bytes(folder, "U5_Program.fdi", make_pc98_image(game_files)) != 0 ||
-        write_sample_bytes(folder, "u5-program.xdf", make_x68k_image(game_files)) != 0 ||
-        write_sample_bytes(folder, "TILES.16", make_sample_tile_file()) != 0)
+    if (write_sample_bytes(folder, port_disk_image(Port::pc98, nullptr),
+                           make_pc98_image(game_files)) != 0 ||
+        write_sample_bytes(folder, port_disk_image(Port::x68k, nullptr),
+                           make_x68k_image(game_files)) != 0 ||
+        write_sample_bytes(folder, tile_file_name, make_sample_tile_file()) != 0)
         return -1;
     return write_template_sheets(folder);
 }

@@ -1,3 +1,6 @@
+// tools/, on fixtures/: the sample-data tool, which writes the made-up
+// sample set and the template sheets, and the demo's scripts.
+//
 // Writing the files of the sample set into its folder.
 #pragma once
 

@@ -20,7 +20,7 @@ constexpr int hidden_cells_one_in = 3;
 constexpr int bed_one_in = 5;
 constexpr int scattered_cells = 3;
 
-// Stored object bytes: items 1..63, enemies 64..255 (tile id = byte + 256).
+// Stored unit bytes: items 1..63, monsters 64..255 (tile id = byte + 256).
 // The enemies avoid the party figures (64..79) and include the tiles that
 // the room program replaces: 424 (168) by the mimic option, 480, 500 and
 // 504, and 492..495 (236..239) by random picks.
@@ -84,7 +84,7 @@ int stage_triggers(int dungeon, int room)
     for (const RoomEntry& entry : room_catalogue) {
         if (entry.dungeon != dungeon || entry.room != room || !is_trick_stage(&entry))
             continue;
-        for (int k = 0; k < trigger_count; ++k)
+        for (int k = 0; k < room_trigger_slots; ++k)
             if ((entry.trigger_mask >> k & 1) != 0)
                 highest = std::max(highest, k + 1);
         for (int fired : entry.fired_triggers)
@@ -178,7 +178,7 @@ void scatter_floor(std::uint8_t* record, Grid& taken, SampleRandom* random)
     }
 }
 
-void build_objects(std::uint8_t* record, int index, Grid& taken, SampleRandom* random)
+void build_units(std::uint8_t* record, int index, Grid& taken, SampleRandom* random)
 {
     int items = 1 + next_below(random, 3);
     int enemies = 1 + next_below(random, 3);
@@ -189,20 +189,20 @@ void build_objects(std::uint8_t* record, int index, Grid& taken, SampleRandom* r
         if (e == 0)
             first_enemy = p;
         int byte = enemy_bytes[(index * 3 + e * 7) % std::size(enemy_bytes)];
-        set_object(record, j, byte, p);
+        set_unit(record, j, byte, p);
     }
     for (int i = 0; i < items; ++i, ++j) {
         // Now and then an item lies under the first enemy.
         CellPosition p = i == 0 && index % 4 == 2 ? first_enemy : take_cell(taken, random, false);
-        set_object(record, j, item_bytes[(index + i * 3) % std::size(item_bytes)], p);
+        set_unit(record, j, item_bytes[(index + i * 3) % std::size(item_bytes)], p);
     }
     if (index % hidden_cells_one_in == 0) {
         CellPosition hidden = take_cell(taken, random, false);
         CellPosition dark = take_cell(taken, random, false);
         set_terrain(record, hidden.x, hidden.y, room_tile::hidden_floor);
         set_terrain(record, dark.x, dark.y, room_tile::darkness);
-        set_object(record, j++, item_bytes[index % std::size(item_bytes)], hidden);
-        set_object(record, j++, enemy_bytes[index % std::size(enemy_bytes)], dark);
+        set_unit(record, j++, item_bytes[index % std::size(item_bytes)], hidden);
+        set_unit(record, j++, enemy_bytes[index % std::size(enemy_bytes)], dark);
     }
 }
 
@@ -232,7 +232,7 @@ void build_room(std::uint8_t* record, int index)
     if (entry.trigger_mask == trigger_mask_plain)
         triggers = index % (plain_room_triggers + 1);
     build_triggers(record, triggers, taken, &random);
-    build_objects(record, index, taken, &random);
+    build_units(record, index, taken, &random);
     scatter_floor(record, taken, &random);
 }
 

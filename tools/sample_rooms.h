@@ -15,7 +15,7 @@ constexpr int pillar = 33;
 constexpr int water = 48;
 constexpr int fire = 50;
 constexpr int bed = 132;           // a figure on it is drawn lying down
-constexpr int hidden_floor = 135;  // hidden cells: objects on them are left out
+constexpr int hidden_floor = 135;  // hidden cells: units on them are left out
 constexpr int darkness = 255;      // unless asked for
 }  // namespace room_tile
 

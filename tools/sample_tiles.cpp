@@ -40,28 +40,28 @@ int terrain_pixel(int tile, int column, int row)
     return terrain_row_colours[tile / 16];
 }
 
-int object_pixel(int tile, int column, int row)
+int unit_pixel(int tile, int column, int row)
 {
     if (column < box_left || column > box_right || row < box_top || row > box_bottom)
         return black;
     if (centred_number_pixel(tile, column, row, box_left, box_right, box_top + 1))
         return dark_blue;
-    return tile < first_enemy_tile ? yellow : light_red;
+    return tile < first_figure_tile ? yellow : light_red;
 }
 
 }  // namespace
 
 int sample_tile_pixel(int tile, int column, int row)
 {
-    return tile < object_tile_base ? terrain_pixel(tile, column, row)
-                                    : object_pixel(tile, column, row);
+    return tile < unit_tile_base ? terrain_pixel(tile, column, row)
+                                    : unit_pixel(tile, column, row);
 }
 
 std::vector<std::uint8_t> make_sample_tiles()
 {
     std::vector<std::uint8_t> tiles;
     tiles.reserve(tile_file_bytes);
-    for (int tile = 0; tile < tile_file_tiles; ++tile)
+    for (int tile = 0; tile < game_tile_count; ++tile)
         for (int row = 0; row < tile_size; ++row)
             for (int column = 0; column < tile_size; column += 2)
                 tiles.push_back(static_cast<std::uint8_t>(

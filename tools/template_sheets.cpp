@@ -14,7 +14,7 @@ namespace {
 // The cell area inside the grid lines of a terrain tile.
 constexpr int cell_area = template_tile_size - 1;
 constexpr int terrain_text_top = 2;
-constexpr int plan_text_top = (cell_area - glyph_height) / 2;
+constexpr int level_text_top = (cell_area - glyph_height) / 2;
 
 // The figure of an item or enemy tile: a box with cut corners in the lower
 // half, the id inside it.
@@ -42,7 +42,7 @@ constexpr Rgb class_colours[] = {
 
 // Level map tile rows: a row is one kind of cell, the map byte's upper
 // nibble, named as in the notes on the level file.
-constexpr Rgb plan_row_colours[level_sheet_tile_rows] = {
+constexpr Rgb level_row_colours[level_sheet_tile_rows] = {
     {204, 204, 204},  // 0: passages
     {153, 204, 255},  // 1: ladders up
     {102, 153, 255},  // 2: ladders down
@@ -124,9 +124,9 @@ TileClass cell_tile_class(int tile)
     for (const TileRange& range : party_tiles)
         if (tile >= range.first && tile <= range.last)
             return class_party;
-    if (tile >= first_enemy_tile)
+    if (tile >= first_figure_tile)
         return class_enemy;
-    if (tile >= object_tile_base)
+    if (tile >= unit_tile_base)
         return class_item;
     return class_terrain;
 }
@@ -142,23 +142,23 @@ std::vector<std::uint8_t> template_palette()
     int index = 0;
     for (Rgb colour : class_colours)
         put(index++, colour);
-    for (Rgb colour : plan_row_colours)
+    for (Rgb colour : level_row_colours)
         put(index++, colour);
     return palette;
 }
 
-std::uint8_t plan_template_pixel(int tile, int column, int row)
+std::uint8_t level_template_pixel(int tile, int column, int row)
 {
     if (on_grid(column, row))
         return colour_grid;
-    if (centred_number_pixel(tile, column, row, 0, cell_area - 1, plan_text_top))
+    if (centred_number_pixel(tile, column, row, 0, cell_area - 1, level_text_top))
         return colour_black;
-    return static_cast<std::uint8_t>(colour_plan_row + tile / 16);
+    return static_cast<std::uint8_t>(colour_level_row + tile / 16);
 }
 
-std::uint8_t cell_template_pixel(int tile, int column, int row)
+std::uint8_t room_template_pixel(int tile, int column, int row)
 {
-    if (tile < object_tile_base) {
+    if (tile < unit_tile_base) {
         if (on_grid(column, row))
             return colour_grid;
         if (centred_number_pixel(tile, column, row, 0, cell_area - 1, terrain_text_top))
@@ -172,22 +172,22 @@ std::uint8_t cell_template_pixel(int tile, int column, int row)
     return class_index(cell_tile_class(tile));
 }
 
-int cell_mask_pixel(int tile, int column, int row)
+int room_mask_pixel(int tile, int column, int row)
 {
-    return tile >= object_tile_base && on_figure(column, row) ? 0 : 1;
+    return tile >= unit_tile_base && on_figure(column, row) ? 0 : 1;
 }
 
 int write_template_sheets(const char* folder)
 {
     const std::vector<std::uint8_t> palette = template_palette();
-    SheetPicture plan = make_shape_sheet(template_tile_size, template_tile_size, level_sheet_tile_rows,
-                                         plan_template_pixel, palette);
-    SheetPicture cell = expand_to_24_bits(make_shape_sheet(
-        template_tile_size, template_tile_size, room_sheet_tile_rows, cell_template_pixel, palette));
-    SheetPicture mask = make_mask_sheet(template_tile_size, template_tile_size, cell_mask_pixel);
-    if (write_sheet(folder, "vaultplan.bmp", plan) != 0)
+    SheetPicture level = make_tile_sheet(template_tile_size, template_tile_size,
+                                         level_sheet_tile_rows, level_template_pixel, palette);
+    SheetPicture room = expand_to_24_bits(make_tile_sheet(
+        template_tile_size, template_tile_size, room_sheet_tile_rows, room_template_pixel, palette));
+    SheetPicture mask = make_mask_sheet(template_tile_size, template_tile_size, room_mask_pixel);
+    if (write_sheet(folder, level_sheet_file_name, level) != 0)
         return -1;
-    if (write_sheet(folder, "vaultcell.bmp", cell) != 0)
+    if (write_sheet(folder, room_sheet_file_name, room) != 0)
         return -1;
-    return write_sheet(folder, "vaultcell-mask.bmp", mask);
+    return write_sheet(folder, room_mask_file_name, mask);
 }

@@ -18,7 +18,7 @@ enum TemplateColour {
     colour_item = 4,
     colour_enemy = 5,
     colour_party = 6,
-    colour_plan_row = 7,  // 17 entries: one per tile row of the level map sheet
+    colour_level_row = 7,  // 17 entries: one per tile row of the level sheet
 };
 
 enum TileClass { class_terrain, class_item, class_enemy, class_party };
@@ -30,19 +30,19 @@ TileClass cell_tile_class(int tile);
 // 256 palette entries of four bytes (blue, green, red, 0); unused ones black.
 std::vector<std::uint8_t> template_palette();
 
-// Palette index of pixel (column, row) of a tile of the level map sheet
+// Palette index of pixel (column, row) of a tile of the level sheet
 // (tile ids 0..271): its tile row's colour, the id in the middle.
-std::uint8_t plan_template_pixel(int tile, int column, int row);
+std::uint8_t level_template_pixel(int tile, int column, int row);
 
 // Palette index of pixel (column, row) of a tile of the room sheet (tile ids
 // 0..511). Terrain tiles show the id near the top; item and enemy tiles hold
 // a figure with the id in the lower half, so that over a masked terrain tile
 // both ids stay readable.
-std::uint8_t cell_template_pixel(int tile, int column, int row);
+std::uint8_t room_template_pixel(int tile, int column, int row);
 
 // 0 (black, opaque) on the figure of an item or enemy tile, 1 (white,
 // transparent) elsewhere. The terrain rows of the mask are never used.
-int cell_mask_pixel(int tile, int column, int row);
+int room_mask_pixel(int tile, int column, int row);
 
 // Writes vaultplan.bmp (8 bits, 16 x 17 tiles), vaultcell.bmp (24 bits,
 // 16 x 32 tiles) and vaultcell-mask.bmp (1 bit) into the folder. 0 or -1.

@@ -55,8 +55,8 @@ bool file_exists(const char* path)
 // files.
 const char* painting_source(const AtlasSettings* settings)
 {
-    if (settings->plan_sheet != nullptr || settings->room_sheet != nullptr ||
-        file_exists(default_plan_sheet) || file_exists(default_room_sheet))
+    if (settings->level_sheet != nullptr || settings->room_sheet != nullptr ||
+        file_exists(level_sheet_file_name) || file_exists(room_sheet_file_name))
         return nullptr;
     return find_tile_file();
 }
@@ -72,10 +72,12 @@ struct AtlasSheets {
 AtlasSheets sheet_files(const AtlasSettings* settings)
 {
     const char* mask = settings->mask_sheet;
-    if (mask == nullptr && file_exists(default_mask_sheet))
-        mask = default_mask_sheet;
-    return {sheet_file(settings->plan_sheet != nullptr ? settings->plan_sheet : default_plan_sheet),
-            sheet_file(settings->room_sheet != nullptr ? settings->room_sheet : default_room_sheet),
+    if (mask == nullptr && file_exists(room_mask_file_name))
+        mask = room_mask_file_name;
+    return {sheet_file(settings->level_sheet != nullptr ? settings->level_sheet
+                                                        : level_sheet_file_name),
+            sheet_file(settings->room_sheet != nullptr ? settings->room_sheet
+                                                       : room_sheet_file_name),
             sheet_file(mask)};
 }
 
@@ -83,8 +85,8 @@ AtlasSheets sheet_files(const AtlasSettings* settings)
 AtlasSheets painted_sheets(const AtlasSettings* settings, const char* tile_file,
                            TileSheets* painted)
 {
-    return {{tile_file, &painted->plan},
-            {tile_file, &painted->cell},
+    return {{tile_file, &painted->level},
+            {tile_file, &painted->room},
             settings->mask_sheet != nullptr ? sheet_file(settings->mask_sheet)
                                             : SheetInput{tile_file, &painted->mask}};
 }
@@ -100,7 +102,7 @@ int load_room_sheets(AtlasRun* run, const AtlasSheets& inputs)
     }
     int tile_width = 0;
     int tile_height = 0;
-    if (load_shape_sheet(&run->sheets, inputs.room, &run->style, tone_cells, &tile_width,
+    if (load_room_sheet(&run->sheets, inputs.room, &run->style, tone_cells, &tile_width,
                          &tile_height) < 0 ||
         load_mask_sheet(&run->sheets, inputs.mask, tile_width, tile_height) < 0)
         return -1;
@@ -141,7 +143,7 @@ int load_inputs(AtlasRun* run, const AtlasSettings* settings)
     const char* tile_file = painting_source(settings);
     AtlasSheets inputs = sheet_files(settings);
     if (tile_file != nullptr) {
-        PlanTable table;
+        LevelTable table;
         load_built_in_table(&table);
         if (paint_tile_file_sheets(tile_file, &table, &painted) < 0)
             return -1;

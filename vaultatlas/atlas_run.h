@@ -1,3 +1,6 @@
+// vaultatlas/, on render/ and libpng: the program vaultatlas, its command
+// line, run, pictures and pages as a core library and a thin main.
+//
 // The run of vaultatlas: sheets and game data, then every picture, then the pages.
 #pragma once
 

@@ -4,11 +4,11 @@
 #include <iterator>
 
 #include "base/message.h"
+#include "dungeon/dungeons.h"
+#include "dungeon/sheet_layout.h"
+#include "dungeon/tile_names.h"
 #include "gamedata/command_line.h"
-
-const char* const default_plan_sheet = "vaultplan.bmp";
-const char* const default_room_sheet = "vaultcell.bmp";
-const char* const default_mask_sheet = "vaultcell-mask.bmp";
+#include "gamedata/tiles_file.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ struct FileOption {
 };
 
 constexpr FileOption file_options[] = {
-    {"--plan-sheet", &AtlasSettings::plan_sheet},
+    {"--plan-sheet", &AtlasSettings::level_sheet},
     {"--room-sheet", &AtlasSettings::room_sheet},
     {"--mask",       &AtlasSettings::mask_sheet},
     {"--names",      &AtlasSettings::names_file},
@@ -29,20 +29,21 @@ void print_usage()
     print_message(MessageStream::data, "usage: vaultatlas [options] [OUT-DIR]\n");
     print_port_usage("dungeon data");
     print_message(MessageStream::data,
-                  "        --plan-sheet FILE       level map tiles (default 'vaultplan.bmp')\n"
-                  "        --room-sheet FILE       combat room tiles (default 'vaultcell.bmp')\n"
+                  "        --plan-sheet FILE       level map tiles (default '%s')\n"
+                  "        --room-sheet FILE       combat room tiles (default '%s')\n"
                   "                                with neither sheet named nor in the\n"
                   "                                folder, both are painted from the\n"
-                  "                                game's 'TILES.16'\n"
+                  "                                game's '%s'\n"
                   "        --mask FILE             combat room mask (default '%s'\n"
                   "                                when that file exists)\n"
-                  "        --names FILE            tile names over the game's LOOK2.DAT\n"
+                  "        --names FILE            tile names over the game's %s\n"
                   "                                (lines 'FIRST[-LAST] NAME')\n"
                   "        --help                  print usage\n"
                   "        --version               print version\n"
                   "\n"
                   "write the atlas into 'atlas' if OUT-DIR is not specified\n",
-                  default_mask_sheet);
+                  level_sheet_file_name, room_sheet_file_name, tile_file_name, room_mask_file_name,
+                  look_file_name);
 }
 
 // Returns the number of arguments used (2), 0 when args[0] is no file
@@ -67,7 +68,7 @@ int take_file_option(void* context, int count, char* const* args)
 
 int parse_atlas_arguments(int count, char* const* args, AtlasSettings* settings)
 {
-    AtlasSettings s = {Port::pc, nullptr, "DUNGEON.DAT", "DUNGEON.CBT", nullptr,
+    AtlasSettings s = {Port::pc, nullptr, map_file_name, room_file_name, nullptr,
                        nullptr,  nullptr, nullptr,       "atlas"};
     const char** const names[] = {&s.out_folder};
     const CommandLine line = {

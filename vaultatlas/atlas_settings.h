@@ -8,18 +8,12 @@ struct AtlasSettings {
     const char* disk_image;  // null: the port's default image
     const char* map_file;
     const char* room_file;
-    const char* plan_sheet;  // null: the default sheet, or painted (see atlas_run.h)
+    const char* level_sheet;  // null: the default sheet, or painted (see atlas_run.h)
     const char* room_sheet;  // null: the default sheet, or painted
     const char* mask_sheet;  // null: the default mask, when that file exists
     const char* names_file;  // null: the game's tile names, or ours, unchanged
     const char* out_folder;
 };
-
-// The sheets read when the command line names none; the mask only when
-// the file is there.
-extern const char* const default_plan_sheet;
-extern const char* const default_room_sheet;
-extern const char* const default_mask_sheet;
 
 // Reads the arguments (without the program name) into *settings. Returns 0
 // when the run is to start, or the exit status (1) after printing the usage

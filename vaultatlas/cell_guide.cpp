@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr int seen_secret_door = 0xB0;  // a plain wall
-constexpr int seen_hidden_trap = 0x00;  // a plain passage
 constexpr int top_level = 0;
 constexpr int bottom_level = dungeon_levels - 1;
 
@@ -93,16 +91,7 @@ std::string kind_words(const AtlasContents& contents, int map_dungeon, int level
 
 MapCell seen_cell(const MapCell& cell, int map_dungeon)
 {
-    if (cell.kind == CellKind::secret_door)
-        return read_map_cell(seen_secret_door, map_dungeon);
-    if (cell.kind == CellKind::trap &&
-        (cell.trap == TrapKind::hidden_pit || cell.trap == TrapKind::bomb))
-        return read_map_cell(seen_hidden_trap, map_dungeon);
-    // What is left hidden is the hole in the ceiling.
-    MapCell seen = cell;
-    seen.ceiling_hole = false;
-    seen.hidden = false;
-    return seen;
+    return seen_map_cell(cell, map_dungeon);
 }
 
 CellGuide guide_cell(const AtlasContents& contents, int map_dungeon, int level,

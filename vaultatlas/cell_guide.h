@@ -15,8 +15,8 @@ struct CellGuide {
     int leads_to;       // the level (0..7) whose same cell it leads to, or leads_nowhere
 };
 
-// The cell as a player sees it before searching: a secret door is a wall,
-// a hidden pit or a bomb trap a passage, and a hole in the ceiling unseen.
+// The cell as a player sees it before searching, as the model has it
+// (seen_map_cell).
 MapCell seen_cell(const MapCell& cell, int map_dungeon);
 
 // The words and the way of a cell on level (0..7) of the map dungeon. Where

@@ -9,7 +9,7 @@
 namespace {
 
 // Room pages are counted through the room file's records.
-std::string room_file_name(int record)
+std::string room_page_file(int record)
 {
     const RoomNumber room = room_of_record(record);
     return room_page_name(room.room_dungeon, room.room);
@@ -38,7 +38,7 @@ std::string index_page_alone(const AtlasContents& contents, int)
 const PageKind page_kinds[page_kind_count] = {
     // style             pages          file name          writer
     {dungeon_page_style, map_dungeons,  dungeon_page_name, dungeon_page},
-    {room_page_style,    room_records,  room_file_name,    room_page_of_record},
+    {room_page_style,    room_records,  room_page_file,    room_page_of_record},
     {index_page_style,   1,             index_file_name,   index_page_alone},
 };
 

@@ -44,7 +44,7 @@ RoomCensus take_room_census(const RoomRecord& record)
             break;
         case UnitKind::monster:
             add_figure(census.monsters, &census.monster_kinds,
-                       first_enemy_tile + unit.monster_kind * tiles_per_figure);
+                       first_figure_tile + unit.monster_kind * tiles_per_figure);
             break;
         default:
             add_figure(census.items, &census.item_kinds, unit.tile);

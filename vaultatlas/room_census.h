@@ -14,9 +14,9 @@ struct FigureCount {
 };
 
 struct RoomCensus {
-    FigureCount monsters[room_object_slots];
+    FigureCount monsters[room_unit_slots];
     int monster_kinds;
-    FigureCount items[room_object_slots];  // items, corpses and other objects
+    FigureCount items[room_unit_slots];  // items, corpses and other objects
     int item_kinds;
     int random_monsters;  // small monsters drawn when the room is entered
 };

@@ -1,7 +1,7 @@
 #include "vaultatlas/room_figures.h"
 
 #include "dungeon/sheet_layout.h"
-#include "render/compose.h"
+#include "render/room_cells.h"
 #include "vaultatlas/room_census.h"
 
 namespace {
@@ -10,10 +10,10 @@ namespace {
 // kind's four tiles is drawn; a small monster drawn at random by its own.
 int naming_tile(int enemy_tile)
 {
-    if (unit_kind_of(enemy_tile - object_tile_base) == UnitKind::random_monster)
+    if (unit_kind_of(enemy_tile - unit_tile_base) == UnitKind::random_monster)
         return enemy_tile;
-    return first_enemy_tile +
-           (enemy_tile - first_enemy_tile) / tiles_per_figure * tiles_per_figure;
+    return first_figure_tile +
+           (enemy_tile - first_figure_tile) / tiles_per_figure * tiles_per_figure;
 }
 
 }  // namespace
@@ -30,12 +30,12 @@ DrawnFigures drawn_figures(const CombatRoom* room, const RoomEntry* entry,
     for (int y = 0; y < room_cells; ++y)
         for (int x = 0; x < room_cells; ++x) {
             const RoomCellTiles& cell = tiles[y][x];
-            if (cell.item < 0 && cell.enemy < 0)
+            if (cell.item < 0 && cell.figure < 0)
                 continue;
             figures.cells[figures.count++] = {
                 {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)},
                 cell.item < 0 ? no_figure : cell.item,
-                cell.enemy < 0 ? no_figure : naming_tile(cell.enemy)};
+                cell.figure < 0 ? no_figure : naming_tile(cell.figure)};
         }
     return figures;
 }
@@ -44,7 +44,7 @@ std::string figure_words(const CellFigures& cell, const TileNames* names)
 {
     std::string figure;
     if (cell.figure_tile != no_figure)
-        figure = unit_kind_of(cell.figure_tile - object_tile_base) == UnitKind::random_monster
+        figure = unit_kind_of(cell.figure_tile - unit_tile_base) == UnitKind::random_monster
                      ? random_monster_name
                      : tile_name(names, cell.figure_tile);
     if (cell.item_tile == no_figure)

@@ -16,7 +16,7 @@ constexpr RoomDrawOptions view_options(bool occupied, EntryDirection direction,
     options.switch_tile_marks = switch_marks;
     options.change_tile_marks = change_marks;
     options.entry_direction = direction;
-    for (int m = 0; m < party_slots; ++m)
+    for (int m = 0; m < room_party_slots; ++m)
         options.party_order[m] = default_party_order[m];
     return options;
 }

@@ -3,14 +3,11 @@
 #include <cctype>
 #include <cstdio>
 
+#include "dungeon/figure_tiles.h"
 #include "dungeon/sheet_layout.h"
-#include "render/compose.h"
 #include "vaultatlas/room_census.h"
 
 namespace {
-
-// The tile stored for the first of the random small monsters (unit 0xEC).
-constexpr int random_monster_tile = 0xEC + object_tile_base;
 
 std::vector<RoomPlace> hidden_places(const RoomRecord& record)
 {
@@ -68,7 +65,7 @@ std::string unit_words(const RoomUnit& unit, const TileNames* names)
     if (unit.kind == UnitKind::random_monster)
         return random_monster_name;
     if (unit.kind == UnitKind::monster)
-        return tile_name(names, first_enemy_tile + unit.monster_kind * tiles_per_figure);
+        return tile_name(names, first_figure_tile + unit.monster_kind * tiles_per_figure);
     return tile_name(names, unit.tile);
 }
 
@@ -109,12 +106,12 @@ std::string hidden_units_words(const RoomRecord& record, const TileNames* names)
 std::string random_monster_words(const TileNames* names)
 {
     std::vector<std::string> choices;
-    for (int tile : random_enemy_tiles)
+    for (int tile : random_monster_picks)
         choices.push_back(tile_name(names, tile));
     return std::string(random_monster_name) + " when the room is entered: " +
            listed_words(choices, "or") +
            ". These pictures draw the tile the room file stores for it, the picture of " +
-           tile_name(names, random_monster_tile);
+           tile_name(names, first_random_monster_tile);
 }
 
 std::string trigger_words(const RoomTrigger& trigger, const TileNames* names)

@@ -77,17 +77,14 @@ int write_pictures(RoomRun* run, const RoomSettings* settings, const RoomDrawOpt
     return 0;
 }
 
-int run_steps(RoomRun* run, RoomSettings* settings, RoomRandom* random)
+int run_steps(RoomRun* run, const RoomSettings* settings, RoomRandom* random)
 {
-    const int no_draws[random_draw_count] = {};
-    RoomDrawOptions options = room_draw_options(settings, no_draws);
+    RoomDrawOptions options = settings->draw;
     PictureRows rows = {};
-    if (load_shape_sheet(&run->sheets, sheet_file(settings->shape_file), &run->style,
-                         rooms_tone_cells(&options), &settings->tile_width,
-                         &settings->tile_height) < 0)
+    if (load_room_sheet(&run->sheets, sheet_file(settings->room_sheet), &run->style,
+                        rooms_tone_cells(&options), &options.tile_width,
+                        &options.tile_height) < 0)
         return -1;
-    options.tile_width = settings->tile_width;
-    options.tile_height = settings->tile_height;
     if (load_mask_sheet(&run->sheets, sheet_file(settings->mask_file), options.tile_width,
                         options.tile_height) < 0 ||
         open_picture(run, &options, &rows) < 0)
@@ -101,40 +98,12 @@ int run_steps(RoomRun* run, RoomSettings* settings, RoomRandom* random)
 
 }  // namespace
 
-RoomDrawOptions room_draw_options(const RoomSettings* settings,
-                                  const int random_draws[random_draw_count])
-{
-    RoomDrawOptions options = {};
-    options.tile_width = settings->tile_width;
-    options.tile_height = settings->tile_height;
-    options.draw_items = settings->draw_items;
-    options.show_hidden_items = settings->show_hidden_items;
-    options.hide_item_under_enemy = settings->hide_item_under_enemy;
-    options.enemy_mode = settings->enemy_mode;
-    options.show_hidden_enemies = settings->show_hidden_enemies;
-    options.hide_enemy_on_change_tile = settings->hide_enemy_on_change_tile;
-    options.mimic = settings->mimic;
-    options.change_pose = settings->change_pose;
-    options.trick_mode = settings->trick_mode;
-    options.half_tone = settings->half_tone;
-    options.switch_tile_marks = settings->switch_tile_marks;
-    options.change_tile_marks = settings->change_tile_marks;
-    options.entry_direction = settings->entry_direction;
-    for (int m = 0; m < party_slots; ++m)
-        options.party_order[m] = settings->party_order[m];
-    for (int i = 0; i < random_draw_count; ++i)
-        options.random_draws[i] = random_draws[i];
-    return options;
-}
-
 // Only the dungeons asked for; then what the drawing of the options draws.
 bool entry_is_drawn(const RoomEntry* entry, const CombatRoom* room, const RoomSettings* settings)
 {
     if ((settings->dungeon_mask & (1 << entry->dungeon)) == 0)
         return false;
-    const int no_draws[random_draw_count] = {};
-    const RoomDrawOptions options = room_draw_options(settings, no_draws);
-    return entry_is_drawn(entry, room, &options);
+    return entry_is_drawn(entry, room, &settings->draw);
 }
 
 int run_rooms(RoomSettings* settings, RoomRandom* random)

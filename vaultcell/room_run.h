@@ -1,3 +1,6 @@
+// vaultcell/, on render/: the program vaultcell, its command line, usage
+// text and run as a core library and a thin main.
+//
 // The run of vaultcell: sheets, room file, then one picture per catalogue entry.
 #pragma once
 
@@ -8,10 +11,6 @@
 
 // Returns the exit status: 0 after the whole catalogue, 2 after a failure.
 int run_rooms(RoomSettings* settings, RoomRandom* random);
-
-// What the settings draw, with the run's random draws.
-RoomDrawOptions room_draw_options(const RoomSettings* settings,
-                                  const int random_draws[random_draw_count]);
 
 // Whether a run with these settings draws a picture for the entry of the room.
 bool entry_is_drawn(const RoomEntry* entry, const CombatRoom* room, const RoomSettings* settings);

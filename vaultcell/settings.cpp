@@ -1,9 +1,12 @@
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
 
 #include "base/message.h"
+#include "dungeon/dungeons.h"
+#include "dungeon/sheet_layout.h"
 #include "gamedata/command_line.h"
 #include "render/room_style.h"
 #include "vaultcell/number_arguments.h"
@@ -22,20 +25,20 @@ constexpr int all_colours = -1;  // a colour option that sets border, mesh and b
 // Marks accumulate, except that bg and bg-mesh push each other out.
 struct MarkOption {
     const char* name;
-    int RoomSettings::*marks;
+    int RoomDrawOptions::*marks;
     int gains;
     int loses;
 };
 
 constexpr MarkOption mark_options[] = {
-    {"--switch-tile-border",  &RoomSettings::switch_tile_marks, mark_border,  0},
-    {"--switch-tile-mesh",    &RoomSettings::switch_tile_marks, mark_mesh,    0},
-    {"--switch-tile-bg",      &RoomSettings::switch_tile_marks, mark_bg,      mark_bg_mesh},
-    {"--switch-tile-bg-mesh", &RoomSettings::switch_tile_marks, mark_bg_mesh, mark_bg},
-    {"--change-tile-border",  &RoomSettings::change_tile_marks, mark_border,  0},
-    {"--change-tile-mesh",    &RoomSettings::change_tile_marks, mark_mesh,    0},
-    {"--change-tile-bg",      &RoomSettings::change_tile_marks, mark_bg,      mark_bg_mesh},
-    {"--change-tile-bg-mesh", &RoomSettings::change_tile_marks, mark_bg_mesh, mark_bg},
+    {"--switch-tile-border",  &RoomDrawOptions::switch_tile_marks, mark_border,  0},
+    {"--switch-tile-mesh",    &RoomDrawOptions::switch_tile_marks, mark_mesh,    0},
+    {"--switch-tile-bg",      &RoomDrawOptions::switch_tile_marks, mark_bg,      mark_bg_mesh},
+    {"--switch-tile-bg-mesh", &RoomDrawOptions::switch_tile_marks, mark_bg_mesh, mark_bg},
+    {"--change-tile-border",  &RoomDrawOptions::change_tile_marks, mark_border,  0},
+    {"--change-tile-mesh",    &RoomDrawOptions::change_tile_marks, mark_mesh,    0},
+    {"--change-tile-bg",      &RoomDrawOptions::change_tile_marks, mark_bg,      mark_bg_mesh},
+    {"--change-tile-bg-mesh", &RoomDrawOptions::change_tile_marks, mark_bg_mesh, mark_bg},
 };
 
 struct ColourOption {
@@ -67,26 +70,24 @@ constexpr DirectionOption direction_options[] = {
     {"--west",  EntryDirection::west},
 };
 
-struct ValueOption {
-    const char* name;
-    int value;
-};
-
-// Bit n stands for dungeon index n; Despise has no rooms and no option.
-constexpr ValueOption dungeon_options[] = {
-    {"--deceit",   1},
-    {"--destard",  2},
-    {"--dastard",  2},
-    {"--wrong",    4},
-    {"--covetous", 8},
-    {"--shame",    16},
-    {"--hythloth", 32},
-    {"--doom",     64},
-};
+// Another spelling of Destard's option.
+constexpr const char* dastard_option = "--dastard";
+constexpr const char* destard_option = "--destard";
 
 bool same(const char* a, const char* b)
 {
     return std::strcmp(a, b) == 0;
+}
+
+// Whether the option is "--" and the dungeon's name in lower case.
+bool names_dungeon(const char* option, const char* dungeon)
+{
+    if (std::strncmp(option, "--", 2) != 0)
+        return false;
+    for (option += 2; *dungeon != '\0'; ++option, ++dungeon)
+        if (*option != std::tolower(static_cast<unsigned char>(*dungeon)))
+            return false;
+    return *option == '\0';
 }
 
 void set_default_settings(RoomSettings* s)
@@ -94,23 +95,23 @@ void set_default_settings(RoomSettings* s)
     *s = RoomSettings{};
     s->port = Port::pc;
     s->disk_image = nullptr;
-    s->room_file = "DUNGEON.CBT";
-    s->shape_file = "vaultcell.bmp";
+    s->room_file = room_file_name;
+    s->room_sheet = room_sheet_file_name;
     s->mask_file = nullptr;
-    s->change_pose = true;
+    s->draw.change_pose = true;
     for (int which = 0; which < 3; ++which) {
         std::memcpy(s->switch_tile_colours[which], default_switch_tile_colour, 3);
         std::memcpy(s->change_tile_colours[which], default_change_tile_colour, 3);
     }
-    for (int slot = 0; slot < party_slots; ++slot)
-        s->party_order[slot] = default_party_order[slot];
+    for (int slot = 0; slot < room_party_slots; ++slot)
+        s->draw.party_order[slot] = default_party_order[slot];
 }
 
 // A random pick of enemies stays on whatever comes after it.
 void draw_enemies(RoomSettings* s)
 {
-    if (s->enemy_mode == EnemyMode::none)
-        s->enemy_mode = EnemyMode::drawn;
+    if (s->draw.enemy_mode == EnemyMode::none)
+        s->draw.enemy_mode = EnemyMode::drawn;
 }
 
 // The options without values that set plain fields. Returns 1 when name was
@@ -118,29 +119,29 @@ void draw_enemies(RoomSettings* s)
 int take_flag_option(const char* name, RoomSettings* s)
 {
     if (same(name, "--item")) {
-        s->draw_items = true;
+        s->draw.draw_items = true;
     } else if (same(name, "--show-hidden-item")) {
-        s->draw_items = true;
-        s->show_hidden_items = true;
+        s->draw.draw_items = true;
+        s->draw.show_hidden_items = true;
     } else if (same(name, "--hide-item-under-enemy")) {
-        s->hide_item_under_enemy = true;
+        s->draw.hide_item_under_enemy = true;
     } else if (same(name, "--enemy")) {
         draw_enemies(s);
     } else if (same(name, "--show-hidden-enemy")) {
         draw_enemies(s);
-        s->show_hidden_enemies = true;
+        s->draw.show_hidden_enemies = true;
     } else if (same(name, "--hide-enemy-on-change-tile")) {
-        s->hide_enemy_on_change_tile = true;
+        s->draw.hide_enemy_on_change_tile = true;
     } else if (same(name, "--mimic")) {
-        s->mimic = true;
+        s->draw.mimic = true;
     } else if (same(name, "--change-pose")) {
-        s->change_pose = true;
+        s->draw.change_pose = true;
     } else if (same(name, "--no-change-pose")) {
-        s->change_pose = false;
+        s->draw.change_pose = false;
     } else if (same(name, "--trick")) {
-        s->trick_mode = TrickMode::new_tiles;
+        s->draw.trick_mode = TrickMode::new_tiles;
     } else if (same(name, "--half-tone")) {
-        s->half_tone = true;
+        s->draw.half_tone = true;
     } else {
         return 0;
     }
@@ -154,9 +155,9 @@ int take_mark_option(const char* name, RoomSettings* s)
     for (const MarkOption& option : mark_options) {
         if (!same(name, option.name))
             continue;
-        s->*option.marks = (s->*option.marks & ~option.loses) | option.gains;
-        if (s->trick_mode == TrickMode::off)
-            s->trick_mode = TrickMode::marks_only;
+        s->draw.*option.marks = (s->draw.*option.marks & ~option.loses) | option.gains;
+        if (s->draw.trick_mode == TrickMode::off)
+            s->draw.trick_mode = TrickMode::marks_only;
         return 1;
     }
     return 0;
@@ -166,18 +167,22 @@ int take_direction_option(const char* name, RoomSettings* s)
 {
     for (const DirectionOption& option : direction_options) {
         if (same(name, option.name)) {
-            s->entry_direction = option.direction;
+            s->draw.entry_direction = option.direction;
             return 1;
         }
     }
     return 0;
 }
 
+// Each dungeon with rooms has an option of its name, which sets bit n for
+// room dungeon n; Despise has no rooms and no option.
 int take_dungeon_option(const char* name, RoomSettings* s)
 {
-    for (const ValueOption& option : dungeon_options) {
-        if (same(name, option.name)) {
-            s->dungeon_mask |= option.value;
+    if (same(name, dastard_option))
+        name = destard_option;
+    for (int room_dungeon = 0; room_dungeon < room_dungeons; ++room_dungeon) {
+        if (names_dungeon(name, dungeons[map_dungeon_of(room_dungeon)].name)) {
+            s->dungeon_mask |= 1 << room_dungeon;
             return 1;
         }
     }
@@ -188,7 +193,7 @@ int take_dungeon_option(const char* name, RoomSettings* s)
 // Each function returns the number of arguments used, or -1 after printing
 // why the command line is refused.
 
-int take_shape_size(int count, char* const* args, RoomSettings* s)
+int take_tile_size(int count, char* const* args, RoomSettings* s)
 {
     int sizes[2];
     for (int i = 0; i < 2; ++i) {
@@ -204,8 +209,8 @@ int take_shape_size(int count, char* const* args, RoomSettings* s)
         }
         sizes[i] = static_cast<int>(value);
     }
-    s->tile_width = sizes[0];
-    s->tile_height = sizes[1];
+    s->draw.tile_width = sizes[0];
+    s->draw.tile_height = sizes[1];
     return 3;
 }
 
@@ -216,7 +221,7 @@ int take_seed(int count, char* const* args, RoomSettings* s, RoomRandom* random)
         print_message("no seed value\n");
         return -1;
     }
-    s->enemy_mode = EnemyMode::random;
+    s->draw.enemy_mode = EnemyMode::random;
     std::uint32_t seed = 0;
     if (read_number_argument(args[1], &seed) < 0) {
         print_message("illegal seed value '%s' ... use 0\n", args[1]);
@@ -236,9 +241,9 @@ int take_party_order(int count, char* const* args, RoomSettings* s)
         return -1;
     }
     const char* digits = args[1];
-    int order[party_slots];
+    int order[room_party_slots];
     int read = 0;
-    while (read < party_slots && digits[read] != '\0') {
+    while (read < room_party_slots && digits[read] != '\0') {
         char digit = digits[read];
         if (digit < '0' || digit > '3') {
             print_message("illegal order parameter '%s'\n", digits);
@@ -251,8 +256,8 @@ int take_party_order(int count, char* const* args, RoomSettings* s)
         print_message("no party member\n");
         return -1;
     }
-    for (int slot = 0; slot < party_slots; ++slot)
-        s->party_order[slot] = slot < read ? order[slot] : -1;
+    for (int slot = 0; slot < room_party_slots; ++slot)
+        s->draw.party_order[slot] = slot < read ? order[slot] : -1;
     return 2;
 }
 
@@ -301,7 +306,7 @@ int take_room_option(void* context, int count, char* const* args)
         take_direction_option(name, s) || take_dungeon_option(name, s))
         return 1;
     if (same(name, "--shape-size"))
-        return take_shape_size(count, args, s);
+        return take_tile_size(count, args, s);
     if (same(name, "--srand"))
         return take_seed(count, args, s, options->random);
     if (same(name, "--order"))
@@ -319,7 +324,7 @@ int parse_room_arguments(int count, char* const* args, RoomSettings* settings,
     RoomSettings s;
     set_default_settings(&s);
     RoomOptions options = {&s, random};
-    const char** const names[] = {&s.shape_file, &s.mask_file};
+    const char** const names[] = {&s.room_sheet, &s.mask_file};
     const CommandLine line = {
         .name_slots = names,
         .name_slot_count = static_cast<int>(std::size(names)),

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <random>
 
-#include "dungeon/entry_direction.h"
 #include "gamedata/gamedata.h"
 #include "render/room_options.h"
 
@@ -17,27 +16,18 @@ struct RoomSettings {
     Port port;
     const char* disk_image;   // null: the port's default image
     const char* room_file;
-    const char* shape_file;
+    const char* room_sheet;
     const char* mask_file;    // null: no mask sheet
-    int tile_width;           // 0: taken from the shape sheet
-    int tile_height;
-    bool draw_items;
-    bool show_hidden_items;
-    bool hide_item_under_enemy;
-    EnemyMode enemy_mode;
-    bool show_hidden_enemies;
-    bool hide_enemy_on_change_tile;
-    bool mimic;
-    bool change_pose;
-    TrickMode trick_mode;
-    bool half_tone;
-    int switch_tile_marks;
-    int change_tile_marks;
+    // What to draw. A tile size of 0 is taken from the room sheet; the
+    // random draws are the run's.
+    RoomDrawOptions draw;
     std::uint8_t switch_tile_colours[3][3];  // border, mesh, bg; each red, green, blue
     std::uint8_t change_tile_colours[3][3];
-    EntryDirection entry_direction;
-    int party_order[party_slots];  // 0..3, or -1 for an empty slot
     int dungeon_mask;
+
+    // File names compare by where they lie, so a test compares their text
+    // and the rest whole.
+    friend bool operator==(const RoomSettings&, const RoomSettings&) = default;
 };
 
 // The generator behind "--srand" and the run's random draws. Its sequence is

@@ -1,5 +1,6 @@
 #include "vaultcell/usage.h"
 #include "base/message.h"
+#include "dungeon/sheet_layout.h"
 #include "gamedata/command_line.h"
 
 void print_room_usage()
@@ -17,5 +18,6 @@ void print_room_usage()
                   "other options:\n"
                   "        see vaultcell.txt\n"
                   "\n"
-                  "read shape data from 'vaultcell.bmp' if not specified\n");
+                  "read shape data from '%s' if not specified\n",
+                  room_sheet_file_name);
 }

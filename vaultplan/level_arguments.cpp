@@ -1,6 +1,7 @@
 #include <iterator>
 
 #include "base/message.h"
+#include "dungeon/sheet_layout.h"
 #include "gamedata/command_line.h"
 #include "vaultplan/level_plan.h"
 
@@ -13,15 +14,16 @@ void print_usage()
     print_message(MessageStream::data,
                   "        --help                  print usage\n"
                   "\n"
-                  "read shape data from 'vaultplan.bmp' if not specified\n");
+                  "read shape data from '%s' if not specified\n",
+                  level_sheet_file_name);
 }
 
 }  // namespace
 
 int parse_level_arguments(int count, char* const* args, LevelSettings* settings)
 {
-    *settings = LevelSettings{Port::pc, nullptr, "vaultplan.bmp", "DUNGEON.DAT"};
-    const char** const names[] = {&settings->shape_file};
+    *settings = LevelSettings{Port::pc, nullptr, level_sheet_file_name, map_file_name};
+    const char** const names[] = {&settings->level_sheet};
     const CommandLine line = {
         .name_slots = names,
         .name_slot_count = static_cast<int>(std::size(names)),

@@ -1,5 +1,8 @@
-// vaultplan: the level maps of "DUNGEON.DAT" drawn with the tiles of a shape
-// sheet, one BMP file per level in the sheet's own pixel format.
+// vaultplan/, on render/: the program vaultplan, its command line and run
+// as a core library and a thin main.
+//
+// vaultplan: the level maps of the level map file drawn with the tiles of a
+// level sheet, one BMP file per level in the sheet's own pixel format.
 #pragma once
 
 #include "dungeon/dungeons.h"
@@ -8,7 +11,7 @@
 struct LevelSettings {
     Port port;
     const char* disk_image;  // null: the port's default image
-    const char* shape_file;
+    const char* level_sheet;
     const char* map_file;
 };
 

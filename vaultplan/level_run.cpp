@@ -57,7 +57,7 @@ int write_levels(const LevelSheet& sheet, const std::uint8_t* map, PixelBuffer* 
 int run_levels(const LevelSettings* settings)
 {
     LevelSheet sheet{};
-    if (load_level_sheet(sheet_file(settings->shape_file), &sheet) < 0)
+    if (load_level_sheet(sheet_file(settings->level_sheet), &sheet) < 0)
         return 1;
 
     std::size_t picture_bytes = 0;

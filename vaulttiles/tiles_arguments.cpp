@@ -2,7 +2,9 @@
 #include <iterator>
 
 #include "base/message.h"
+#include "dungeon/sheet_layout.h"
 #include "gamedata/command_line.h"
+#include "gamedata/tiles_file.h"
 #include "vaulttiles/tiles_run.h"
 
 namespace {
@@ -12,14 +14,16 @@ void print_usage()
     print_message(MessageStream::data, "usage: vaulttiles [options] [TILES-FILE]\n"
                   "option: --out DIR               write the sheets into DIR\n"
                   "        --mask                  also write the mask sheet\n"
-                  "                                'vaultcell-mask.bmp'\n"
+                  "                                '%s'\n"
                   "        --table FILE            read the level map table from FILE\n"
                   "        --print-table           print the level map table\n"
                   "        --help                  print usage\n"
                   "        --version               print version\n"
                   "\n"
-                  "read tiles from 'TILES.16' (or 'tiles.16') if not specified,\n"
-                  "write 'vaultcell.bmp' and 'vaultplan.bmp'\n");
+                  "read tiles from '%s' (or '%s') if not specified,\n"
+                  "write '%s' and '%s'\n",
+                  room_mask_file_name, tile_file_name, tile_file_folded_name, room_sheet_file_name,
+                  level_sheet_file_name);
 }
 
 // The option's value is the next argument, whatever it looks like.

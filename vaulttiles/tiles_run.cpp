@@ -2,6 +2,7 @@
 #include "base/buffer.h"
 #include "base/message.h"
 #include "base/replaced_file.h"
+#include "dungeon/sheet_layout.h"
 #include "gamedata/tiles_file.h"
 
 namespace {
@@ -15,27 +16,27 @@ const char* tile_file_of(const TilesSettings* settings)
     if (settings->tiles_file != nullptr)
         return settings->tiles_file;
     const char* found = find_tile_file();
-    return found != nullptr ? found : "TILES.16";
+    return found != nullptr ? found : tile_file_name;
 }
 
-int load_table(const TilesSettings* settings, PlanTable* table)
+int load_table(const TilesSettings* settings, LevelTable* table)
 {
     if (settings->table_file == nullptr) {
         load_built_in_table(table);
         return 0;
     }
-    return read_plan_table(settings->table_file, table);
+    return read_level_table(settings->table_file, table);
 }
 
-int make_sheets(const TilesSettings* settings, const PlanTable* table)
+int make_sheets(const TilesSettings* settings, const LevelTable* table)
 {
     TileSheets sheets;
     if (paint_tile_file_sheets(tile_file_of(settings), table, &sheets) < 0)
         return -1;
     const SheetFile files[] = {
-        {"vaultcell.bmp", &sheets.cell},
-        {"vaultplan.bmp", &sheets.plan},
-        {"vaultcell-mask.bmp", &sheets.mask},
+        {room_sheet_file_name, &sheets.room},
+        {level_sheet_file_name, &sheets.level},
+        {room_mask_file_name, &sheets.mask},
     };
     // The folder is made only now, so that a run that fails before leaves none.
     if (settings->out_folder != nullptr && make_folder(settings->out_folder) < 0)
@@ -47,11 +48,11 @@ int make_sheets(const TilesSettings* settings, const PlanTable* table)
 
 int run_tiles(const TilesSettings* settings)
 {
-    PlanTable table{};
+    LevelTable table{};
     if (load_table(settings, &table) < 0)
         return status_failed;
     if (settings->print_table) {
-        print_plan_table(&table);
+        print_level_table(&table);
         return status_done;
     }
     return make_sheets(settings, &table) < 0 ? status_failed : status_done;

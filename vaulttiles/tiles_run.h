@@ -1,7 +1,10 @@
-// vaulttiles: the tile sheets of both programs, made from the game's own
-// tile file: vaultcell.bmp (the 512 tiles in the file's order),
-// vaultplan.bmp (a tile for each level map byte) and, on request, the mask
-// sheet vaultcell-mask.bmp.
+// vaulttiles/, on render/: the program vaulttiles, its command line and
+// run as a core library and a thin main.
+//
+// vaulttiles: the tile sheets of the other programs, made from the game's
+// own tile file: the room sheet vaultcell.bmp (the 512 tiles in the file's
+// order), the level sheet vaultplan.bmp (a tile for each level map byte)
+// and, on request, the mask sheet vaultcell-mask.bmp.
 #pragma once
 
 #include "render/tile_sheets.h"
@@ -11,8 +14,8 @@ struct SheetFile {
     const PaintedSheet* picture;
 };
 
-// The most sheets one run writes: the room sheet, the level map sheet and
-// the mask.
+// The most sheets one run writes: the room sheet, the level sheet and the
+// mask.
 constexpr int max_sheet_files = 3;
 
 // Writes each of the count sheets (count at most max_sheet_files) into the folder (null: the current one) under its

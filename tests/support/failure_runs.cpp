@@ -28,7 +28,7 @@ FileBytes level_map_file()
 
 FileBytes room_sheet_file(int bit_count, int tile_size)
 {
-    SheetPicture sheet = make_shape_sheet(tile_size, tile_size);
+    SheetPicture sheet = make_tile_sheet(tile_size, tile_size);
     if (bit_count == 24)
         sheet = expand_to_24_bits(sheet);
     return sheet_bmp_bytes(sheet);

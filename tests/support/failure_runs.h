@@ -1,4 +1,4 @@
-// Small whole runs of both programs for the failure tests: their input files,
+// Small whole runs of vaultplan and vaultcell for the failure tests: their input files,
 // the pictures they leave, and a way to run them as an unprivileged user.
 #pragma once
 
@@ -18,7 +18,7 @@ using FileSet = std::map<std::string, FileBytes>;
 FileBytes level_sheet_file(int bit_count, int tile_size);
 // A "DUNGEON.DAT" in which every byte value turns up.
 FileBytes level_map_file();
-// A vaultcell shape sheet of 16 x 32 tiles at 8 or 24 bits.
+// A vaultcell room sheet of 16 x 32 tiles at 8 or 24 bits.
 FileBytes room_sheet_file(int bit_count, int tile_size);
 // A 1-bit vaultcell mask sheet of 16 x 32 tiles.
 FileBytes room_mask_file(int tile_size);

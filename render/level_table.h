@@ -1,5 +1,5 @@
 // Which game tile, and which label over it, stands for each byte of a level
-// map on the level map sheet. The tile numbers come from fan notes, so a
+// map on the level sheet. The tile numbers come from fan notes, so a
 // user can replace the whole table with a file of the same form as the one
 // --print-table prints:
 //
@@ -13,35 +13,30 @@
 // override earlier ones, and every byte must be given a tile.
 #pragma once
 
-constexpr int plan_table_bytes = 256;
-constexpr int plan_label_length = 3;
-constexpr int game_tile_count = 512;
-constexpr char plan_label_room = '*';
+constexpr int level_table_bytes = 256;
+constexpr int level_label_length = 3;
+constexpr char level_label_room = '*';
 
-struct PlanCell {
+struct LevelTableCell {
     int tile;
-    char label[plan_label_length + 1];  // empty: the tile alone
+    char label[level_label_length + 1];  // empty: the tile alone
 };
 
-struct PlanTable {
-    PlanCell cells[plan_table_bytes];
+struct LevelTable {
+    LevelTableCell cells[level_table_bytes];
 };
 
-void load_built_in_table(PlanTable* table);
-
-// The kind of cell a map byte stands for, by the notes on the level file
-// ("passage", "hidden pit trap", "unknown", ...).
-const char* plan_byte_kind(int byte);
+void load_built_in_table(LevelTable* table);
 
 // 0, or -1 after "error: open '%s'" or one line with the file name and line
 // number of the first bad line, or one that names a byte left without a tile.
-int read_plan_table(const char* path, PlanTable* table);
+int read_level_table(const char* path, LevelTable* table);
 
 // Prints the table in the file form, one line per run of equal bytes.
-void print_plan_table(const PlanTable* table);
+void print_level_table(const LevelTable* table);
 
 // The label printed over the tile of byte, with a room number in place of
-// plan_label_room (a label holds at most one). text holds
-// plan_label_text_bytes.
-constexpr int plan_label_text_bytes = plan_label_length + 2;
-void plan_label_text(const PlanTable* table, int byte, char* text);
+// level_label_room (a label holds at most one). text holds
+// level_label_text_bytes.
+constexpr int level_label_text_bytes = level_label_length + 2;
+void level_label_text(const LevelTable* table, int byte, char* text);

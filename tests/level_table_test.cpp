@@ -7,19 +7,21 @@
 #include <vector>
 
 #include "base/message.h"
+#include "dungeon/map_cell.h"
+#include "dungeon/tile_names.h"
 #include "fixtures/file_bytes.h"
+#include "render/level_table.h"
 #include "render/pixel_font.h"
-#include "render/plan_table.h"
 #include "tests/support/case_name.h"
 #include "tests/support/message_catcher.h"
 #include "tests/support/process.h"
 
 namespace {
 
-std::string printed_table(const PlanTable& table)
+std::string printed_table(const LevelTable& table)
 {
     MessageCatcher catcher;
-    print_plan_table(&table);
+    print_level_table(&table);
     const std::string messages = catcher.take();
     return messages;
 }
@@ -33,7 +35,7 @@ void write_text(const std::string& path, const std::string& text)
 struct ReadResult {
     int status;
     std::string messages;
-    PlanTable table;
+    LevelTable table;
 };
 
 ReadResult read_text(const TempFolder& folder, const std::string& text)
@@ -42,15 +44,15 @@ ReadResult read_text(const TempFolder& folder, const std::string& text)
     write_text(path, text);
     ReadResult result{};
     MessageCatcher catcher;
-    result.status = read_plan_table(path.c_str(), &result.table);
+    result.status = read_level_table(path.c_str(), &result.table);
     const std::string messages = catcher.take();
     result.messages = messages;
     return result;
 }
 
-bool same_tables(const PlanTable& a, const PlanTable& b)
+bool same_tables(const LevelTable& a, const LevelTable& b)
 {
-    for (int byte = 0; byte < plan_table_bytes; ++byte)
+    for (int byte = 0; byte < level_table_bytes; ++byte)
         if (a.cells[byte].tile != b.cells[byte].tile ||
             std::strcmp(a.cells[byte].label, b.cells[byte].label) != 0)
             return false;
@@ -128,14 +130,14 @@ class BuiltInTable : public testing::TestWithParam<BuiltInCase> {};
 
 TEST_P(BuiltInTable, DrawsTheKindOfTheByte)
 {
-    PlanTable table{};
+    LevelTable table{};
     load_built_in_table(&table);
     const BuiltInCase& c = GetParam();
     EXPECT_EQ(table.cells[c.byte].tile, c.tile);
-    char text[plan_label_text_bytes];
-    plan_label_text(&table, c.byte, text);
+    char text[level_label_text_bytes];
+    level_label_text(&table, c.byte, text);
     EXPECT_STREQ(text, c.label);
-    EXPECT_STREQ(plan_byte_kind(c.byte), c.kind);
+    EXPECT_EQ(map_byte_kind(c.byte), c.kind);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bytes, BuiltInTable, testing::ValuesIn(built_in_cases), CaseName());
@@ -144,14 +146,53 @@ INSTANTIATE_TEST_SUITE_P(Bytes, BuiltInTable, testing::ValuesIn(built_in_cases),
 // on the sheet, and every byte has a kind.
 TEST(BuiltInTable, LabelsAreThePixelFontsAndEveryByteHasAKind)
 {
-    PlanTable table{};
+    LevelTable table{};
     load_built_in_table(&table);
-    for (int byte = 0; byte < plan_table_bytes; ++byte) {
-        char text[plan_label_text_bytes];
-        plan_label_text(&table, byte, text);
+    for (int byte = 0; byte < level_table_bytes; ++byte) {
+        char text[level_label_text_bytes];
+        level_label_text(&table, byte, text);
         for (const char* c = text; *c != '\0'; ++c)
             EXPECT_TRUE(font_has_glyph(*c)) << "byte " << byte << " label " << text;
-        EXPECT_NE(std::string(plan_byte_kind(byte)), "") << "byte " << byte;
+        EXPECT_NE(map_byte_kind(byte), "") << "byte " << byte;
+    }
+}
+
+// The table draws every byte as the model reads it: a chest or a field with
+// the game tile named for what the model reads there, a ceiling hole with a
+// label ending in H, a hidden thing unlike what a player takes it for, and a
+// variant the notes do not name as the floor marked "?". Swapping two
+// readings in the model swaps what the table draws.
+TEST(BuiltInTable, DrawsEveryByteAsTheModelReadsIt)
+{
+    LevelTable table{};
+    load_built_in_table(&table);
+    TileNames names;
+    load_built_in_names(&names);
+    auto look = [&table](int byte) {
+        return std::to_string(table.cells[byte].tile) + " " + table.cells[byte].label;
+    };
+    for (int byte = 0; byte < level_table_bytes; ++byte) {
+        SCOPED_TRACE("byte " + std::to_string(byte));
+        const MapCell cell = read_map_cell(byte, 0);
+        const std::string label = table.cells[byte].label;
+        const std::string tile_words = bare_noun(tile_name(&names, table.cells[byte].tile));
+        if (map_byte_kind(byte) == "unknown") {
+            EXPECT_EQ(look(byte), "68 ?");
+            continue;
+        }
+        EXPECT_EQ(!label.empty() && label.back() == 'H', cell.ceiling_hole);
+        if (cell.hidden) {
+            // The seen cell keeps its byte, hole bit and all, where only the
+            // hole is hidden.
+            const int seen_byte = seen_map_cell(cell, 0).byte & ~(cell.ceiling_hole ? 0x08 : 0);
+            EXPECT_NE(look(byte), look(seen_byte));
+        }
+        if (cell.kind == CellKind::chest) {
+            EXPECT_EQ(tile_words, "chest");
+        }
+        if (cell.kind == CellKind::magic_field) {
+            EXPECT_EQ(tile_words, map_cell_phrase(cell));
+        }
     }
 }
 
@@ -159,11 +200,11 @@ TEST(BuiltInTable, LabelsAreThePixelFontsAndEveryByteHasAKind)
 // them never share that passage's or wall's look on the sheet.
 TEST(BuiltInTable, HiddenThingsDifferFromThePassageOrWallTheyHideAmong)
 {
-    PlanTable table{};
+    LevelTable table{};
     load_built_in_table(&table);
     auto look = [&table](int byte) {
-        char text[plan_label_text_bytes];
-        plan_label_text(&table, byte, text);
+        char text[level_label_text_bytes];
+        level_label_text(&table, byte, text);
         return std::to_string(table.cells[byte].tile) + " " + text;
     };
     for (int hidden : {0x08, 0x60, 0x61, 0x62, 0x68, 0x69, 0x6A})
@@ -179,7 +220,7 @@ TEST(BuiltInTable, HiddenThingsDifferFromThePassageOrWallTheyHideAmong)
 
 TEST(PlanTableFile, ReadsBackWhatIsPrinted)
 {
-    PlanTable built_in{};
+    LevelTable built_in{};
     load_built_in_table(&built_in);
     TempFolder folder;
     ReadResult result = read_text(folder, printed_table(built_in));
@@ -190,7 +231,7 @@ TEST(PlanTableFile, ReadsBackWhatIsPrinted)
 
 TEST(PlanTableFile, PrintsOneLinePerRunWithinAKind)
 {
-    PlanTable table{};
+    LevelTable table{};
     load_built_in_table(&table);
     std::string text = printed_table(table);
     for (const char* line : {
@@ -214,8 +255,8 @@ TEST(PlanTableFile, PrintsOneLinePerRunWithinAKind)
 // byte changes, so each line names one kind.
 TEST(PlanTableFile, PrintsOneLinePerKindOfATableOfOneTile)
 {
-    PlanTable table{};
-    for (PlanCell& cell : table.cells)
+    LevelTable table{};
+    for (LevelTableCell& cell : table.cells)
         cell.tile = 7;
     std::string text = printed_table(table);
     EXPECT_NE(text.find("\n0x00-0x07    7      # passage\n0x08-0x0F    7      # passage with a "
@@ -246,8 +287,8 @@ TEST(PlanTableFile, TakesCommentsNumbersInBothFormsAndLaterLinesOverEarlierOnes)
     EXPECT_EQ(result.table.cells[0xBF].tile, 79);
     EXPECT_STREQ(result.table.cells[0xBF].label, "");
     EXPECT_EQ(result.table.cells[0xFF].tile, 31);
-    char text[plan_label_text_bytes];
-    plan_label_text(&result.table, 0xB0, text);
+    char text[level_label_text_bytes];
+    level_label_text(&result.table, 0xB0, text);
     EXPECT_STREQ(text, "W1");
 }
 
@@ -302,9 +343,9 @@ TEST(PlanTableFile, ThatIsMissingIsNamed)
 {
     TempFolder folder;
     std::string path = folder.file("none.txt");
-    PlanTable table{};
+    LevelTable table{};
     MessageCatcher catcher;
-    EXPECT_EQ(read_plan_table(path.c_str(), &table), -1);
+    EXPECT_EQ(read_level_table(path.c_str(), &table), -1);
     const std::string messages = catcher.take();
     EXPECT_EQ(messages, "error: open '" + path + "'\n");
 }
