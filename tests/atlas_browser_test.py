@@ -5,7 +5,8 @@ Headless Chromium walks every page reachable from index.html: each page
 loads, each image decodes at the size of its PNG file, each link leads to a
 file that exists (and to an element that exists, for a link into a page),
 and every page of the atlas is reached. Then a click on a room entrance cell
-of a level map, at the cell's place in the picture, lands on that room's page.
+of a level map, at the cell's place in the picture, lands on that room's page,
+and Tab and a tap on a cell show its words in a caption.
 
     atlas_browser_test.py SAMPLE-DATA VAULTATLAS
 
@@ -211,6 +212,7 @@ GUIDE_CELLS = [
     (4, 2, 5, 0x10),  # ladder up, below it
     (3, 5, 2, 0x61),  # hidden pit trap
     (3, 6, 6, 0xD0),  # secret door
+    (3, 6, 7, 0xB0),  # wall, under the secret door's caption
 ]
 
 
@@ -303,6 +305,103 @@ def check_level_guide(browser, atlas, fail):
         fail("the ladder down from level 3 landed on %r" % (landed,))
 
 
+# The caption of the element with the focus, as the style sheet draws it
+# after the element: [id of its cell (or its place on a room picture), its
+# words, the caption's text, whether the caption shows, whether it lies
+# within the picture from side to side].
+FOCUSED_CAPTION = """
+const e = document.activeElement;
+const cell = e && e.closest('.map > *, .room > *');
+if (!cell || !e.hasAttribute('aria-label')) return null;
+const s = getComputedStyle(e, '::after');
+const box = e.getBoundingClientRect();
+const picture = e.closest('.map, .room').getBoundingClientRect();
+const left = box.left + parseFloat(s.left) + new DOMMatrix(s.transform).m41;
+const right = left + parseFloat(s.width) + parseFloat(s.paddingLeft) + parseFloat(s.paddingRight);
+return [cell.id || cell.getAttribute('style'), e.getAttribute('aria-label'), s.content,
+        s.display !== 'none' && s.visibility === 'visible' && s.position === 'absolute',
+        left >= picture.left - 0.5 && right <= picture.right + 0.5];
+"""
+
+# The centre of an element on the screen, for a tap.
+CENTRE = """
+arguments[0].scrollIntoView({block: 'center'});
+const box = arguments[0].getBoundingClientRect();
+return [Math.round(box.left + box.width / 2), Math.round(box.top + box.height / 2)];
+"""
+
+
+def tap(browser, element):
+    """Touches the centre of the element with a finger, as on a tablet."""
+    from selenium.webdriver.common.actions import interaction
+    from selenium.webdriver.common.actions.action_builder import ActionBuilder
+    from selenium.webdriver.common.actions.pointer_input import PointerInput
+    x, y = browser.execute_script(CENTRE, element)
+    actions = ActionBuilder(browser, mouse=PointerInput(interaction.POINTER_TOUCH, "finger"))
+    actions.pointer_action.move_to_location(x, y).pointer_down().pointer_up()
+    actions.perform()
+
+
+def caption_failures(browser, where, expected_cell, expected_words=None):
+    """The failures of the caption of the element with the focus: it must
+    belong to the expected cell and show its words, on the picture."""
+    found = browser.execute_script(FOCUSED_CAPTION)
+    if found is None:
+        return ["%s: the focus is on no cell (%r)" % (where, expected_cell)]
+    cell, words, caption, shows, on_picture = found
+    failures = []
+    if cell != expected_cell or (expected_words and words != expected_words):
+        failures.append("%s: the focus is on %r (%r), not %r" % (where, cell, words, expected_cell))
+    if caption != '"%s"' % words or not shows:
+        failures.append("%s: the caption of %r reads %r and %s" %
+                        (where, cell, caption, "shows" if shows else "does not show"))
+    if not on_picture:
+        failures.append("%s: the caption of %r runs off the picture" % (where, cell))
+    return failures
+
+
+def check_captions(browser, atlas, fail):
+    """Tab walks every cell of a level in reading order and each shows its
+    words in a caption that stays on the map; a tap on a cell that is no
+    link shows its caption, which lets a tap through to the cell under it,
+    and a tap on a figure of a room picture shows its name."""
+    from selenium.webdriver.common.action_chains import ActionChains
+    from selenium.webdriver.common.by import By
+    from selenium.webdriver.common.keys import Keys
+    browser.get("file://" + os.path.join(atlas, "deceit.html"))
+    first = browser.find_element(By.ID, "l1-0-0")
+    if browser.execute_script("return getComputedStyle(arguments[0], '::after').content;",
+                              first) != "none":
+        fail("deceit.html: the first cell shows a caption before it has the focus")
+    browser.execute_script("document.getElementById('reveal').focus();")
+    for y in range(8):
+        for x in range(8):
+            ActionChains(browser).send_keys(Keys.TAB).perform()
+            for failure in caption_failures(browser, "deceit.html, Tab", "l1-%d-%d" % (x, y)):
+                fail(failure)
+
+    for x, y, words in ((6, 6, "secret door"), (6, 7, "wall")):
+        tap(browser, browser.find_element(By.ID, "l3-%d-%d" % (x, y)))
+        for failure in caption_failures(browser, "deceit.html, a tap", "l3-%d-%d" % (x, y),
+                                        words):
+            fail(failure)
+
+    for name in sorted(os.listdir(atlas)):
+        if "-r" not in name or not name.endswith(".html"):
+            continue
+        browser.get("file://" + os.path.join(atlas, name))
+        figures = browser.find_elements(By.CSS_SELECTOR, ".room span[tabindex]:not([class])")
+        if not figures:
+            continue
+        tap(browser, figures[-1])
+        for failure in caption_failures(browser, name + ", a tap",
+                                        figures[-1].get_dom_attribute("style"),
+                                        figures[-1].get_attribute("aria-label")):
+            fail(failure)
+        return
+    fail("no room picture names a figure to tap")
+
+
 def main():
     if len(sys.argv) != 3:
         print("usage: atlas_browser_test.py SAMPLE-DATA VAULTATLAS")
@@ -330,6 +429,7 @@ def main():
             guide = build_guide_atlas(os.path.abspath(sys.argv[1]),
                                       os.path.abspath(sys.argv[2]), root)
             check_level_guide(browser, guide, walk.fail)
+            check_captions(browser, guide, walk.fail)
         finally:
             browser.quit()
     for failure in walk.failures:

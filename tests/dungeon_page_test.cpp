@@ -259,6 +259,34 @@ TEST(DungeonPage, SwitchForHiddenThingsIsCheckedAndComesFirst)
     EXPECT_NE(style.find("#reveal:checked ~ * .p"), std::string::npos);
 }
 
+// Tab and a tap reach every telling of every cell: a link by itself, any
+// other element by its tabindex; and the words say so.
+TEST(DungeonPage, EveryTellingTakesTheFocus)
+{
+    GuideFixture f;
+    f.put(deceit, 1, 0, 0, 0xF3);  // a room entrance, a link
+    f.put(deceit, 1, 1, 0, 0x20);  // a ladder down, a link into the page
+    f.put(deceit, 1, 2, 0, 0xD0);  // a secret door, two tellings
+    f.put(deceit, 1, 3, 0, 0x68);  // an open pit under a hole in the ceiling: two links
+    const std::string page = dungeon_page(f.contents, deceit);
+    std::size_t links = 0;
+    std::size_t spans = 0;
+    for (std::size_t at = page.find(" title=\""); at != std::string::npos;
+         at = page.find(" title=\"", at + 1)) {
+        const std::size_t start = page.rfind('<', at);
+        const std::string tag = page.substr(start, page.find('>', at) - start);
+        const bool link = tag.rfind("<a ", 0) == 0;
+        const bool focusable = tag.find(" tabindex=\"0\"") != std::string::npos;
+        EXPECT_NE(link, focusable) << tag;
+        links += link;
+        spans += focusable;
+    }
+    EXPECT_EQ(links, 4u);
+    EXPECT_EQ(links + spans, 8u * 64u + 2u);  // the hidden cells tell two things each
+    EXPECT_NE(page.find("Tap any cell of a map, point at it or reach it with Tab"),
+              std::string::npos);
+}
+
 // Every level has 64 cells with ids of their own, and every link into the
 // page lands on one of them.
 TEST(DungeonPage, EveryCellHasAnIdAndEveryWayLandsOnOne)

@@ -39,41 +39,34 @@ void PrintTo(const OverlayCase& c, std::ostream* out)
     *out << c.label;
 }
 
+// A span takes the focus (tabindex 0) so that Tab and a tap reach it as
+// they reach a link, which takes it by itself.
 const OverlayCase overlay_cases[] = {
     {"a cell that leads somewhere",
      {.words = "ladder down to level 4",
       .href = "#l4-2-5",
       .place = "left: 25%; top: 62.5%",
-      .id = "l3-2-5",
-      .role_at = RoleAt::before_title},
+      .id = "l3-2-5"},
      "<a href=\"#l4-2-5\" style=\"left: 25%; top: 62.5%\" id=\"l3-2-5\" "
      "title=\"ladder down to level 4\" aria-label=\"ladder down to level 4\"></a>"},
     {"a cell that leads nowhere",
-     {.words = "wall",
-      .place = "left: 75%; top: 75%",
-      .id = "l3-6-6",
-      .role_at = RoleAt::before_title},
-     "<span style=\"left: 75%; top: 75%\" id=\"l3-6-6\" role=\"img\" title=\"wall\" "
-     "aria-label=\"wall\"></span>"},
+     {.words = "wall", .place = "left: 75%; top: 75%", .id = "l3-6-6"},
+     "<span style=\"left: 75%; top: 75%\" id=\"l3-6-6\" role=\"img\" tabindex=\"0\" "
+     "title=\"wall\" aria-label=\"wall\"></span>"},
     {"a telling that fills its cell",
-     {.words = "secret door", .classes = "h sd", .role_at = RoleAt::before_title},
-     "<span class=\"h sd\" role=\"img\" title=\"secret door\" aria-label=\"secret door\">"
-     "</span>"},
+     {.words = "secret door", .classes = "h sd"},
+     "<span class=\"h sd\" role=\"img\" tabindex=\"0\" title=\"secret door\" "
+     "aria-label=\"secret door\"></span>"},
     {"a telling that links",
-     {.words = "passage",
-      .href = "deceit-r04.html",
-      .classes = "p",
-      .role_at = RoleAt::before_title},
+     {.words = "passage", .href = "deceit-r04.html", .classes = "p"},
      "<a class=\"p\" href=\"deceit-r04.html\" title=\"passage\" aria-label=\"passage\"></a>"},
     {"a figure on a room picture",
-     {.words = "an orc on a chest",
-      .place = "left: 0%; top: 0%",
-      .role_at = RoleAt::after_title},
-     "<span style=\"left: 0%; top: 0%\" title=\"an orc on a chest\" role=\"img\" "
-     "aria-label=\"an orc on a chest\"></span>"},
+     {.words = "an orc on a chest", .place = "left: 0%; top: 0%"},
+     "<span style=\"left: 0%; top: 0%\" role=\"img\" tabindex=\"0\" "
+     "title=\"an orc on a chest\" aria-label=\"an orc on a chest\"></span>"},
     {"words that hold markup",
-     {.words = "\"x\" <b>", .classes = "plate", .role_at = RoleAt::after_title},
-     "<span class=\"plate\" title=\"&quot;x&quot; &lt;b&gt;\" role=\"img\" "
+     {.words = "\"x\" <b>", .classes = "plate"},
+     "<span class=\"plate\" role=\"img\" tabindex=\"0\" title=\"&quot;x&quot; &lt;b&gt;\" "
      "aria-label=\"&quot;x&quot; &lt;b&gt;\"></span>"},
 };
 

@@ -77,8 +77,8 @@ std::string figure_of(const std::string& page, const std::string& picture)
 
 std::string figure_span(const char* place, const char* name)
 {
-    return std::string("<span style=\"") + place + "\" title=\"" + name +
-           "\" role=\"img\" aria-label=\"" + name + "\"></span>";
+    return std::string("<span style=\"") + place + "\" role=\"img\" tabindex=\"0\" title=\"" +
+           name + "\" aria-label=\"" + name + "\"></span>";
 }
 
 // Deceit, room 4: an orc alone and one on a chest, a key, a random small
@@ -285,11 +285,13 @@ TEST(RoomPage, ChangedCellsNameTheirPlate)
     set_trigger(f.record(deceit, 4), 1, 4, {20, 5}, {6, 6}, {6, 6});
     f.show(deceit, 4, {plain_view});
     const std::string plain = figure_of(room_page(f.contents, deceit, 4), "u5.Deceit.R04.png");
-    EXPECT_TRUE(holds(plain, "<span class=\"changed\" style=\"left: 27.2727%; top: 27.2727%\" "
-                             "title=\"Turned into a passage by the hidden plate at (4, 5)\""));
-    EXPECT_TRUE(holds(plain, "<span class=\"changed\" style=\"left: 54.5455%; top: 54.5455%\" "
-                             "title=\"Would be turned into a passage by the plate at (20, 5), "
-                             "which nothing can step on\""));
+    const std::string mark = "role=\"img\" tabindex=\"0\" title=";
+    EXPECT_TRUE(holds(plain, "<span class=\"changed\" style=\"left: 27.2727%; top: 27.2727%\" " +
+                                 mark + "\"Turned into a passage by the hidden plate at (4, 5)\""));
+    EXPECT_TRUE(holds(plain, "<span class=\"changed\" style=\"left: 54.5455%; top: 54.5455%\" " +
+                                 mark +
+                                 "\"Would be turned into a passage by the plate at (20, 5), "
+                                 "which nothing can step on\""));
 }
 
 TEST(IndexPage, BestiaryListsEveryKindWithItsRooms)

@@ -25,7 +25,7 @@ const char dungeon_page_style[] =
     ".map > :not(img) { position: absolute; width: 12.5%; height: 12.5%; }\n"
     ".map > span > * { position: absolute; inset: 0; }\n"
     ".map a[href$=\".html\"] { outline: 2px dashed #ffd400; outline-offset: -2px; }\n"
-    ".map [title]:hover, .map a:focus { outline: 3px solid #1d4f91; outline-offset: -3px; "
+    ".map [title]:hover, .map [title]:focus { outline: 3px solid #1d4f91; outline-offset: -3px; "
     "z-index: 1; }\n"
     ".map :target { z-index: 2; outline: 4px solid #d4145a; outline-offset: -2px; "
     "background: rgba(255, 212, 0, 0.45); }\n"
@@ -104,25 +104,17 @@ void add_cell(HtmlPage* page, const AtlasContents& contents, int map_dungeon, in
     const std::string place = cell_place(x, y, level_cells);
     const std::string id = cell_id(level, x, y);
     if (!cell.hidden) {
-        add_cell_overlay(page, {.words = guide.words,
-                                .href = href,
-                                .place = place,
-                                .id = id,
-                                .role_at = RoleAt::before_title});
+        add_cell_overlay(page, {.words = guide.words, .href = href, .place = place, .id = id});
         return;
     }
     // The two tellings of a hidden cell fill one element at its place.
     const MapCell seen = seen_cell(cell, map_dungeon);
     const CellGuide seen_guide = guide_cell(contents, map_dungeon, level, seen);
     begin_element(page, "span", {{"style", place}, {"id", id}});
-    add_cell_overlay(page, {.words = guide.words,
-                            .href = href,
-                            .classes = mark_classes(cell),
-                            .role_at = RoleAt::before_title});
+    add_cell_overlay(page, {.words = guide.words, .href = href, .classes = mark_classes(cell)});
     add_cell_overlay(page, {.words = seen_guide.words,
                             .href = cell_href(map_dungeon, seen, seen_guide, x, y),
-                            .classes = "p",
-                            .role_at = RoleAt::before_title});
+                            .classes = "p"});
     end_element(page);
 }
 
@@ -159,9 +151,10 @@ void add_level(HtmlPage* page, const AtlasContents& contents, int map_dungeon, i
 void add_introduction(HtmlPage* page, int map_dungeon)
 {
     add_element(page, "p", {},
-                "Point at any cell of a map to read what it is. Ladders, pits and holes in "
-                "the ceiling link to the cell they lead to on the other level (down, where a "
-                "cell leads both ways); room entrances link to their rooms.");
+                "Tap any cell of a map, point at it or reach it with Tab to read what it is. "
+                "Ladders, pits and holes in the ceiling link to the cell they lead to on the "
+                "other level (down, where a cell leads both ways); room entrances link to their "
+                "rooms.");
     add_element(page, "p", {},
                 "Each level wraps around: walking off one edge enters the opposite edge of "
                 "the same level. The faded border around each map shows the cells across its "

@@ -6,7 +6,12 @@
 #include "vaultatlas/atlas_names.h"
 
 // Pictures scale by whole pixels: "pixelated" comes last so that browsers
-// that know it take it over "crisp-edges".
+// that know it take it over "crisp-edges". An overlay with the focus shows
+// its words in a caption under its cell, above the cells around it and
+// letting taps through to them. A caption runs east from its cell's west
+// edge, or, for a cell of the grid's east half (left: 50% and more; the
+// room grid's 9.09% is west), west from its east edge: 12rem of words stay
+// on the 24rem level maps and the 22rem room pictures.
 const char shared_page_style[] =
     "body { font-family: sans-serif; margin: 1.5rem; background: #f4f1ea; color: #222; }\n"
     "a { color: #1d4f91; }\n"
@@ -16,7 +21,16 @@ const char shared_page_style[] =
     "list-style: none; padding: 0; }\n"
     ".dungeons img { width: 8rem; height: auto; }\n"
     ".dungeons a { display: block; text-align: center; text-decoration: none; }\n"
-    "code { background: #e4dfd3; padding: 0 0.2rem; }\n";
+    "code { background: #e4dfd3; padding: 0 0.2rem; }\n"
+    ":is(.map, .room) > :is([style^=\"left: 5\"], [style^=\"left: 6\"], [style^=\"left: 7\"], "
+    "[style^=\"left: 8\"], [style^=\"left: 90\"]) { --east: 1; }\n"
+    ":is(.map, .room) [aria-label]:focus { z-index: 3; }\n"
+    ":is(.map, .room) [aria-label]:focus::after { content: attr(aria-label); "
+    "position: absolute; top: 100%; bottom: auto; left: calc(var(--east, 0) * 100%); "
+    "right: auto; transform: translateX(calc(var(--east, 0) * -100%)); z-index: 3; "
+    "width: max-content; max-width: 12rem; margin-top: 0.25rem; padding: 0.3rem 0.5rem; "
+    "border-radius: 0.3rem; background: #222; color: #fff; font: 0.85rem/1.3 sans-serif; "
+    "text-align: left; pointer-events: none; box-shadow: 0 1px 4px rgba(0, 0, 0, 0.45); }\n";
 
 void begin_atlas_page(HtmlPage* page, const std::string& title)
 {
@@ -112,16 +126,14 @@ HtmlAttribute given(const char* name, std::string_view value)
 void add_cell_overlay(HtmlPage* page, const CellOverlay& overlay)
 {
     const bool link = !overlay.href.empty();
-    const char* role = link ? nullptr : "role";
-    const bool role_first = overlay.role_at == RoleAt::before_title;
     add_element(page, link ? "a" : "span",
                 {given("class", overlay.classes),
                  given("href", overlay.href),
                  given("style", overlay.place),
                  given("id", overlay.id),
-                 {role_first ? role : nullptr, "img"},
+                 {link ? nullptr : "role", "img"},
+                 {link ? nullptr : "tabindex", "0"},
                  {"title", overlay.words},
-                 {role_first ? nullptr : role, "img"},
                  {"aria-label", overlay.words}},
                 "");
 }

@@ -33,22 +33,21 @@ std::string room_title(int room_dungeon, int room);
 
 // The place of cell (x, y), each 0 to cells - 1, of a grid of cells x cells
 // (at most 11), in percent of the picture, as a style: "left: 25%; top: 62.5%".
+// The style sheet knows the cells of a grid's east half by its words.
 std::string cell_place(int x, int y, int cells);
-
-// Where the role of an overlay that is no link stands among its attributes:
-// the level maps write it before the title, the room pictures after it.
-enum class RoleAt { before_title, after_title };
 
 // The element laid over a cell of a picture that names what is there: a
 // link where the cell leads somewhere, else a span that reads as a picture
-// of its words. The words are its title and its label.
+// of its words and takes the focus like a link. The words are its title and
+// its label, and the style sheet shows them in a caption under the cell
+// while it has the focus, so that a tap or Tab reads a cell as a pointer
+// does.
 struct CellOverlay {
     std::string_view words;
     std::string_view href = {};     // empty: no link
     std::string_view classes = {};  // empty: none
     std::string_view place = {};    // cell_place's style; empty: it fills its parent
     std::string_view id = {};       // empty: none
-    RoleAt role_at;
 };
 
 void add_cell_overlay(HtmlPage* page, const CellOverlay& overlay);

@@ -10,14 +10,15 @@
 #include "vaultatlas/room_words.h"
 
 // The marks laid over a room picture are a cell wide and high; a figure's
-// shows only under the pointer, a plate's and a changed cell's always.
+// shows only under the pointer or with the focus, a plate's and a changed
+// cell's always.
 const char room_page_style[] =
     "figure { margin: 0; width: 22rem; }\n"
     "figure img { width: 100%; height: auto; }\n"
     "figcaption { margin-top: 0.4rem; font-size: 0.9rem; }\n"
     ".room { position: relative; }\n"
     ".room span { position: absolute; width: calc(100% / 11); height: calc(100% / 11); }\n"
-    ".room span:hover { outline: 2px solid #1d4f91; outline-offset: -2px; }\n"
+    ".room span:hover, .room span:focus { outline: 2px solid #1d4f91; outline-offset: -2px; }\n"
     ".room .plate { outline: 2px dashed #ffd400; outline-offset: -2px; }\n"
     ".room .changed { outline: 2px dotted #ff3fd2; outline-offset: -2px; }\n"
     ".contents dt { font-weight: bold; margin-top: 0.5rem; }\n"
@@ -100,8 +101,7 @@ void add_figure_marks(HtmlPage* page, const DrawnFigures& figures, const TileNam
     for (int i = 0; i < figures.count; ++i) {
         const CellFigures& cell = figures.cells[i];
         add_cell_overlay(page, {.words = figure_words(cell, names),
-                                .place = cell_place(cell.place.x, cell.place.y, room_cells),
-                                .role_at = RoleAt::after_title});
+                                .place = cell_place(cell.place.x, cell.place.y, room_cells)});
     }
 }
 
@@ -110,8 +110,7 @@ void add_trigger_mark(HtmlPage* page, const char* mark_class, RoomPlace place,
 {
     add_cell_overlay(page, {.words = words,
                             .classes = mark_class,
-                            .place = cell_place(place.x, place.y, room_cells),
-                            .role_at = RoleAt::after_title});
+                            .place = cell_place(place.x, place.y, room_cells)});
 }
 
 void add_trigger_marks(HtmlPage* page, const RoomRecord& record, const TileNames* names)
@@ -231,7 +230,8 @@ std::string room_page(const AtlasContents& contents, int room_dungeon, int room)
     add_element(&page, "h2", {}, "Pictures");
     add_element(&page, "p", {},
                 "Each caption names the vaultcell options that draw the same picture from the "
-                "same data and sheets. Point at a figure in a picture to see its name.");
+                "same data and sheets. Tap a figure in a picture, point at it or reach it with "
+                "Tab to see its name.");
     add_room_figures(&page, contents, record, pictures, false, title);
     add_tricks(&page, contents, record, pictures, title);
     return end_page(&page);
