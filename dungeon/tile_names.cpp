@@ -118,10 +118,16 @@ std::size_t trimmed_length(const char* text, std::size_t length)
     return length;
 }
 
-// A name of LOOK2.DAT, known to be printable ASCII, over the tile's name: cut
-// to fit, and left out where the game has no plain name.
+// A name of LOOK2.DAT, known to be printable ASCII, over the tile's name:
+// without its outer blanks, then cut to fit and trimmed again where the cut
+// falls on blanks. Nothing left, or a name the game gives no plain words,
+// leaves the tile's name as it was.
 void take_look_name(TileNames* names, int tile, const char* text, std::size_t length)
 {
+    while (length > 0 && is_blank(*text)) {
+        ++text;
+        --length;
+    }
     length = trimmed_length(text, length);
     if (length == 0 || (length == 1 && (text[0] == 'x' || text[0] == '*')))
         return;

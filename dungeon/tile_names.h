@@ -6,8 +6,9 @@
 // little-endian 16-bit offsets from the start of the file, one per tile, each
 // to a NUL-terminated ASCII string with its article ("a chest", "an orc",
 // "some food"); tiles may share a string. "x" and "*" stand for tiles that
-// have no plain name: those keep the built-in name, as does an empty string.
-// Trailing spaces, which the game leaves for text it appends, are trimmed.
+// have no plain name: those keep the built-in name, as does a string of
+// blanks or none. Outer blanks are trimmed (the game leaves trailing ones
+// for text it appends), and a name too long for its place is cut to fit.
 //
 // A names file holds lines of the form
 //

@@ -35,10 +35,11 @@ bool whole_names(const TileNames& names)
     return true;
 }
 
+// A name kept from a LOOK2.DAT is never empty and has no outer blanks.
 bool printable_trimmed(const char* name)
 {
     const std::size_t length = std::strlen(name);
-    if (name[length - 1] == ' ')
+    if (length == 0 || name[0] == ' ' || name[length - 1] == ' ')
         return false;
     for (std::size_t i = 0; i < length; ++i)
         if (name[i] < ' ' || name[i] > '~')

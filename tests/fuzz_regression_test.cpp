@@ -1,10 +1,11 @@
-// Inputs on which a fuzz target caught a broken promise, rebuilt in code so
-// that each fault stays fixed in every build; the raw inputs are replayed by
-// scripts/fuzz from fuzz/regressions/.
+// Inputs on which a fuzz target caught a broken promise, rebuilt in code or
+// read from fuzz/regressions/ so that each fault stays fixed in every build;
+// scripts/fuzz replays the raw inputs through the targets too.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,9 @@
 
 #include "base/buffer.h"
 #include "bitmap/bitmap.h"
+#include "dungeon/tile_names.h"
 #include "fixtures/bmp_fixture.h"
+#include "fixtures/file_bytes.h"
 #include "tests/support/case_name.h"
 #include "tests/support/message_catcher.h"
 
@@ -106,5 +109,32 @@ INSTANTIATE_TEST_SUITE_P(
         SkippedPaletteCase{"bits8_whole_from_pipe", 8, 7, 5, 0, Source::pipe},
         SkippedPaletteCase{"bits8_whole_in_memory", 8, 7, 5, 0, Source::memory}),
     CaseName());
+
+// A LOOK2.DAT name longer than a name may be, whose first 47 bytes were
+// blanks, was cut to its blanks and kept as an empty name (found by the tile
+// name fuzz target, whose own check then read the byte before the name). The
+// raw input: a mode byte (0, a LOOK2.DAT), a 16-bit tile and a count, then
+// the file, every tile's offset pointing at 47 blanks and "a ghost".
+TEST(FuzzRegression, LookNameCutToItsBlanksIsTrimmedFirst)
+{
+    const std::vector<std::uint8_t> input =
+        read_file(FUZZ_REGRESSIONS_DIR "/tile_names/name-cut-to-its-blanks");
+    constexpr std::size_t control_bytes = 4;
+    ASSERT_GT(input.size(), control_bytes);
+    const std::vector<std::uint8_t> file(input.begin() + control_bytes, input.end());
+    TileNames names{};
+    load_built_in_names(&names);
+    MessageCatcher messages;
+    EXPECT_EQ(apply_look_file(file.data(), file.size(), "LOOK2.DAT", &names), 0);
+    EXPECT_EQ(messages.take(), "");
+    for (const auto& text : names.text) {
+        const std::size_t length = strnlen(text, tile_name_bytes);
+        ASSERT_GT(length, 0u);
+        ASSERT_LT(length, static_cast<std::size_t>(tile_name_bytes));
+        EXPECT_NE(text[0], ' ');
+        EXPECT_NE(text[length - 1], ' ');
+    }
+    EXPECT_STREQ(names.text[300], "a ghost");
+}
 
 }  // namespace

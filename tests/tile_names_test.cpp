@@ -95,6 +95,43 @@ TEST(LookFile, GivesEachTileItsStringAndKeepsOurNameForXAndStar)
     EXPECT_STREQ(names.text[303], "tile 303");
 }
 
+// Outer blanks go before the cut, so no name is kept as the blanks a cut
+// leaves: one with nothing but blanks keeps the built-in name, as an empty
+// one does.
+struct TrimCase {
+    const char* label;
+    std::string text;
+    std::string kept;  // empty: the built-in name stays
+};
+
+void PrintTo(const TrimCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
+const TrimCase trim_cases[] = {
+    {"LeadingBlanksGo", "  a torch", "a torch"},
+    {"BlanksBeforeATooLongNameGoBeforeTheCut", std::string(47, ' ') + "a ghost", "a ghost"},
+    {"BlanksBeforeAFittingNameKeepItWhole", std::string(10, ' ') + std::string(45, 'n'),
+     std::string(45, 'n')},
+    {"TooLongAndAllBlanks", std::string(60, ' '), ""},
+    {"XBetweenBlanks", " x ", ""},
+    {"StarAfterMoreBlanksThanANameHolds", std::string(50, ' ') + "*", ""},
+};
+
+class TrimmedLookName : public testing::TestWithParam<TrimCase> {};
+
+TEST_P(TrimmedLookName, KeepsTheWordsOrTheBuiltInName)
+{
+    const TrimCase& c = GetParam();
+    const Applied result = apply(build_look_file({c.text}, std::vector<int>(look_tiles, 0)));
+    ASSERT_EQ(result.status, 0);
+    const std::string expected = c.kept.empty() ? built_in().text[300] : c.kept;
+    EXPECT_EQ(std::string(result.names.text[300]), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(LookFile, TrimmedLookName, testing::ValuesIn(trim_cases), CaseName());
+
 struct HostileCase {
     const char* label;
     Bytes file;
