@@ -2,6 +2,7 @@
 
 #include <csetjmp>
 #include <cstdint>
+#include <cstdlib>
 
 #include <png.h>
 #include <zlib.h>
@@ -23,6 +24,43 @@ constexpr int row_filters = PNG_FILTER_NONE;
 
 constexpr int rgb_bytes = 3;
 constexpr int max_palette_entries = 256;
+
+// zlib's state for one picture takes a quarter of a megabyte. Taken from the
+// heap and given back after every picture, its pages went back to the system
+// and were faulted in afresh for the next one, which took six times as long
+// as all the rest of the atlas of the sample set. libpng takes its memory, and
+// zlib's, from this block instead, kept for the whole run and handed out
+// afresh for each picture: twice what a picture 4096 pixels wide takes. What
+// does not fit comes from the heap, as with libpng's own allocation. The
+// sanitizer build takes everything from the heap, so that an overrun is
+// caught.
+constexpr std::size_t kept_memory_bytes = std::size_t{1} << 19;
+constexpr std::size_t kept_memory_alignment = 16;
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool keep_memory = false;
+#else
+constexpr bool keep_memory = true;
+#endif
+
+alignas(kept_memory_alignment) std::uint8_t kept_memory[kept_memory_bytes];
+std::size_t kept_memory_used = 0;
+
+png_voidp take_memory(png_structp, png_alloc_size_t size)
+{
+    const std::size_t rounded = (size + kept_memory_alignment - 1) & ~(kept_memory_alignment - 1);
+    if (!keep_memory || rounded < size || rounded > kept_memory_bytes - kept_memory_used)
+        return std::malloc(size);
+    void* memory = kept_memory + kept_memory_used;
+    kept_memory_used += rounded;
+    return memory;
+}
+
+void give_back_memory(png_structp, png_voidp memory)
+{
+    const std::uint8_t* address = static_cast<const std::uint8_t*>(memory);
+    if (address < kept_memory || address >= kept_memory + kept_memory_bytes)
+        std::free(memory);
+}
 
 // libpng reports through these; the run prints its own line afterwards.
 void stop_on_error(png_structp png, png_const_charp)
@@ -68,8 +106,9 @@ void write_rows(png_structp png, const PngPicture& picture, std::uint8_t* rgb_ro
 // back after an error releases below; rgb_row belongs to the caller.
 int encode(std::FILE* stream, const PngPicture& picture, std::uint8_t* rgb_row)
 {
-    png_structp png =
-        png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, stop_on_error, ignore_warning);
+    png_structp png = png_create_write_struct_2(PNG_LIBPNG_VER_STRING, nullptr, stop_on_error,
+                                                ignore_warning, nullptr, take_memory,
+                                                give_back_memory);
     if (png == nullptr)
         return -1;
     png_infop info = png_create_info_struct(png);
@@ -97,6 +136,14 @@ int encode(std::FILE* stream, const PngPicture& picture, std::uint8_t* rgb_row)
     return 0;
 }
 
+int encode_with_kept_memory(std::FILE* stream, const PngPicture& picture,
+                            std::uint8_t* rgb_row)
+{
+    const int result = encode(stream, picture, rgb_row);
+    kept_memory_used = 0;
+    return result;
+}
+
 }  // namespace
 
 int save_png_file(const std::string& path, const PngPicture& picture)
@@ -114,6 +161,6 @@ int save_png_file(const std::string& path, const PngPicture& picture)
     ReplacedFile file;
     if (open_replacement(path, &file) < 0)
         return -1;
-    bool written = encode(file.stream, picture, rgb_row.get()) == 0;
+    bool written = encode_with_kept_memory(file.stream, picture, rgb_row.get()) == 0;
     return finish_replacement(&file, written);
 }
