@@ -70,11 +70,6 @@ void stop_on_error(png_structp png, png_const_charp)
 
 void ignore_warning(png_structp, png_const_charp) {}
 
-bool is_indexed(int bit_count)
-{
-    return bit_count <= 8;
-}
-
 void set_palette(png_structp png, png_infop info, const PngPalette& palette)
 {
     png_color entries[png_palette_capacity];
@@ -94,7 +89,7 @@ void write_rows(png_structp png, const PngPicture& picture, const PngPalette& pa
     const std::size_t row_bytes = static_cast<std::size_t>(picture.width) * pixel_bytes;
     const std::uint8_t* pixels = picture.pixels;
     for (int y = 0; y < picture.height; ++y, pixels += row_bytes) {
-        if (is_indexed(picture.bit_count)) {
+        if (is_indexed_picture(picture.bit_count)) {
             pack_indexed_row(palette, pixels, picture.width, depth, row);
         } else if (palette.count > 0) {
             pack_direct_row(palette, pixels, picture.width, picture.bit_count, depth, row);
@@ -174,7 +169,7 @@ int save_png_file(const std::string& path, const PngPicture& picture)
     PngPalette palette;
     find_png_palette(picture, &palette);
     OwnedBuffer row_buffer;
-    if (!is_indexed(picture.bit_count)) {
+    if (!is_indexed_picture(picture.bit_count)) {
         std::size_t row_bytes = 0;
         if (checked_size(&row_bytes, picture.width, rgb_bytes))
             row_buffer.reset(allocate_buffer(row_bytes));

@@ -17,6 +17,11 @@ struct PngPicture {
     const PixelBuffer* pixels;  // indices into the palette at 1, 4 and 8 bits
 };
 
+constexpr bool is_indexed_picture(int bit_count)
+{
+    return bit_count <= 8;
+}
+
 // Writes the picture to path by way of a temporary file. 0, or -1 after
 // "error: memory exhaust!" or the lines of finish_replacement.
 int save_png_file(const std::string& path, const PngPicture& picture);

@@ -8,11 +8,6 @@ namespace {
 
 constexpr int index_values = 256;  // what one byte of an indexed pixel can hold
 
-bool is_indexed(int bit_count)
-{
-    return bit_count <= 8;
-}
-
 // The colour as a nonzero key, so that 0 marks a free slot.
 std::uint32_t colour_key(const std::uint8_t rgb[3])
 {
@@ -126,7 +121,7 @@ void find_direct_colours(const PngPicture& picture, PngPalette* palette)
 void find_png_palette(const PngPicture& picture, PngPalette* palette)
 {
     *palette = {};
-    if (is_indexed(picture.bit_count))
+    if (is_indexed_picture(picture.bit_count))
         find_indexed_colours(picture, palette);
     else
         find_direct_colours(picture, palette);
