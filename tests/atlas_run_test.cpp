@@ -74,23 +74,23 @@ std::set<std::string> files_in(const std::string& folder)
     return names;
 }
 
-// RGB triples of the BMP palette's entries.
-Bytes rgb_palette(const Picture& bmp)
-{
-    Bytes rgb;
-    for (std::size_t i = 0; i + 3 < bmp.palette.size(); i += 4)
-        rgb.insert(rgb.end(), {bmp.palette[i + 2], bmp.palette[i + 1], bmp.palette[i]});
-    return rgb;
-}
-
 std::uint8_t widen5(unsigned c)
 {
     return static_cast<std::uint8_t>(c << 3 | c >> 2);
 }
 
-// What a viewer shows for the BMP's pixels, as 8-bit RGB triples.
+// What a viewer shows for the BMP's pixels, as 8-bit RGB triples: an indexed
+// pixel's palette entry, a direct-colour pixel's own colour.
 Bytes rgb_pixels(const Picture& bmp)
 {
+    if (bmp.header.bit_count <= 8) {
+        Bytes rgb;
+        for (std::uint8_t index : bmp.pixels) {
+            const std::uint8_t* entry = &bmp.palette[4 * index];
+            rgb.insert(rgb.end(), {entry[2], entry[1], entry[0]});
+        }
+        return rgb;
+    }
     const int bytes = bmp.header.bit_count / 8;
     Bytes rgb;
     for (std::size_t i = 0; i + bytes <= bmp.pixels.size(); i += bytes) {
@@ -106,8 +106,8 @@ Bytes rgb_pixels(const Picture& bmp)
     return rgb;
 }
 
-// The PNG decodes to the BMP's picture: the same indices into the same whole
-// palette, or the same colours for direct-colour pictures.
+// The PNG decodes to the BMP's picture: every pixel the same colour, from a
+// palette wherever the BMP has one.
 testing::AssertionResult same_picture(const std::string& png_path, const std::string& bmp_path)
 {
     const PngFile png = read_png(png_path);
@@ -117,11 +117,10 @@ testing::AssertionResult same_picture(const std::string& png_path, const std::st
     if (png.width != bmp.header.width || png.height != bmp.header.height)
         return testing::AssertionFailure() << png_path << " is " << png.width << " x "
                                            << png.height;
-    const bool indexed = bmp.header.bit_count <= 8;
-    if (indexed && (png.colour_type != PNG_COLOR_TYPE_PALETTE || png.palette != rgb_palette(bmp)))
-        return testing::AssertionFailure() << png_path << " has not the BMP's palette";
-    if (png.pixels != (indexed ? bmp.pixels : rgb_pixels(bmp)))
-        return testing::AssertionFailure() << png_path << " has other pixels than " << bmp_path;
+    if (bmp.header.bit_count <= 8 && png.colour_type != PNG_COLOR_TYPE_PALETTE)
+        return testing::AssertionFailure() << png_path << " is not indexed";
+    if (decoded_colours(png) != rgb_pixels(bmp))
+        return testing::AssertionFailure() << png_path << " shows other colours than " << bmp_path;
     return testing::AssertionSuccess();
 }
 
@@ -241,8 +240,8 @@ TEST(AtlasRun, LevelSheetPictureHoldsOnlyItsTiles)
     ASSERT_TRUE(png.read);
     EXPECT_EQ(png.width, width);
     EXPECT_EQ(png.height, height - 2);
-    EXPECT_EQ(png.palette, rgb_palette(bmp));
-    EXPECT_EQ(png.pixels, Bytes(bmp.pixels.begin(), bmp.pixels.begin() + width * (height - 2)));
+    const Bytes rgb = rgb_pixels(bmp);
+    EXPECT_EQ(decoded_colours(png), Bytes(rgb.begin(), rgb.begin() + 3 * width * (height - 2)));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,6 +1,7 @@
-// The atlas's PNG files: every bit count read back with libpng, the palette
-// kept whole, direct colour widened, and a failed write that leaves the old
-// file in place.
+// The atlas's PNG files read back with libpng: an indexed picture keeps only
+// the colours it shows, at the fewest bits that hold them, a direct-colour one
+// is indexed up to 256 colours and RGB past that, every pixel decodes to its
+// colour, and a failed write leaves the old file in place.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -20,10 +21,14 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-constexpr int width = 13;  // odd, so that packed 1- and 4-bit rows end in part of a byte
-constexpr int height = 5;
+// Odd, so that packed rows end in part of a byte; 273 pixels, so that a
+// picture can show all 256 entries.
+constexpr int width = 13;
+constexpr int height = 21;
+constexpr int pixel_count = width * height;
 
-// Entry i: blue 3 i, green 255 - i, red i * 7, fourth byte 0xAA (never written).
+// Entry i: blue 3 i, green 255 - i, red i * 7, fourth byte 0xAA (never
+// written): every entry a colour of its own.
 Bytes test_palette(int bit_count)
 {
     Bytes palette;
@@ -34,9 +39,21 @@ Bytes test_palette(int bit_count)
     return palette;
 }
 
+// What a viewer shows for the indexed pixels, as red, green, blue.
+Bytes colours_of(const Bytes& palette, const Bytes& pixels)
+{
+    Bytes colours;
+    for (std::uint8_t index : pixels)
+        colours.insert(colours.end(),
+                       {palette[4 * index + 2], palette[4 * index + 1], palette[4 * index]});
+    return colours;
+}
+
 struct IndexedCase {
     const char* label;
-    int bit_count;
+    int bit_count;              // the picture's
+    std::vector<int> indices;   // the ones its pixels use, in turn
+    int stored_depth;           // the file's bits a pixel
 };
 
 void PrintTo(const IndexedCase& c, std::ostream* out)
@@ -44,39 +61,100 @@ void PrintTo(const IndexedCase& c, std::ostream* out)
     *out << c.label;
 }
 
+std::vector<int> index_range(int first, int last)
+{
+    std::vector<int> indices;
+    for (int i = first; i <= last; ++i)
+        indices.push_back(i);
+    return indices;
+}
+
+// The indices in turn, pixel after pixel.
+Bytes pixels_using(const std::vector<int>& indices)
+{
+    Bytes pixels;
+    for (int i = 0; i < pixel_count; ++i)
+        pixels.push_back(static_cast<std::uint8_t>(indices[i % indices.size()]));
+    return pixels;
+}
+
 class IndexedPng : public testing::TestWithParam<IndexedCase> {};
 
-TEST_P(IndexedPng, KeepsEveryIndexAndTheWholePalette)
+TEST_P(IndexedPng, KeepsTheColoursShownAtTheFewestBits)
 {
-    const int bits = GetParam().bit_count;
-    const Bytes palette = test_palette(bits);
-    Bytes pixels;
-    for (int i = 0; i < width * height; ++i)
-        pixels.push_back(static_cast<std::uint8_t>((i * 37 + 11) % (1 << bits)));
+    const IndexedCase& c = GetParam();
+    const Bytes palette = test_palette(c.bit_count);
+    const Bytes pixels = pixels_using(c.indices);
     TempFolder folder;
     const std::string path = folder.file("picture.png");
 
-    ASSERT_EQ(save_png_file(path, {width, height, bits, palette.data(), pixels.data()}), 0);
+    ASSERT_EQ(save_png_file(path, {width, height, c.bit_count, palette.data(), pixels.data()}), 0);
 
     const PngFile png = read_png(path);
     ASSERT_TRUE(png.read);
     EXPECT_EQ(png.colour_type, PNG_COLOR_TYPE_PALETTE);
-    EXPECT_EQ(png.bit_depth, bits);
+    EXPECT_EQ(png.bit_depth, c.stored_depth);
     EXPECT_EQ(png.width, width);
     EXPECT_EQ(png.height, height);
-    EXPECT_EQ(png.pixels, pixels);
-    Bytes expected_palette;
-    for (int i = 0; i < (1 << bits); ++i)
-        expected_palette.insert(expected_palette.end(),
-                                {palette[4 * i + 2], palette[4 * i + 1], palette[4 * i]});
-    EXPECT_EQ(png.palette, expected_palette);
+    EXPECT_EQ(png.palette.size(), 3 * c.indices.size());
+    EXPECT_EQ(decoded_colours(png), colours_of(palette, pixels));
     EXPECT_FALSE(file_exists(path + ".tmp"));
 }
 
-INSTANTIATE_TEST_SUITE_P(PngFile, IndexedPng,
-                         testing::Values(IndexedCase{"one_bit", 1}, IndexedCase{"four_bits", 4},
-                                         IndexedCase{"eight_bits", 8}),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    PngFile, IndexedPng,
+    testing::Values(IndexedCase{"one_bit_both_entries", 1, {0, 1}, 1},
+                    IndexedCase{"one_bit_second_entry_alone", 1, {1}, 1},
+                    IndexedCase{"four_bits_three_entries", 4, {3, 9, 15}, 2},
+                    IndexedCase{"four_bits_every_entry", 4, index_range(0, 15), 4},
+                    IndexedCase{"eight_bits_four_entries", 8, {0, 77, 128, 255}, 2},
+                    IndexedCase{"eight_bits_five_entries", 8, {1, 2, 3, 4, 5}, 4},
+                    IndexedCase{"eight_bits_far_end_of_the_palette", 8, index_range(250, 255), 4},
+                    IndexedCase{"eight_bits_sixteen_entries", 8, index_range(100, 115), 4},
+                    IndexedCase{"eight_bits_seventeen_entries", 8, index_range(100, 116), 8},
+                    IndexedCase{"eight_bits_every_entry", 8, index_range(0, 255), 8}),
+    CaseName());
+
+// Two entries of one colour are stored once; the picture still decodes as
+// before.
+TEST(PngFile, EntriesOfOneColourShareOneStoredEntry)
+{
+    Bytes palette = test_palette(8);
+    std::copy(palette.begin() + 4 * 40, palette.begin() + 4 * 41, palette.begin() + 4 * 200);
+    const Bytes pixels = pixels_using({40, 200, 7});
+    TempFolder folder;
+    const std::string path = folder.file("picture.png");
+
+    ASSERT_EQ(save_png_file(path, {width, height, 8, palette.data(), pixels.data()}), 0);
+
+    const PngFile png = read_png(path);
+    ASSERT_TRUE(png.read);
+    EXPECT_EQ(png.bit_depth, 1);
+    EXPECT_EQ(png.palette.size(), 2 * 3u);
+    EXPECT_EQ(decoded_colours(png), colours_of(palette, pixels));
+}
+
+// A row wider than the memory the writer keeps between pictures takes its
+// memory from the heap and is written all the same (libpng refuses rows of
+// more than a million pixels).
+TEST(PngFile, RowsWiderThanTheKeptMemoryAreWritten)
+{
+    constexpr int wide = 600000;
+    const Bytes palette = test_palette(8);
+    Bytes pixels(2 * static_cast<std::size_t>(wide));
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = static_cast<std::uint8_t>(i * 97 + i / 1000);
+    TempFolder folder;
+    const std::string path = folder.file("picture.png");
+
+    ASSERT_EQ(save_png_file(path, {wide, 2, 8, palette.data(), pixels.data()}), 0);
+
+    const PngFile png = read_png(path);
+    ASSERT_TRUE(png.read);
+    EXPECT_EQ(png.width, wide);
+    EXPECT_EQ(png.bit_depth, 8);
+    EXPECT_TRUE(decoded_colours(png) == colours_of(palette, pixels));
+}
 
 struct DirectCase {
     const char* label;
@@ -92,12 +170,23 @@ void PrintTo(const DirectCase& c, std::ostream* out)
 
 class DirectPng : public testing::TestWithParam<DirectCase> {};
 
-TEST_P(DirectPng, WritesEightBitRgb)
+// Each picture shows its colour and black, so it is stored with a palette of
+// two entries, the widened colour among them.
+TEST_P(DirectPng, DecodesToTheWidenedColour)
 {
     const DirectCase& c = GetParam();
+    const int pixel_bytes = c.bit_count / 8;
     Bytes pixels;
-    for (int i = 0; i < width * height; ++i)
-        pixels.insert(pixels.end(), c.pixel.begin(), c.pixel.end());
+    Bytes expected;
+    for (int i = 0; i < pixel_count; ++i) {
+        const bool black = i % 5 == 3;
+        if (black)
+            pixels.insert(pixels.end(), pixel_bytes, 0);
+        else
+            pixels.insert(pixels.end(), c.pixel.begin(), c.pixel.end());
+        const Bytes colour = black ? Bytes{0, 0, 0} : c.expected;
+        expected.insert(expected.end(), colour.begin(), colour.end());
+    }
     TempFolder folder;
     const std::string path = folder.file("picture.png");
 
@@ -105,12 +194,10 @@ TEST_P(DirectPng, WritesEightBitRgb)
 
     const PngFile png = read_png(path);
     ASSERT_TRUE(png.read);
-    EXPECT_EQ(png.colour_type, PNG_COLOR_TYPE_RGB);
-    EXPECT_EQ(png.bit_depth, 8);
-    ASSERT_EQ(png.pixels.size(), static_cast<std::size_t>(3 * width * height));
-    for (int i = 0; i < width * height; ++i)
-        ASSERT_EQ(Bytes(png.pixels.begin() + 3 * i, png.pixels.begin() + 3 * i + 3), c.expected)
-            << "pixel " << i;
+    EXPECT_EQ(png.colour_type, PNG_COLOR_TYPE_PALETTE);
+    EXPECT_EQ(png.bit_depth, 1);
+    EXPECT_EQ(png.palette.size(), 2 * 3u);
+    EXPECT_EQ(decoded_colours(png), expected);
 }
 
 // A 16-bit pixel is x rrrrr ggggg bbbbb, low byte first; a 5-bit component
@@ -127,12 +214,78 @@ INSTANTIATE_TEST_SUITE_P(
                                {30, 20, 10}}),
     CaseName());
 
+std::uint8_t widen5(unsigned component)
+{
+    return static_cast<std::uint8_t>(component << 3 | component >> 2);
+}
+
+struct ColourCountCase {
+    const char* label;
+    int bit_count;
+    int colours;
+    int colour_type;
+    int stored_depth;
+};
+
+void PrintTo(const ColourCountCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
+class DirectColourCount : public testing::TestWithParam<ColourCountCase> {};
+
+// Pixel i shows colour i % colours, each one of its own in every bit count;
+// 256 colours still fit a palette, the 257th makes the file RGB.
+TEST_P(DirectColourCount, IndexedUpToAPaletteAndRgbPastIt)
+{
+    const ColourCountCase& c = GetParam();
+    const int pixel_bytes = c.bit_count / 8;
+    Bytes pixels;
+    Bytes expected;
+    for (int i = 0; i < pixel_count; ++i) {
+        const int n = i % c.colours;
+        if (c.bit_count == 16) {
+            // Blue n % 32 and green n / 32, each widened from 5 bits.
+            const unsigned word = static_cast<unsigned>(n / 32) << 5 | n % 32;
+            pixels.insert(pixels.end(), {static_cast<std::uint8_t>(word & 0xFF),
+                                         static_cast<std::uint8_t>(word >> 8)});
+            expected.insert(expected.end(), {0, widen5(n / 32), widen5(n % 32)});
+            continue;
+        }
+        const Bytes bgr = {static_cast<std::uint8_t>(n), static_cast<std::uint8_t>(n / 2), 9};
+        pixels.insert(pixels.end(), bgr.begin(), bgr.end());
+        pixels.insert(pixels.end(), pixel_bytes - 3, 0x55);
+        expected.insert(expected.end(), {bgr[2], bgr[1], bgr[0]});
+    }
+    TempFolder folder;
+    const std::string path = folder.file("picture.png");
+
+    ASSERT_EQ(save_png_file(path, {width, height, c.bit_count, nullptr, pixels.data()}), 0);
+
+    const PngFile png = read_png(path);
+    ASSERT_TRUE(png.read);
+    EXPECT_EQ(png.colour_type, c.colour_type);
+    EXPECT_EQ(png.bit_depth, c.stored_depth);
+    EXPECT_EQ(decoded_colours(png), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PngFile, DirectColourCount,
+    testing::Values(
+        ColourCountCase{"twenty_four_bits_three_colours", 24, 3, PNG_COLOR_TYPE_PALETTE, 2},
+        ColourCountCase{"twenty_four_bits_256_colours", 24, 256, PNG_COLOR_TYPE_PALETTE, 8},
+        ColourCountCase{"twenty_four_bits_257_colours", 24, 257, PNG_COLOR_TYPE_RGB, 8},
+        ColourCountCase{"thirty_two_bits_257_colours", 32, 257, PNG_COLOR_TYPE_RGB, 8},
+        ColourCountCase{"sixteen_bits_256_colours", 16, 256, PNG_COLOR_TYPE_PALETTE, 8},
+        ColourCountCase{"sixteen_bits_273_colours", 16, 273, PNG_COLOR_TYPE_RGB, 8}),
+    CaseName());
+
 TEST(PngFile, FailedOpenSaysSoAndWritesNothing)
 {
     TempFolder folder;
     const std::string path = folder.file("missing/picture.png");
     const Bytes palette = test_palette(8);
-    const Bytes pixels(width * height, 1);
+    const Bytes pixels(pixel_count, 1);
     MessageCatcher catcher;
     int result = save_png_file(path, {width, height, 8, palette.data(), pixels.data()});
     const std::string messages = catcher.take();
@@ -152,7 +305,7 @@ TEST(PngFile, FullDeviceKeepsTheOldPicture)
     write_file(path, old_bytes);
     std::filesystem::create_symlink("/dev/full", path + ".tmp");
     const Bytes palette = test_palette(8);
-    const Bytes pixels(width * height, 1);
+    const Bytes pixels(pixel_count, 1);
 
     MessageCatcher catcher;
     int result = save_png_file(path, {width, height, 8, palette.data(), pixels.data()});

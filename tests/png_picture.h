@@ -60,6 +60,25 @@ inline bool decode(std::FILE* stream, PngFile* file)
 
 }  // namespace png_reading
 
+// What a viewer shows for every pixel, as red, green and blue: the palette's
+// entry for an indexed file, the pixel itself for an RGB one. Empty for
+// another colour type or an index past the palette.
+inline std::vector<std::uint8_t> decoded_colours(const PngFile& file)
+{
+    if (file.colour_type == PNG_COLOR_TYPE_RGB)
+        return file.pixels;
+    std::vector<std::uint8_t> colours;
+    if (file.colour_type != PNG_COLOR_TYPE_PALETTE)
+        return colours;
+    for (std::uint8_t index : file.pixels) {
+        if (3u * index + 3 > file.palette.size())
+            return {};
+        colours.insert(colours.end(), file.palette.begin() + 3 * index,
+                       file.palette.begin() + 3 * index + 3);
+    }
+    return colours;
+}
+
 inline PngFile read_png(const std::string& path)
 {
     PngFile file;
