@@ -105,14 +105,14 @@ void load_group(Port port, const char* disk_image, const World& world, int group
         part.maps_state = part.people_state = part.talk_state = PartState::needs_overlay;
         return;
     }
-    part.talk_state = state_of(load_talk(port, disk_image, world, group, &part.talk));
-    if (!find_levels(world, group, towns)) {
-        part.maps_state = part.people_state = PartState::failed;
-        return;
-    }
-    part.maps_state = state_of(load_maps(port, disk_image, group, towns));
     PeopleFile people;
-    part.people_state = state_of(load_people(port, disk_image, group, towns, &people));
+    if (find_levels(world, group, towns)) {
+        part.maps_state = state_of(load_maps(port, disk_image, group, towns));
+        part.people_state = state_of(load_people(port, disk_image, group, towns, &people));
+    } else {
+        part.maps_state = part.people_state = PartState::failed;
+    }
+    part.talk_state = state_of(load_talk(port, disk_image, world, group, &part.talk));
     if (part.people_state == PartState::ready)
         seat_people(people, part, group, towns);
 }
