@@ -1,5 +1,6 @@
 #include "world/people.h"
 
+#include <iterator>
 #include <string>
 
 #include "world/signs.h"
@@ -22,7 +23,7 @@ constexpr int guard_stop_dialogue = 255;
 constexpr TalkRole services[] = {TalkRole::weapons, TalkRole::tavern, TalkRole::horses,
                                  TalkRole::ships,   TalkRole::magic,  TalkRole::guild,
                                  TalkRole::healer,  TalkRole::inn};
-constexpr int service_count = static_cast<int>(sizeof services / sizeof services[0]);
+constexpr int service_count = static_cast<int>(std::size(services));
 
 Resident read_resident(const std::uint8_t* block, int slot)
 {
