@@ -2,6 +2,7 @@
 // built with the test fixture builders: small well-formed inputs that reach
 // every branch the fuzzer should start from. Run it again after a change of
 // an input layout: make_seeds FOLDER (the corpus folder).
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "fixtures/lzw_encoder.h"
 #include "fixtures/room_builder.h"
 #include "fixtures/room_sample.h"
+#include "fixtures/town_files.h"
 #include "fixtures/world_files.h"
 #include "gamedata/tiles_file.h"
 
@@ -366,6 +368,69 @@ void world_overlay_seeds()
                static_cast<std::uint8_t>(length >> 8)});
 }
 
+// People seeds: a mode byte (the group; 4 keeps the length as given), then
+// a .NPC with people in every place of the towns' or the keeps' layouts,
+// days in and out of order, every kind of figure and dialogue.
+void town_people_seeds()
+{
+    auto entry = [](int type, int dialogue, NpcStop bed, NpcStop work, NpcStop rest,
+                    std::array<int, 4> hours) {
+        return NpcEntry{type, dialogue, {bed, work, rest}, hours};
+    };
+    std::array<NpcBlock, 8> blocks{};
+    for (int p = 0; p < 8; ++p) {
+        auto& block = blocks[static_cast<std::size_t>(p)];
+        block[1] = entry(80, 1, {6, 6, 1, 0}, {10, 12, 0, 1}, {12, 14, 0, 2}, {21, 7, 12, 18});
+        block[2] = entry(112, 255, {31, 0, 0, 0}, {0, 31, 0, 0}, {31, 31, 0, 0}, {22, 14, 6, 14});
+        block[5] = entry(144 + 4 * p, 129 + p, {1, 2, 0, 0}, {3, 4, 1, 0}, {5, 6, 0, 0}, {0, 0, 0, 0});
+        block[31] = entry(1 + 30 * p, 0, {7, 7, 0, 0}, {7, 8, 0, 0}, {8, 8, 0, 0}, {24, 3, 99, 255});
+    }
+    blocks[3][3] = entry(108, 2, {6, 24, -1, 0}, {15, 20, 0, 0}, {16, 20, 0, 0}, {21, 7, 12, 18});
+    Bytes towns = build_people_file(blocks);
+    towns.insert(towns.begin(), 0);
+    save("town_people", "towns", towns);
+    blocks[3][3] = {};
+    for (std::size_t one_level : {2, 3, 4})  // Farthing, Windemere, Stonegate
+        blocks[one_level] = {};
+    blocks[7][3] = entry(72, 1, {6, 6, 1, 0}, {10, 20, -1, 0}, {15, 18, 0, 0}, {21, 7, 12, 18});
+    Bytes keeps = build_people_file(blocks);
+    keeps.insert(keeps.begin(), 3);
+    save("town_people", "keeps", keeps);
+    Bytes off_map = keeps;
+    off_map[1 + npc_schedule_at(7, 3) + 3] = 32;
+    save("town_people", "off-map", off_map);
+    Bytes short_file(keeps.begin(), keeps.begin() + 1 + 576);
+    short_file[0] = 3 | 4;
+    save("town_people", "short", short_file);
+}
+
+// Talk seeds: whole .TLK files (mode 0) and single lines (mode 1) with
+// words, quotes, line breaks, the player's name and other commands.
+void town_talk_seeds()
+{
+    auto script = [](int dialogue, std::vector<std::string> lines) {
+        TlkScript made{dialogue, {}};
+        for (const std::string& line : lines)
+            made.lines.push_back(talk_text(line));
+        return made;
+    };
+    Bytes file = build_talk_file({
+        script(1, {"Marta{1}Weaver", "a tall{2}with a cane.\"", "Good day,{129}!",
+                   "I weave{141}cloth{3}.", "Bye", "JOB", "{5}{100}later"}),
+        script(2, {"Pip", "a child{141}who giggles", "Hi", "I play{130}."}),
+        script(1, {"Again", "", "", ""}),
+    });
+    file.insert(file.begin(), 0);
+    save("town_talk", "file", file);
+    const char* const lines[] = {"Marta{1}Weaver", "a{2}. Yes{2}, no{2}!", "one{141}{3}two{251}",
+                                 "  a {5} b  \"quoted\""};
+    for (std::size_t i = 0; i < std::size(lines); ++i) {
+        Bytes line = talk_text(lines[i]);
+        line.insert(line.begin(), 1);
+        save("town_talk", "line" + std::to_string(i), line);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -384,5 +449,7 @@ int main(int argc, char** argv)
     world_surface_seeds();
     world_signs_seeds();
     world_overlay_seeds();
+    town_people_seeds();
+    town_talk_seeds();
     return 0;
 }

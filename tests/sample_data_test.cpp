@@ -44,13 +44,17 @@ constexpr int level_side = 8;
 constexpr int room_side = 11;
 constexpr int tile = template_tile_size;
 
-const char* const sample_files[] = {"DUNGEON.DAT",    "DUNGEON.CBT",    "LOOK2.DAT",
-                                    "DATA.OVL",       "BRIT.DAT",       "UNDER.DAT",
-                                    "SIGNS.DAT",      "U5_Program.fdi", "u5-program.xdf",
-                                    "vaultplan.bmp",  "vaultcell.bmp",  "vaultcell-mask.bmp",
-                                    "TILES.16"};
-const char* const game_files[] = {"DUNGEON.DAT", "DUNGEON.CBT", "LOOK2.DAT", "DATA.OVL",
-                                  "BRIT.DAT",    "UNDER.DAT",   "SIGNS.DAT"};
+const char* const sample_files[] = {
+    "DUNGEON.DAT",   "DUNGEON.CBT",  "LOOK2.DAT",    "DATA.OVL",       "BRIT.DAT",
+    "UNDER.DAT",     "SIGNS.DAT",    "TOWNE.DAT",    "TOWNE.NPC",      "TOWNE.TLK",
+    "DWELLING.DAT",  "DWELLING.NPC", "DWELLING.TLK", "CASTLE.DAT",     "CASTLE.NPC",
+    "CASTLE.TLK",    "KEEP.DAT",     "KEEP.NPC",     "KEEP.TLK",       "U5_Program.fdi",
+    "u5-program.xdf", "vaultplan.bmp", "vaultcell.bmp", "vaultcell-mask.bmp", "TILES.16"};
+const char* const game_files[] = {
+    "DUNGEON.DAT",  "DUNGEON.CBT",  "LOOK2.DAT",    "DATA.OVL",   "BRIT.DAT",   "UNDER.DAT",
+    "SIGNS.DAT",    "TOWNE.DAT",    "TOWNE.NPC",    "TOWNE.TLK",  "DWELLING.DAT",
+    "DWELLING.NPC", "DWELLING.TLK", "CASTLE.DAT",   "CASTLE.NPC", "CASTLE.TLK",
+    "KEEP.DAT",     "KEEP.NPC",     "KEEP.TLK"};
 
 // One sample set per test program: the tool is run once and every test reads
 // the same folder.
@@ -162,6 +166,11 @@ TEST(SampleDataFiles, HaveTheSizesTheProgramsRead)
     EXPECT_EQ(sample_file("DUNGEON.CBT").size(), static_cast<std::size_t>(room_file_bytes));
     EXPECT_EQ(sample_file("DATA.OVL").size(), 48464u);
     EXPECT_EQ(sample_file("UNDER.DAT").size(), 65536u);
+    for (const char* stem : {"TOWNE", "DWELLING", "CASTLE", "KEEP"}) {
+        EXPECT_EQ(sample_file(std::string(stem) + ".DAT").size(), 16384u) << stem;
+        EXPECT_EQ(sample_file(std::string(stem) + ".NPC").size(), 4608u) << stem;
+        EXPECT_GT(sample_file(std::string(stem) + ".TLK").size(), 2u) << stem;
+    }
     Bytes xdf = sample_file("u5-program.xdf");
     Bytes fdi = sample_file("U5_Program.fdi");
     EXPECT_EQ(xdf.size() % 1024, 0u);

@@ -1,8 +1,8 @@
 // The world of the sample set, as the sample_data tool writes it and the
 // world model reads it from every port: each place on the tile of its kind,
 // the dungeons' entrances above and below, open sea left out of BRIT.DAT,
-// a shrine off the map, the Shrine of the Codex, and signs in every way of
-// writing.
+// a shrine off the map, the Shrine of the Codex, signs in every way of
+// writing, and the small maps with their people, days and talk.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 #include "tests/support/in_folder.h"
 #include "tests/support/message_catcher.h"
 #include "tests/support/process.h"
+#include "world/towns.h"
 #include "world/world.h"
 
 namespace {
@@ -304,6 +305,211 @@ TEST(SampleWorld, SignsTakeEveryWayOfWriting)
     for (char frame : std::string("abcdefghijklmn&'()*+,-./0189:;"))
         EXPECT_NE(rune_bytes.find(frame), std::string::npos) << frame;
     EXPECT_EQ(read_file(sample_folder().file("SIGNS.DAT")).back(), 0);
+}
+
+std::unique_ptr<Towns> sample_towns(Port port, const World& world)
+{
+    InFolder here(sample_folder().path());
+    auto towns = std::make_unique<Towns>();
+    MessageCatcher messages;
+    EXPECT_EQ(load_towns(port, nullptr, world, towns.get()), 0);
+    EXPECT_EQ(messages.take(), "");
+    return towns;
+}
+
+const Towns& pc_towns()
+{
+    static const std::unique_ptr<Towns> towns = sample_towns(Port::pc, pc_world());
+    return *towns;
+}
+
+TEST(SampleTowns, ReadWholeAndAlikeFromEveryPort)
+{
+    const Towns& pc = pc_towns();
+    for (Port port : {Port::pc, Port::pc98, Port::x68k}) {
+        SCOPED_TRACE(static_cast<int>(port));
+        const std::unique_ptr<World> world = sample_world(port);
+        const std::unique_ptr<Towns> towns = sample_towns(port, *world);
+        for (const TownGroup& group : towns->groups) {
+            EXPECT_EQ(group.maps_state, PartState::ready);
+            EXPECT_EQ(group.people_state, PartState::ready);
+            EXPECT_EQ(group.talk_state, PartState::ready);
+        }
+        for (int p = 0; p < small_map_place_count; ++p) {
+            const TownPlace& place = towns->places[p];
+            ASSERT_EQ(place.maps.size(), pc.places[p].maps.size()) << p;
+            for (std::size_t i = 0; i < place.maps.size(); ++i)
+                EXPECT_TRUE(std::equal(std::begin(place.maps[i].tiles), std::end(place.maps[i].tiles),
+                                       std::begin(pc.places[p].maps[i].tiles)));
+            ASSERT_EQ(place.people.size(), pc.places[p].people.size()) << p;
+            for (std::size_t i = 0; i < place.people.size(); ++i)
+                EXPECT_EQ(place.people[i].script.name, pc.places[p].people[i].script.name);
+            EXPECT_EQ(place.signs.size(), pc.places[p].signs.size());
+        }
+    }
+}
+
+// The lines of the script at an offset of a .TLK, raw: as many as there are
+// before the next script or the end of the file.
+std::vector<Bytes> raw_lines(const Bytes& file, std::size_t offset, std::size_t end)
+{
+    std::vector<Bytes> lines(1);
+    for (std::size_t at = offset; at < end; ++at)
+        if (file[at] == 0)
+            lines.emplace_back();
+        else
+            lines.back().push_back(file[at]);
+    lines.pop_back();
+    return lines;
+}
+
+// Every script of a .TLK as raw lines, the scripts in the file's order.
+std::vector<std::vector<Bytes>> raw_scripts(const Bytes& file)
+{
+    const std::size_t count = file[0] | file[1] << 8;
+    std::vector<std::size_t> offsets;
+    for (std::size_t i = 0; i < count; ++i)
+        offsets.push_back(file[4 + 4 * i] | file[5 + 4 * i] << 8);
+    std::sort(offsets.begin(), offsets.end());
+    std::vector<std::vector<Bytes>> scripts;
+    for (std::size_t i = 0; i < offsets.size(); ++i)
+        scripts.push_back(raw_lines(file, offsets[i], i + 1 < offsets.size() ? offsets[i + 1] : file.size()));
+    return scripts;
+}
+
+bool has_byte_in(const Bytes& line, int first, int last)
+{
+    return std::any_of(line.begin(), line.end(), [&](unsigned char b) { return b >= first && b <= last; });
+}
+
+// A short line that goes on past the byte that ends it.
+bool goes_on_past(const Bytes& line, bool (*ends)(unsigned char))
+{
+    const auto end = std::find_if(line.begin(), line.end(), ends);
+    return end != line.end() && end + 1 != line.end();
+}
+
+TEST(SampleTowns, ScriptsUseWordsQuotesCommandsAndEmptyWordsLater)
+{
+    const World& world = pc_world();
+    int worded_names = 0;
+    int quote_ends = 0;
+    int command_ends = 0;
+    int empty_words_later = 0;
+    for (const char* stem : {"TOWNE", "DWELLING", "CASTLE", "KEEP"}) {
+        const Bytes file = read_file(sample_folder().file(std::string(stem) + ".TLK"));
+        for (const std::vector<Bytes>& lines : raw_scripts(file)) {
+            ASSERT_GE(lines.size(), 5u) << stem;
+            worded_names += has_byte_in(lines[0], 0x01, 0x80);
+            quote_ends += goes_on_past(lines[1], [](unsigned char b) { return b == 0xA2; });
+            command_ends += goes_on_past(lines[1], [](unsigned char b) {
+                return b >= 0x81 && (b < 0xA0 || b > 0xFA);
+            });
+            for (std::size_t i = 4; i < lines.size(); ++i)
+                for (unsigned char b : lines[i])
+                    empty_words_later += b >= 1 && b <= 0x80 && world.overlay.common_words[b].empty();
+        }
+    }
+    EXPECT_GT(worded_names, 0);
+    EXPECT_GT(quote_ends, 0);
+    EXPECT_GT(command_ends, 0);
+    EXPECT_GT(empty_words_later, 0);
+}
+
+TEST(SampleTowns, PeopleTakeEveryRoleKindAndAScriptEach)
+{
+    const Towns& towns = pc_towns();
+    std::set<TalkRole> roles;
+    std::set<FigureClass> classes;
+    std::set<int> groups_with_people;
+    std::set<int> night_tiles;
+    int crossing_levels = 0;
+    int in_basements = 0;
+    int empty_places = 0;
+    int odd_days = 0;
+    for (int p = 0; p < small_map_place_count; ++p) {
+        const TownPlace& place = towns.places[p];
+        empty_places += place.people.empty();
+        for (const TownPerson& person : place.people) {
+            const Resident& resident = person.resident;
+            SCOPED_TRACE(std::to_string(p) + " slot " + std::to_string(resident.slot));
+            groups_with_people.insert(p / places_per_group);
+            roles.insert(resident.role);
+            classes.insert(resident.figure);
+            odd_days += !resident.day.regular;
+            std::set<int> levels;
+            for (const DayPart& part : resident.day.parts)
+                levels.insert(part.level);
+            crossing_levels += levels.size() > 1;
+            in_basements += *levels.begin() < 0;
+            EXPECT_EQ(person.has_script, resident.role == TalkRole::script);
+            if (person.has_script) {
+                EXPECT_FALSE(person.script.name.empty());
+                EXPECT_FALSE(person.script.description.empty());
+                EXPECT_FALSE(person.script.job.empty());
+            }
+            const SchedulePlace& bed = resident.places[0];
+            const SmallMapLevel& level =
+                place.maps[static_cast<std::size_t>(bed.level - place.levels.lowest_level)];
+            if (resident.figure == FigureClass::person)
+                night_tiles.insert(small_map_tile(level, bed.x, bed.y));
+        }
+    }
+    for (int dialogue : {1, 129, 130, 131, 132, 133, 134, 135, 136, 255})
+        EXPECT_EQ(roles.count(talk_role(dialogue)), 1u) << dialogue;
+    EXPECT_EQ(roles.count(TalkRole::silent), 1u);
+    EXPECT_EQ(classes.size(), 3u);
+    EXPECT_EQ(groups_with_people.size(), 4u);
+    EXPECT_GT(crossing_levels, 0);
+    EXPECT_GT(in_basements, 0);
+    EXPECT_GT(empty_places, 0);
+    EXPECT_GT(odd_days, 0);
+    EXPECT_EQ(night_tiles.size(), 1u);  // everybody sleeps in a bed
+}
+
+TEST(SampleTowns, LevelsJoinByLaddersAndStairsAndOneLadderTopIsAGrate)
+{
+    const Towns& towns = pc_towns();
+    int joined_ladders = 0;
+    int other_tops = 0;
+    std::set<PassageWay> stair_ways;
+    for (const TownPlace& place : towns.places)
+        for (const SmallMapLevel& level : place.maps)
+            for (const Passage& passage : level.passages) {
+                if (passage.kind == PassageKind::stair) {
+                    stair_ways.insert(passage.way);
+                    continue;
+                }
+                EXPECT_TRUE(passage.far_spot_known) << place.place;
+                const int other_end =
+                    passage.kind == PassageKind::ladder_up ? 201 : 200;
+                joined_ladders += passage.far_tile == other_end;
+                other_tops += passage.far_tile != other_end;
+                EXPECT_TRUE(passage.kind == PassageKind::ladder_up || passage.far_tile == other_end);
+            }
+    EXPECT_GT(joined_ladders, 0);
+    EXPECT_EQ(other_tops, 1);
+    EXPECT_EQ(stair_ways, (std::set<PassageWay>{PassageWay::up, PassageWay::down,
+                                                 PassageWay::up_or_down}));
+}
+
+TEST(SampleTowns, SignsStandOnLevelsTheirPlacesHave)
+{
+    const Towns& towns = pc_towns();
+    int runes = 0;
+    int plain = 0;
+    int in_overlay = 0;
+    for (const TownPlace& place : towns.places)
+        for (const PlaceSign& sign : place.signs) {
+            EXPECT_GE(sign.level, place.levels.lowest_level) << place.place;
+            EXPECT_LT(sign.level, place.levels.lowest_level + place.levels.map_count) << place.place;
+            runes += sign.text.runes;
+            plain += !sign.text.runes && !sign.text.blank_half;
+            in_overlay += sign.in_overlay;
+        }
+    EXPECT_GT(runes, 1);
+    EXPECT_GT(plain, 1);
+    EXPECT_EQ(in_overlay, 1);
 }
 
 }  // namespace

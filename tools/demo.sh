@@ -64,6 +64,9 @@ mkdir -p "$game"
 cp "$demo/sample/DUNGEON.DAT" "$demo/sample/DUNGEON.CBT" "$demo/sample/TILES.16" \
   "$demo/sample/LOOK2.DAT" "$demo/sample/DATA.OVL" "$demo/sample/BRIT.DAT" \
   "$demo/sample/UNDER.DAT" "$demo/sample/SIGNS.DAT" "$game/"
+for stem in TOWNE DWELLING CASTLE KEEP; do
+  cp "$demo/sample/$stem.DAT" "$demo/sample/$stem.NPC" "$demo/sample/$stem.TLK" "$game/"
+done
 (cd "$game" && "$vaultatlas")
 echo "the atlas of the game folder: $(cd "$game/atlas" && pwd)/index.html"
 echo "open $(cd "$demo/atlas" && pwd)/index.html"

@@ -1,9 +1,12 @@
 // sample_data FOLDER: writes a made-up data set for the programs into the
-// folder (made if missing): the game files (levels, rooms, tile names and
-// the world's files) as plain files and on both disk images, a tile file,
-// and numbered template tile sheets. The same bytes on every run.
+// folder (made if missing): the game files (levels, rooms, tile names, the
+// world's files and the small maps with their people and talk) as plain
+// files and on both disk images, a tile file, and numbered template tile
+// sheets. The same bytes on every run.
+#include <array>
 #include <exception>
 #include <filesystem>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -18,6 +21,7 @@
 #include "tools/sample_names.h"
 #include "tools/sample_rooms.h"
 #include "tools/sample_tiles.h"
+#include "tools/sample_towns.h"
 #include "tools/sample_world.h"
 #include "tools/template_sheets.h"
 #include "world/overlay_tables.h"
@@ -43,12 +47,22 @@ int write_sample_set(const char* folder)
     const std::vector<std::uint8_t> rooms = make_sample_rooms();
     const std::vector<std::uint8_t> names = make_sample_look_file();
     const SampleWorld world = make_sample_world();
-    const std::vector<SampleFile> game_files = {
+    const std::array<SampleTownFile, 4> towns = make_sample_towns();
+    std::vector<SampleFile> game_files = {
         {map_file_name, &levels},             {room_file_name, &rooms},
         {look_file_name, &names},             {overlay_file_name, &world.overlay},
         {surface_file_name, &world.surface},  {underworld_file_name, &world.underworld},
         {signs_file_name, &world.signs},
     };
+    std::vector<std::string> town_names;
+    for (const SampleTownFile& file : towns)
+        for (const char* extension : {".DAT", ".NPC", ".TLK"})
+            town_names.push_back(std::string(file.stem) + extension);
+    for (std::size_t i = 0; i < towns.size(); ++i) {
+        game_files.push_back({town_names[3 * i].c_str(), &towns[i].maps});
+        game_files.push_back({town_names[3 * i + 1].c_str(), &towns[i].people});
+        game_files.push_back({town_names[3 * i + 2].c_str(), &towns[i].talk});
+    }
     for (const SampleFile& file : game_files)
         if (write_sample_bytes(folder, file.name, *file.bytes) != 0)
             return -1;

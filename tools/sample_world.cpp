@@ -239,9 +239,8 @@ OverlayContents make_overlay_contents(const std::array<std::uint8_t, 256>& chunk
         contents.place_x[at] = static_cast<std::uint8_t>(place_x(p));
         contents.place_y[at] = static_cast<std::uint8_t>(place_y(p));
         contents.place_names[at] = sample_places[p].name;
-        if (p < first_dungeon)
-            contents.entry_maps[at] = sample_places[p].entry_map;
     }
+    contents.entry_maps = sample_entry_maps();
     for (int s = 0; s < 8; ++s) {
         const auto at = static_cast<std::size_t>(s);
         contents.shrine_x[at] = static_cast<std::uint8_t>(shrine_x(s));
@@ -249,10 +248,7 @@ OverlayContents make_overlay_contents(const std::array<std::uint8_t, 256>& chunk
         contents.virtues[at] = sample_shrines[s].virtue;
         contents.mantras[at] = sample_shrines[s].mantra;
     }
-    constexpr int word_count = static_cast<int>(std::size(word_list));
-    for (int code = 0; code < 129; ++code)
-        contents.common_words[static_cast<std::size_t>(code)] =
-            code % empty_word_every == empty_word_every - 1 ? "" : word_list[code % word_count];
+    contents.common_words = sample_common_words();
     // Serpent's Hold's sign, in runes in a frame: "THE SAMPLE HOLD".
     contents.sign = rune_sign_text("abbbbbbbbbbbbbcggd[E@SAMPLE@HOLDeggfhhhhhhhhhhhhhi");
     return contents;
@@ -270,6 +266,8 @@ std::vector<SignRecord> make_signs()
     constexpr int world = 0;
     constexpr int moonglow = 1;  // sign places count the small-map places from 1
     constexpr int yew = 4;
+    constexpr int fogsbane = 9;
+    constexpr int lord_british = 17;
     constexpr int serpents_hold = 32;
     return {
         // The surface: runes in two kinds of frame, every digraph among
@@ -284,16 +282,36 @@ std::vector<SignRecord> make_signs()
         {world, -1, 100, 200, plain_sign_text("Deep below\n\nmind the drop")},
         {world, -1, 60, 60, rune_sign_text(framed("[E@DEEP", "abbbbbbc", "de", "fhhhhhhi"))},
         // Small maps: a two-tile sign and its blank half, a rune sign in a
-        // basement (its last row of frame begins with a "g" of its own), a
-        // plain sign upstairs.
+        // basement (its last row of frame begins with a "g" of its own),
+        // plain and rune signs upstairs.
         {moonglow, 0, 10, 5, plain_sign_text("The Sample Inn")},
         {moonglow, 0, 11, 5, WorldBytes{0x0A}},
-        {yew, -1, 4, 30, rune_sign_text(framed("CELLAR", "jkkkkkkl", "mn", "gjkkkkl"))},
+        {yew, -1, 5, 26, rune_sign_text(framed("CELLAR", "jkkkkkkl", "mn", "gjkkkkl"))},
+        {fogsbane, 2, 16, 5, plain_sign_text("Lamp room")},
+        {lord_british, 3, 15, 5, rune_sign_text("[RONE@ROOM")},
         {serpents_hold, 1, 31, 0, plain_sign_text("Upper hall")},
     };
 }
 
 }  // namespace
+
+std::array<std::uint8_t, 32> sample_entry_maps()
+{
+    std::array<std::uint8_t, 32> maps{};
+    for (std::size_t p = 0; p < maps.size(); ++p)
+        maps[p] = sample_places[p].entry_map;
+    return maps;
+}
+
+std::array<std::string, 129> sample_common_words()
+{
+    std::array<std::string, 129> words;
+    constexpr std::size_t word_count = std::size(word_list);
+    for (std::size_t code = 0; code < words.size(); ++code)
+        words[code] =
+            code % empty_word_every == empty_word_every - 1 ? "" : word_list[code % word_count];
+    return words;
+}
 
 SampleWorld make_sample_world()
 {

@@ -6,7 +6,9 @@
 // that the game's have.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 struct SampleWorld {
@@ -17,3 +19,9 @@ struct SampleWorld {
 };
 
 SampleWorld make_sample_world();
+
+// DATA.OVL's tables that the sample's small maps follow: the entry map of
+// each of the 32 small-map places, and the words of codes 0 to 128 (a few
+// empty).
+std::array<std::uint8_t, 32> sample_entry_maps();
+std::array<std::string, 129> sample_common_words();

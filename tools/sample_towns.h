@@ -1,0 +1,26 @@
+// The small maps of the sample set, made up: TOWNE, DWELLING, CASTLE and
+// KEEP, each a .DAT of 16 maps, a .NPC of its eight places' people and a
+// .TLK of their scripts, following the sample's DATA.OVL (its entry maps
+// and common words) and its signs. Every file has people somewhere, and
+// the set holds: basements with people and creatures in them; people whose
+// days cross levels, and one with hours out of order; every shop and
+// service (129 to 136) and guards who stop the party (255); creatures and
+// things among the people; places with nobody in them; ladders up and down
+// joining levels, one whose top is a grate; stairs on the lowest, middle
+// and highest levels; names with common words in them; descriptions that
+// end at a quote and at a command; scripts with the player's name, line
+// breaks and, past their shown lines, the code of an empty word.
+#pragma once
+
+#include <array>
+
+#include "fixtures/town_files.h"
+
+struct SampleTownFile {
+    const char* stem;  // "TOWNE", "DWELLING", "CASTLE", "KEEP"
+    TownBytes maps;    // .DAT
+    TownBytes people;  // .NPC
+    TownBytes talk;    // .TLK
+};
+
+std::array<SampleTownFile, 4> make_sample_towns();

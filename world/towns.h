@@ -1,0 +1,59 @@
+// The towns, dwellings, castles and keeps as the atlas reads them: for each
+// of the 32 small-map places its levels (world/small_maps.h), its people
+// with their days and what they say (world/people.h, world/talk.h) and its
+// signs (world/place_signs.h). Each file of a group is a part of its own,
+// and what it needs:
+// - the maps: DATA.OVL's entry maps (for the levels) and the group's .DAT;
+// - the people: the .NPC and the levels, so DATA.OVL, not the .DAT;
+// - what people say: the .TLK and DATA.OVL's common words.
+// A part whose file is absent is left out without a line; a part without a
+// DATA.OVL that is ready waits for it (needs_overlay). Where DATA.OVL's
+// entry maps give a place of the group no maps by the places' rule, the
+// group's maps and people are refused in one line naming DATA.OVL and the
+// place. Memory: at most the 16 maps of each file, four people files and
+// the shown lines of the scripts.
+#pragma once
+
+#include <vector>
+
+#include "gamedata/gamedata.h"
+#include "world/people.h"
+#include "world/place_signs.h"
+#include "world/places.h"
+#include "world/small_maps.h"
+#include "world/talk.h"
+#include "world/world.h"
+
+constexpr int small_map_groups = 4;  // towns, dwellings, castles, keeps
+
+struct TownPerson {
+    Resident resident;
+    bool has_script;    // a script of the file's .TLK for its dialogue number
+    TalkScript script;  // name, description, greeting, job
+};
+
+struct TownPlace {
+    int place;            // 0..31, the order of world/places.h
+    bool levels_known;    // with DATA.OVL ready and its entry maps following the rule
+    SmallMapLevels levels;
+    std::vector<SmallMapLevel> maps;  // lowest first, with the maps ready
+    std::vector<TownPerson> people;   // with the people ready
+    std::vector<PlaceSign> signs;
+};
+
+struct TownGroup {
+    PartState maps_state;
+    PartState people_state;
+    PartState talk_state;
+    TalkFile talk;
+};
+
+struct Towns {
+    TownGroup groups[small_map_groups];  // in the order of PlaceGroup
+    TownPlace places[small_map_place_count];
+};
+
+// Reads every group's files by port, with the world already loaded (its
+// DATA.OVL, places and signs). 0, or -1 when some part failed (after its
+// line); an absent part is no failure.
+int load_towns(Port port, const char* disk_image, const World& world, Towns* towns);
