@@ -81,5 +81,6 @@ int read_whole_port_file(Port port, const char* disk_image, const char* file_nam
 // named earlier), "--pc98", "--x68k" and "--disk" with the image path that
 // follows it, whatever it looks like. args[0] is the option; count arguments
 // remain. Returns the number of arguments used (1 or 2), 0 when args[0] is
-// none of these options, or -1 after printing "no disk image".
+// none of these options, or -1 when "--disk" has no image after it, which
+// the command line's walk refuses in the program's own words.
 int take_port_option(int count, char* const* args, Port* port, const char** disk_image);

@@ -68,10 +68,8 @@ int take_port_option(int count, char* const* args, Port* port, const char** disk
         return 1;
     }
     if (std::strcmp(option, "--disk") == 0) {
-        if (count < 2) {
-            print_message("no disk image\n");
+        if (count < 2)
             return -1;
-        }
         *disk_image = args[1];
         return 2;
     }
