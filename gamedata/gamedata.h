@@ -48,9 +48,11 @@ std::int32_t fat_entry(const std::uint8_t* fat, std::int32_t cluster);
 int make_directory_name(char out[12], const char* file_name);
 
 // Every program reads a game file alike: by port, as a plain file or
-// from the image, adding "error: read map data ..." after the reader's lines.
+// from the image, adding "error: read HOLDS 'FILE'" after the reader's lines,
+// where holds says what the file is: "map data" for both files of vaultplan
+// and vaultcell, "room file" for the atlas's DUNGEON.CBT.
 int read_port_file(Port port, const char* disk_image, const char* file_name,
-                   std::uint8_t* buffer, int length);
+                   std::uint8_t* buffer, int length, const char* holds = "map data");
 
 // A game file whose length varies, read whole: its bytes, length of them.
 struct WholeFile {

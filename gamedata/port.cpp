@@ -25,18 +25,18 @@ const char* port_disk_image(Port port, const char* named_image)
 }
 
 int read_port_file(Port port, const char* disk_image, const char* file_name,
-                   std::uint8_t* buffer, int length)
+                   std::uint8_t* buffer, int length, const char* holds)
 {
     if (port == Port::pc) {
         if (read_game_file(file_name, buffer, length) < 0) {
-            print_message("error: read map data '%s'\n", file_name);
+            print_message("error: read %s '%s'\n", holds, file_name);
             return -1;
         }
         return 0;
     }
     const char* image = port_disk_image(port, disk_image);
     if (read_image_file(image, file_name, buffer, length, port_disk_offset(port)) < 0) {
-        print_message("error: read map data '%s/%s'\n", image, file_name);
+        print_message("error: read %s '%s/%s'\n", holds, image, file_name);
         return -1;
     }
     return 0;

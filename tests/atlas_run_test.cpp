@@ -4,14 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "dungeon/figure_tiles.h"
 #include "fixtures/bmp_fixture.h"
+#include "fixtures/fat12_writer.h"
 #include "fixtures/file_bytes.h"
 #include "fixtures/look_file.h"
+#include "fixtures/room_builder.h"
 #include "fixtures/room_sample.h"
 #include "tests/png_picture.h"
 #include "tests/support/case_name.h"
@@ -256,6 +260,13 @@ FileBytes text_bytes(const std::string& text)
     return FileBytes(text.begin(), text.end());
 }
 
+FileBytes image_with_level_maps_only()
+{
+    Fat12Disk disk;
+    disk.add_file("DUNGEON.DAT", level_map_file());
+    return disk.disk();
+}
+
 // Small inputs for the runs that are to fail.
 FileSet small_inputs()
 {
@@ -335,10 +346,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "error: open 'vaultcell.bmp'\n", {{"TILES.16", text_bytes("abc")}}},
         CommandCase{"missing_level_data", {}, "DUNGEON.DAT", 2,
                     "error: open 'DUNGEON.DAT'\nerror: read map data 'DUNGEON.DAT'\n"},
+        // The atlas names the room file as such, where vaultcell says map data.
         CommandCase{"missing_room_data", {}, "DUNGEON.CBT", 2,
-                    "error: open 'DUNGEON.CBT'\nerror: read map data 'DUNGEON.CBT'\n"},
+                    "error: open 'DUNGEON.CBT'\nerror: read room file 'DUNGEON.CBT'\n"},
+        CommandCase{"missing_room_data_on_the_image", {"--x68k", "--disk", "u5.xdf"}, nullptr, 2,
+                    "can't find 'DUNGEON.CBT'\nerror: read disk image 'u5.xdf/DUNGEON.CBT'\n"
+                    "error: read room file 'u5.xdf/DUNGEON.CBT'\n",
+                    {{"u5.xdf", image_with_level_maps_only()}}},
         CommandCase{"names_without_file", {"--names"}, nullptr, 1,
-                    "no file name after '--names'\n"},
+                    "vaultatlas: no file name after '--names' (try --help)\n"},
         CommandCase{"missing_names_file", {"--names", "names.txt"}, nullptr, 2,
                     "error: open 'names.txt'\n"},
         CommandCase{"bad_names_line", {"--names", "names.txt"}, nullptr, 2,
@@ -347,6 +363,84 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"broken_game_names", {}, nullptr, 2,
                     "error: names 'LOOK2.DAT': offset of tile 0 lies past the end of the file\n",
                     {{"LOOK2.DAT", FileBytes(1024, 0xFF)}}}),
+    CaseName());
+
+// What a folder holds when a newcomer first runs the atlas in it.
+enum class Holding { nothing, disk_image, mask_only, tile_file, folded_tile_file };
+
+struct FirstRunCase {
+    const char* label;
+    Holding holding;
+    Args args;
+    const char* errors;
+};
+
+void PrintTo(const FirstRunCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
+FileSet folder_holding(Holding holding)
+{
+    switch (holding) {
+    case Holding::nothing:
+        return {};
+    case Holding::disk_image: {
+        Fat12Disk disk;
+        disk.add_file("DUNGEON.DAT", level_map_file());
+        disk.add_file("DUNGEON.CBT", make_sample_room_file());
+        return {{"U5_Program.fdi", disk.fdi()}};
+    }
+    case Holding::mask_only:
+        return {{"vaultcell-mask.bmp", room_mask_file(1)}};
+    case Holding::tile_file:
+        return {{"TILES.16", read_file(sample_atlas().sample + "/TILES.16")}};
+    case Holding::folded_tile_file:
+        return {{"tiles.16", read_file(sample_atlas().sample + "/TILES.16")}};
+    }
+    return {};
+}
+
+class FirstRun : public testing::TestWithParam<FirstRunCase> {};
+
+// The first line says what is missing, before anything is read or written:
+// without sheets and a tile file, that the folder is not a game folder; with
+// the tile file, the game's level maps.
+TEST_P(FirstRun, SaysWhatIsMissingAndWritesNothing)
+{
+    const FirstRunCase& c = GetParam();
+    TempFolder folder;
+    const FileSet inputs = folder_holding(c.holding);
+    lay_out(folder, inputs);
+    ProgramResult result = run_program(vaultatlas, c.args, folder.path());
+    EXPECT_EQ(result.errors, c.errors);
+    EXPECT_EQ(result.output, "");
+    EXPECT_EQ(result.status, 2);
+    std::set<std::string> names;
+    for (const auto& [name, bytes] : inputs)
+        names.insert(name);
+    EXPECT_EQ(files_in(folder.path()), names);
+}
+
+const char* const no_game_here =
+    "error: neither the sheets 'vaultplan.bmp' and 'vaultcell.bmp' nor the game's 'TILES.16' "
+    "are here: run vaultatlas in the game folder, or name the sheets with --plan-sheet and "
+    "--room-sheet\n";
+const char* const no_level_maps =
+    "error: open 'DUNGEON.DAT'\nerror: read map data 'DUNGEON.DAT'\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    AtlasRun, FirstRun,
+    testing::Values(FirstRunCase{"empty_folder", Holding::nothing, {}, no_game_here},
+                    FirstRunCase{"empty_folder_out_dir", Holding::nothing, {"out"}, no_game_here},
+                    FirstRunCase{"only_a_disk_image", Holding::disk_image, {"--pc98"},
+                                 no_game_here},
+                    FirstRunCase{"a_mask_is_no_sheet", Holding::mask_only, {}, no_game_here},
+                    FirstRunCase{"a_named_mask_is_no_sheet", Holding::nothing,
+                                 {"--mask", "m.bmp"}, no_game_here},
+                    FirstRunCase{"only_the_tile_file", Holding::tile_file, {}, no_level_maps},
+                    FirstRunCase{"only_the_tile_file_in_lower_case", Holding::folded_tile_file,
+                                 {}, no_level_maps}),
     CaseName());
 
 // A mask is optional: without the default file the rooms are drawn unmasked.
