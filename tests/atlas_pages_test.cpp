@@ -56,7 +56,8 @@ TEST(AtlasPages, EntranceCellsLinkToTheirRoomsInPercent)
     EXPECT_EQ(count_of(page, "href=\"deceit-r04.html\" style=\"left: 0%; top: 87.5%\""), 1u);
     EXPECT_EQ(count_of(page, "href=\"deceit-r04.html\" style="), 2u);
     EXPECT_EQ(count_of(page, ".html\" style=\"left"), 3u);
-    EXPECT_EQ(count_of(page, "aria-label=\"room 4: no monsters\""), 2u);
+    EXPECT_EQ(count_of(page, "aria-label=\"(2, 5): room 4: no monsters\""), 1u);
+    EXPECT_EQ(count_of(page, "aria-label=\"(0, 7): room 4: no monsters\""), 1u);
     EXPECT_EQ(count_of(page, "<img src=\"pictures/u5.Deceit.L"), 8u);
     EXPECT_EQ(count_of(page, "width=\"128\" height=\"64\""), 8u);
     EXPECT_NE(page.find("id=\"level-3\""), std::string::npos);
