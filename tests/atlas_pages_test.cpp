@@ -140,6 +140,10 @@ TEST(AtlasPages, IndexShowsEveryDungeonWithItsFirstLevel)
         EXPECT_NE(page.find(std::string("href=\"") + name + ".html\""), std::string::npos) << name;
     EXPECT_EQ(count_of(page, ".L1.png\""), 8u);
     EXPECT_EQ(count_of(page, ".L2.png\""), 0u);
+    EXPECT_NE(page.find("alt=\"Wrong, level 1\" width=\"128\" height=\"64\">Wrong"
+                        "<span class=\"shown\">map of level 1</span></a>"),
+              std::string::npos);
+    EXPECT_EQ(count_of(page, "<span class=\"shown\">map of level 1</span></a>"), 8u);
 }
 
 }  // namespace

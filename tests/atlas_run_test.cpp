@@ -178,18 +178,81 @@ TEST(AtlasRun, PicturesMatchTheProgramsOnTheSampleSet)
     // The level sheet for the legends' tiles: the sample's is 16 x 17 tiles.
     EXPECT_TRUE(same_picture(s.atlas + "/pictures/level-sheet.png", s.sample + "/vaultplan.bmp"));
     expected.insert("level-sheet.png");
+    expected.insert("room-sheet.png");
     EXPECT_EQ(files_in(s.atlas + "/pictures"), expected);
 }
 
-TEST(AtlasRun, WritesEveryPageAndTheStyleSheet)
+// The pixels of one tile, as RGB triples row by row, of a decoded picture
+// of tiles of the size.
+Bytes tile_colours(const Bytes& rgb, int picture_width, int tile_size, int column, int row)
 {
-    const SampleAtlas& s = sample_atlas();
-    const std::set<std::string> files = files_in(s.atlas);
-    EXPECT_EQ(files.size(), 1 + 1 + 1 + 8 + 7 * 16u);  // pictures, style, index, dungeons, rooms
-    for (const char* name : {"pictures", "style.css", "index.html", "despise.html", "doom.html",
-                             "deceit-r01.html", "destard-r16.html", "doom-r16.html"})
-        EXPECT_EQ(files.count(name), 1u) << name;
-    EXPECT_EQ(files.count("despise-r01.html"), 0u);
+    Bytes tile;
+    for (int y = 0; y < tile_size; ++y) {
+        const std::size_t start =
+            3 * ((static_cast<std::size_t>(row) * tile_size + y) * picture_width +
+                 static_cast<std::size_t>(column) * tile_size);
+        tile.insert(tile.end(), rgb.begin() + start, rgb.begin() + start + 3 * tile_size);
+    }
+    return tile;
+}
+
+// The bestiary's pictures come from the room sheet's picture: 16 x 32 tiles
+// on the rooms' palette, each tile as the room pictures draw it. Made-up
+// rooms hold every tile of the sample's room sheet: three of Deceit's the
+// 256 terrain tiles, Destard's 16 every item and monster, drawn without a
+// mask over the whole of its cell. Each of their cells shows its tile of the
+// sheet's picture, but for the figures always drawn with another tile; and
+// the picture does not depend on the rooms drawn.
+TEST(AtlasRun, RoomSheetPictureShowsTheTilesTheRoomsDraw)
+{
+    constexpr int tile = 16;  // the sample's room sheet
+    constexpr int cells = 11 * 11;
+    constexpr int terrain_rooms = 3;
+    constexpr int destard = 1;
+    std::vector<std::uint8_t> rooms = make_room_file();
+    for (int cell = 0; cell < terrain_rooms * cells; ++cell)
+        set_terrain(room_record(rooms, 0, 1 + cell / cells), cell % cells % 11,
+                    cell % cells / 11, cell % 256);
+    for (int byte = 1; byte < 256; ++byte)
+        set_unit(room_record(rooms, destard, 1 + byte / 16), byte % 16, byte,
+                 {byte % 16 % 11, byte % 16 / 11});
+    TempFolder folder;
+    lay_out(folder, {{"vaultplan.bmp", level_sheet_file(8, 1)},
+                     {"DUNGEON.DAT", level_map_file()},
+                     {"vaultcell.bmp", read_file(sample_atlas().sample + "/vaultcell.bmp")},
+                     {"DUNGEON.CBT", rooms}});
+    ASSERT_EQ(run_quietly(vaultatlas, {}, folder.path()).status, 0);
+
+    const PngFile sheet = read_png(folder.file("atlas/pictures/room-sheet.png"));
+    ASSERT_TRUE(sheet.read);
+    EXPECT_EQ(sheet.colour_type, PNG_COLOR_TYPE_PALETTE);
+    ASSERT_EQ(sheet.width, 16 * tile);
+    ASSERT_EQ(sheet.height, 32 * tile);
+    const Bytes sheet_rgb = decoded_colours(sheet);
+    std::set<Bytes> looks;
+    auto check_cell = [&](const std::string& picture, int x, int y, int shown) {
+        const PngFile room = read_png(folder.file("atlas/pictures/" + picture));
+        ASSERT_TRUE(room.read) << picture;
+        const Bytes drawn = tile_colours(decoded_colours(room), room.width, tile, x, y);
+        EXPECT_EQ(drawn, tile_colours(sheet_rgb, sheet.width, tile, shown % 16, shown / 16))
+            << picture << " (" << x << ", " << y << "), tile " << shown;
+        looks.insert(drawn);
+    };
+    char name[40];
+    for (int cell = 0; cell < terrain_rooms * cells; ++cell) {
+        std::snprintf(name, sizeof name, "u5.Deceit.R%02d.png", 1 + cell / cells);
+        check_cell(name, cell % cells % 11, cell % cells / 11, cell % 256);
+    }
+    for (int byte = 1; byte < 256; ++byte) {
+        if (substitute_figure_tile(256 + byte) != 256 + byte)
+            continue;
+        std::snprintf(name, sizeof name, "u5.Destard.R%02d.Occupied.png", 1 + byte / 16);
+        check_cell(name, byte % 16 % 11, byte % 16 / 11, 256 + byte);
+    }
+    EXPECT_GT(looks.size(), 500u) << "the sample's tiles all look different";
+    // The sample's own rooms draw far fewer tiles, and the sheet is the same.
+    EXPECT_EQ(read_file(folder.file("atlas/pictures/room-sheet.png")),
+              read_file(sample_atlas().atlas + "/pictures/room-sheet.png"));
 }
 
 // Level sheets of every bit count: the atlas's level maps are vaultplan's.

@@ -14,6 +14,7 @@
 #include "render/room_style.h"
 #include "tests/support/made_up_contents.h"
 #include "vaultatlas/atlas_pages.h"
+#include "vaultatlas/page_kinds.h"
 #include "vaultatlas/room_figures.h"
 
 namespace {
@@ -411,6 +412,38 @@ TEST(IndexPage, BestiaryListsEveryKindWithItsRooms)
     EXPECT_LT(items, page.find("<dt>Key</dt>"));
     EXPECT_LT(page.find("<dt>Key</dt>"), page.find("<dt>Rune 9</dt>"));
     EXPECT_LT(page.find("<dt>Rune 9</dt>"), page.find("<dt>Rune 10</dt>"));
+}
+
+std::string bestiary_term(const char* position, const char* name)
+{
+    return std::string("<dt><span class=\"t\" style=\"background-position: ") + position +
+           "; aspect-ratio: 176 / 176; background-image: "
+           "url(&quot;pictures/room-sheet.png&quot;)\" aria-hidden=\"true\"></span>" +
+           name + "</dt>";
+}
+
+// Each kind shows the tile the rooms draw it with, cut from the room
+// sheet's picture of 16 x 32 tiles: a monster by its kind's first tile, or
+// the one that always stands for it, the small monster drawn at random by
+// the tile the room file stores, an item by its own.
+TEST(IndexPage, BestiaryShowsEachKindsTileBesideItsName)
+{
+    RoomPageFixture f;
+    f.contents.room_sheet = "room-sheet.png";
+    set_unit(f.record(deceit, 4), 0, 0xC1, {1, 1});  // orc, its second tile
+    set_unit(f.record(deceit, 4), 1, 0xE0, {2, 1});  // tile 480, always drawn as 482
+    set_unit(f.record(wrong, 2), 0, 0xED, {3, 3});   // a small monster drawn at random
+    set_unit(f.record(doom, 16), 0, 0x07, {5, 5});   // key, tile 263
+    f.name_tile("480-483 a sea beast");
+    const std::string page = index_page(f.contents);
+    EXPECT_TRUE(holds(page, bestiary_term("0% 90.3226%", "Orc"))) << page;  // 448
+    EXPECT_TRUE(holds(page, bestiary_term("13.3333% 96.7742%", "Sea beast")));  // 482
+    EXPECT_TRUE(holds(page, bestiary_term("80% 96.7742%", "Small monster drawn at random")));
+    EXPECT_TRUE(holds(page, bestiary_term("46.6667% 51.6129%", "Key")));  // 263
+    EXPECT_EQ(count_of(page, "<dt><span class=\"t\""), 4u);
+    EXPECT_NE(style_sheet_text().find(".bestiary .t { width: 2rem; flex: none; "
+                                      "background-size: 1600% 3200%;"),
+              std::string::npos);
 }
 
 // Tiles that share a name are one kind, counted together room by room.

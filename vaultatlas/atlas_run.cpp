@@ -258,6 +258,22 @@ int write_room_pictures(AtlasRun* run)
     return 0;
 }
 
+// The room sheet cut to its 16 x 32 tiles, on the room pictures' palette,
+// for the bestiary's pictures of the monsters and items.
+int write_room_sheet(AtlasRun* run)
+{
+    static const char* const sheet_picture = "room-sheet.png";
+    const RoomDrawOptions& options = run->view_options[0];
+    ready_every_room_tile(&run->sheets, &run->style, &options);
+    const PngPicture picture = {sheet_tile_columns * options.tile_width,
+                                room_sheet_tile_rows * options.tile_height, 8, run->style.palette,
+                                run->sheets.room_sheet.get()};
+    if (save_png_file(run->pictures + "/" + sheet_picture, picture) < 0)
+        return -1;
+    run->contents.room_sheet = sheet_picture;
+    return 0;
+}
+
 int write_pages(const AtlasContents& contents, const std::string& folder)
 {
     if (write_text_file(folder + "/" + style_sheet_name, style_sheet_text()) < 0)
@@ -279,7 +295,7 @@ int run_steps(AtlasRun* run, const AtlasSettings* settings)
     if (make_folder(run->pictures) < 0)
         return -1;
     if (write_level_pictures(run) < 0 || write_level_sheet(run) < 0 ||
-        write_room_pictures(run) < 0)
+        write_room_pictures(run) < 0 || write_room_sheet(run) < 0)
         return -1;
     return write_pages(run->contents, folder);
 }
