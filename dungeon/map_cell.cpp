@@ -141,6 +141,11 @@ MapCell read_map_cell(int byte, int map_dungeon)
     return cell;
 }
 
+bool only_during_play(CellKind kind)
+{
+    return kind == CellKind::open_chest || kind == CellKind::cleared_room;
+}
+
 std::string map_cell_phrase(const MapCell& cell)
 {
     std::string phrase = kind_and_variant(cell, ": ");
@@ -174,7 +179,7 @@ std::string map_byte_kind(int byte)
     if (is_unknown_variant(cell))
         return unknown_kind;
     std::string name = kind_and_variant(cell, " that ");
-    if (cell.kind == CellKind::open_chest || cell.kind == CellKind::cleared_room)
+    if (only_during_play(cell.kind))
         name += " (only during play)";
     if (cell.kind == CellKind::wall && cell.chamber != 0)
         name += " with a chamber name";

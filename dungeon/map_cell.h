@@ -63,6 +63,9 @@ MapCell seen_map_cell(const MapCell& cell, int map_dungeon);
 // name. The level table names its lines by it.
 std::string map_byte_kind(int byte);
 
+// Kinds that a saved game's map holds and the game's own file never does.
+bool only_during_play(CellKind kind);
+
 // A short plain English phrase for people: "ladder down", "fountain: heals",
 // "wall: THE PRISON WRONG", "passage, hole in the ceiling".
 std::string map_cell_phrase(const MapCell& cell);

@@ -1,6 +1,9 @@
 #include "gamedata/command_line.h"
 
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "base/message.h"
 
@@ -19,12 +22,15 @@ int take_option(int count, char* const* args, const CommandLine* line)
         return -1;
     }
     int used = 0;
-    if (line->port != nullptr)
+    if (line->port != nullptr) {
         used = take_port_option(count, args, line->port, line->disk_image);
+        if (used < 0)
+            print_refusal(line->refusal_name, "no disk image");
+    }
     if (used == 0 && line->take_option != nullptr)
         used = line->take_option(line->options, count, args);
     if (used == 0) {
-        print_message("unknown option '%s'\n", option);
+        print_refusal(line->refusal_name, "unknown option '%s'", option);
         return -1;
     }
     return used;
@@ -39,7 +45,7 @@ int walk_command_line(int count, char* const* args, const CommandLine* line)
         const char* arg = args[i];
         if (arg[0] != '-') {
             if (names == line->name_slot_count) {
-                print_message("unneeded parameter '%s'\n", arg);
+                print_refusal(line->refusal_name, "unneeded parameter '%s'", arg);
                 return 1;
             }
             *line->name_slots[names] = arg;
@@ -53,6 +59,24 @@ int walk_command_line(int count, char* const* args, const CommandLine* line)
         i += used;
     }
     return 0;
+}
+
+void print_refusal(const char* refusal_name, const char* format, ...)
+{
+    std::va_list args;
+    va_start(args, format);
+    std::va_list again;
+    va_copy(again, args);
+    const int length = std::vsnprintf(nullptr, 0, format, again);
+    va_end(again);
+    std::string words(length > 0 ? static_cast<std::size_t>(length) + 1 : 1, '\0');
+    std::vsnprintf(words.data(), words.size(), format, args);
+    va_end(args);
+    words.resize(words.size() - 1);
+    if (refusal_name == nullptr)
+        print_message("%s\n", words.c_str());
+    else
+        print_message("%s: %s (try --help)\n", refusal_name, words.c_str());
 }
 
 void print_port_usage(const char* image_holds)

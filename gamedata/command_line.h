@@ -24,12 +24,23 @@ struct CommandLine {
     // program's options, or -1 after printing why the command line is refused.
     int (*take_option)(void* options, int count, char* const* args);
     void* options;  // handed to take_option
+    // The program's name when its refusals follow the convention of
+    // command-line tools, "vaultatlas: unknown option '--bogus' (try
+    // --help)"; null for the bare lines of vaultplan and vaultcell
+    // ("unknown option '--bogus'").
+    const char* refusal_name;
 };
 
 // Walks the arguments (without the program name) from left to right. Returns
 // 0 when every one is taken, or the exit status 1 after the usage text, the
 // version or the first refusal, which ends the walk at once.
 int walk_command_line(int count, char* const* args, const CommandLine* line);
+
+// Prints one refusal of a command line: the words (a format without "\n")
+// alone on a line, or with the program's name before them and "(try
+// --help)" after them when refusal_name is given.
+void print_refusal(const char* refusal_name, const char* format, ...)
+    __attribute__((format(printf, 2, 3)));
 
 // The port options' lines of a usage text, from "option: --pc|--pc98|--x68k"
 // to the default images; image_holds says what the program reads from the

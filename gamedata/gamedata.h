@@ -48,9 +48,11 @@ std::int32_t fat_entry(const std::uint8_t* fat, std::int32_t cluster);
 int make_directory_name(char out[12], const char* file_name);
 
 // Every program reads a game file alike: by port, as a plain file or
-// from the image, adding "error: read map data ..." after the reader's lines.
+// from the image, adding "error: read HOLDS 'FILE'" after the reader's lines,
+// where holds says what the file is: "map data" for both files of vaultplan
+// and vaultcell, "room file" for the atlas's DUNGEON.CBT.
 int read_port_file(Port port, const char* disk_image, const char* file_name,
-                   std::uint8_t* buffer, int length);
+                   std::uint8_t* buffer, int length, const char* holds = "map data");
 
 // A game file whose length varies, read whole: its bytes, length of them.
 struct WholeFile {
@@ -81,5 +83,6 @@ int read_whole_port_file(Port port, const char* disk_image, const char* file_nam
 // named earlier), "--pc98", "--x68k" and "--disk" with the image path that
 // follows it, whatever it looks like. args[0] is the option; count arguments
 // remain. Returns the number of arguments used (1 or 2), 0 when args[0] is
-// none of these options, or -1 after printing "no disk image".
+// none of these options, or -1 when "--disk" has no image after it, which
+// the command line's walk refuses in the program's own words.
 int take_port_option(int count, char* const* args, Port* port, const char** disk_image);

@@ -25,18 +25,18 @@ const char* port_disk_image(Port port, const char* named_image)
 }
 
 int read_port_file(Port port, const char* disk_image, const char* file_name,
-                   std::uint8_t* buffer, int length)
+                   std::uint8_t* buffer, int length, const char* holds)
 {
     if (port == Port::pc) {
         if (read_game_file(file_name, buffer, length) < 0) {
-            print_message("error: read map data '%s'\n", file_name);
+            print_message("error: read %s '%s'\n", holds, file_name);
             return -1;
         }
         return 0;
     }
     const char* image = port_disk_image(port, disk_image);
     if (read_image_file(image, file_name, buffer, length, port_disk_offset(port)) < 0) {
-        print_message("error: read map data '%s/%s'\n", image, file_name);
+        print_message("error: read %s '%s/%s'\n", holds, image, file_name);
         return -1;
     }
     return 0;
@@ -68,10 +68,8 @@ int take_port_option(int count, char* const* args, Port* port, const char** disk
         return 1;
     }
     if (std::strcmp(option, "--disk") == 0) {
-        if (count < 2) {
-            print_message("no disk image\n");
+        if (count < 2)
             return -1;
-        }
         *disk_image = args[1];
         return 2;
     }

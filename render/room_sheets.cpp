@@ -137,3 +137,11 @@ void ready_room_tiles(RoomSheets* sheets, const RoomStyle* style, const CombatRo
         if (used[tile] && !sheets->tile_ready[tile])
             ready_tile(sheets, style, options, tile);
 }
+
+void ready_every_room_tile(RoomSheets* sheets, const RoomStyle* style,
+                           const RoomDrawOptions* options)
+{
+    for (int tile = 0; tile < game_tile_count; ++tile)
+        if (!sheets->tile_ready[tile])
+            ready_tile(sheets, style, options, tile);
+}

@@ -49,3 +49,6 @@ RoomTiles room_tiles(const RoomSheets& sheets);
 // these options, those not made ready before.
 void ready_room_tiles(RoomSheets* sheets, const RoomStyle* style, const CombatRoom* room,
                       const RoomEntry* entry, const RoomDrawOptions* options);
+// The same for every tile of the sheet, for a picture of the whole sheet.
+void ready_every_room_tile(RoomSheets* sheets, const RoomStyle* style,
+                           const RoomDrawOptions* options);

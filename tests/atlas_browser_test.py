@@ -6,7 +6,10 @@ loads, each image decodes at the size of its PNG file, each link leads to a
 file that exists (and to an element that exists, for a link into a page),
 and every page of the atlas is reached. Then a click on a room entrance cell
 of a level map, at the cell's place in the picture, lands on that room's page,
-and Tab and a tap on a cell show its words in a caption.
+and Tab and a tap on a cell show its words in a caption. At a phone's width
+no page scrolls sideways, a cell still names itself under the pointer and the
+numbers along a map's edges stay beside it; at any width a caption's command
+breaks only between its words; the bestiary shows a tile beside each name.
 
     atlas_browser_test.py SAMPLE-DATA VAULTATLAS
 
@@ -270,8 +273,8 @@ def check_level_guide(browser, atlas, fail):
         if cell != "l3-" + key or not title:
             fail("deceit.html level 3: at cell %s the pointer finds %r titled %r" %
                  (key, cell, title))
-    expected = {"2-5": "ladder down to level 4", "5-2": "hidden pit trap: falls to level 4",
-                "6-6": "secret door"}
+    expected = {"2-5": "(2, 5): ladder down to level 4",
+                "5-2": "(5, 2): hidden pit trap: falls to level 4", "6-6": "(6, 6): secret door"}
     for key, words in expected.items():
         if cells[key][1] != words:
             fail("deceit.html level 3: cell %s says %r, not %r" % (key, cells[key][1], words))
@@ -282,7 +285,8 @@ def check_level_guide(browser, atlas, fail):
     if marks == 0 or browser.execute_script(VISIBLE_MARKS) != 0:
         fail("the switch leaves %d of %d marks of hidden things" %
              (browser.execute_script(VISIBLE_MARKS), marks))
-    for key, words in {"5-2": "passage", "6-6": "wall", "2-5": "ladder down to level 4"}.items():
+    for key, words in {"5-2": "(5, 2): passage", "6-6": "(6, 6): wall",
+                       "2-5": "(2, 5): ladder down to level 4"}.items():
         if hidden[key] != ["l3-" + key, words]:
             fail("with the switch off, cell %s says %r, not %r" % (key, hidden[key], words))
     browser.find_element(By.CSS_SELECTOR, "label[for=reveal]").click()
@@ -301,7 +305,7 @@ def check_level_guide(browser, atlas, fail):
         return [location.hash, target.id,
                 Math.round((box.left - image.left) / image.width * 8),
                 Math.round((box.top - image.top) / image.height * 8), target.title];""")
-    if landed != ["#l4-2-5", "l4-2-5", 2, 5, "ladder up to level 3"]:
+    if landed != ["#l4-2-5", "l4-2-5", 2, 5, "(2, 5): ladder up to level 3"]:
         fail("the ladder down from level 3 landed on %r" % (landed,))
 
 
@@ -380,7 +384,7 @@ def check_captions(browser, atlas, fail):
             for failure in caption_failures(browser, "deceit.html, Tab", "l1-%d-%d" % (x, y)):
                 fail(failure)
 
-    for x, y, words in ((6, 6, "secret door"), (6, 7, "wall")):
+    for x, y, words in ((6, 6, "(6, 6): secret door"), (6, 7, "(6, 7): wall")):
         tap(browser, browser.find_element(By.ID, "l3-%d-%d" % (x, y)))
         for failure in caption_failures(browser, "deceit.html, a tap", "l3-%d-%d" % (x, y),
                                         words):
@@ -400,6 +404,143 @@ def check_captions(browser, atlas, fail):
             fail(failure)
         return
     fail("no room picture names a figure to tap")
+
+
+def set_viewport(browser, width, height=900):
+    """Lays pages out at a width the headless window cannot take itself, as
+    a phone's; None returns to the window's own."""
+    if width is None:
+        browser.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+        return
+    browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                            {"width": width, "height": height, "deviceScaleFactor": 1,
+                             "mobile": False})
+
+
+def pages_of(atlas):
+    return sorted(name for name in os.listdir(atlas) if name.endswith(".html"))
+
+
+# The page's width against the width the window shows of it, its scroll bar
+# left out.
+PAGE_WIDTH = """
+return [document.documentElement.scrollWidth, document.documentElement.clientWidth];
+"""
+
+
+# Every command of a caption: its text, and how many lines each of its words
+# takes.
+COMMANDS = """
+return Array.from(document.querySelectorAll('figcaption code.command')).map(c =>
+  [c.textContent, Array.from(c.children).map(w => w.getClientRects().length)]);
+"""
+
+
+def check_width(browser, atlas, width, fail):
+    """Every page at the width: no option of a caption breaks inside itself
+    and each command copies as a command line; and, at a phone's width, no
+    page scrolls sideways. Returns the widest page's (width, shown width,
+    name), for the report."""
+    set_viewport(browser, width)
+    widest = (0, 0, "")
+    commands = 0
+    for name in pages_of(atlas):
+        browser.get("file://" + os.path.join(atlas, name))
+        scrolled, shown = browser.execute_script(PAGE_WIDTH)
+        if width < 500 and scrolled > shown:
+            fail("%s at %d pixels is %d pixels wide, %d show" % (name, width, scrolled, shown))
+        widest = max(widest, (scrolled, shown, name))
+        for text, lines in browser.execute_script(COMMANDS):
+            commands += 1
+            words = text.split(" ")
+            if words[0] != "vaultcell" or any(not w.startswith("--") for w in words[1:]):
+                fail("%s: the command reads %r" % (name, text))
+            if any(count != 1 for count in lines):
+                fail("%s at %d pixels: a word of %r breaks (%r)" % (name, width, text, lines))
+    if commands == 0:
+        fail("no caption holds a command")
+    return widest
+
+
+# Where the numbers along a level's edges lie: for each strip, the number
+# texts in order, whether each lies inside the frame and off the map, and
+# how far each sits from the middle of the column (or row) it counts, in
+# cells.
+EDGE_NUMBERS = """
+const frame = document.querySelector('#level-' + arguments[0] + ' .frame');
+frame.scrollIntoView({block: 'center'});
+const outer = frame.getBoundingClientRect();
+const map = frame.querySelector('.map').getBoundingClientRect();
+const result = {};
+for (const [strip, across] of [['columns', true], ['rows', false]]) {
+  const spans = Array.from(frame.querySelectorAll('.' + strip + ' span'));
+  result[strip] = spans.map((s, i) => {
+    const b = s.getBoundingClientRect();
+    const inside = b.left >= outer.left - 0.5 && b.right <= outer.right + 0.5 &&
+                   b.top >= outer.top - 0.5 && b.bottom <= outer.bottom + 0.5;
+    const off_map = b.right <= map.left + 0.5 || b.bottom <= map.top + 0.5;
+    const cell = across ? map.width / 8 : map.height / 8;
+    const middle = across ? (b.left + b.right) / 2 - map.left : (b.top + b.bottom) / 2 - map.top;
+    const shows = getComputedStyle(s).visibility === 'visible' && b.width > 0 && b.height > 0;
+    return [s.textContent, inside && off_map && shows, Math.abs(middle / cell - (i + 0.5))];
+  });
+}
+return result;
+"""
+
+
+def check_edge_numbers(browser, atlas, width, fail):
+    """On every level of a dungeon page, the numbers 0 to 7 stand in the
+    frame's top and left strips, off the map, each beside its column or
+    row."""
+    browser.get("file://" + os.path.join(atlas, "deceit.html"))
+    for level in range(1, 9):
+        numbers = browser.execute_script(EDGE_NUMBERS, level)
+        for strip, spans in numbers.items():
+            texts = [text for text, _, _ in spans]
+            if texts != [str(n) for n in range(8)]:
+                fail("%d pixels, level %d: the %s read %r" % (width, level, strip, texts))
+            for text, placed, off in spans:
+                if not placed or off > 0.25:
+                    fail("%d pixels, level %d: %s number %s is %s, %.2f cells from its place" %
+                         (width, level, strip, text, "in place" if placed else
+                          "on the map or outside the frame", off))
+
+
+def check_narrow_guide(browser, atlas, width, fail):
+    """At a phone's width every cell of a level map still names itself,
+    with its place, under the pointer at its centre."""
+    set_viewport(browser, width)
+    browser.get("file://" + os.path.join(atlas, "deceit.html"))
+    cells = browser.execute_script(CELLS_UNDER_POINTER, 3)
+    for key, (cell, title) in sorted(cells.items()):
+        x, y = key.split("-")
+        if cell != "l3-" + key or not title.startswith("(%s, %s): " % (x, y)):
+            fail("deceit.html at %d pixels: at cell %s the pointer finds %r titled %r" %
+                 (width, key, cell, title))
+    check_edge_numbers(browser, atlas, width, fail)
+
+
+# The bestiary's tiles: the picture each shows and its size on the page.
+BESTIARY_TILES = """
+return Array.from(document.querySelectorAll('.bestiary dt .t')).map(t => {
+  const b = t.getBoundingClientRect();
+  return [getComputedStyle(t).backgroundImage, b.width, b.height];
+});
+"""
+
+
+def check_bestiary_tiles(browser, atlas, fail):
+    """Each kind of the bestiary shows a tile of the room sheet's picture."""
+    browser.get("file://" + os.path.join(atlas, "index.html"))
+    tiles = browser.execute_script(BESTIARY_TILES)
+    kinds = browser.execute_script("return document.querySelectorAll('.bestiary dt').length;")
+    if not tiles or len(tiles) != kinds:
+        fail("the bestiary shows %d tiles for %d kinds" % (len(tiles), kinds))
+    for image, width, height in tiles:
+        path, _ = file_of(image[len('url("'):-len('")')])
+        if not os.path.isfile(path) or width < 8 or height < 8:
+            fail("a bestiary tile shows %s at %g x %g" % (image, width, height))
 
 
 def main():
@@ -430,13 +571,21 @@ def main():
                                       os.path.abspath(sys.argv[2]), root)
             check_level_guide(browser, guide, walk.fail)
             check_captions(browser, guide, walk.fail)
+            check_edge_numbers(browser, guide, 1200, walk.fail)
+            check_bestiary_tiles(browser, atlas, walk.fail)
+            check_width(browser, atlas, 1300, walk.fail)
+            narrow = check_width(browser, atlas, 420, walk.fail)
+            check_narrow_guide(browser, guide, 420, walk.fail)
+            set_viewport(browser, None)
         finally:
             browser.quit()
     for failure in walk.failures:
         print("FAILED:", failure)
     if walk.failures:
         return 1
-    print("%d pages walked, the entrance click reached %s" % (pages, os.path.basename(expected)))
+    print("%d pages walked, the entrance click reached %s; at 420 pixels the widest page, %s, "
+          "is %d pixels wide where %d show" % (pages, os.path.basename(expected), narrow[2],
+                                               narrow[0], narrow[1]))
     return 0
 
 

@@ -10,6 +10,7 @@
 #include "fixtures/room_builder.h"
 #include "tests/support/made_up_contents.h"
 #include "vaultatlas/atlas_pages.h"
+#include "vaultatlas/page_kinds.h"
 
 namespace {
 
@@ -56,7 +57,8 @@ TEST(AtlasPages, EntranceCellsLinkToTheirRoomsInPercent)
     EXPECT_EQ(count_of(page, "href=\"deceit-r04.html\" style=\"left: 0%; top: 87.5%\""), 1u);
     EXPECT_EQ(count_of(page, "href=\"deceit-r04.html\" style="), 2u);
     EXPECT_EQ(count_of(page, ".html\" style=\"left"), 3u);
-    EXPECT_EQ(count_of(page, "aria-label=\"room 4: no monsters\""), 2u);
+    EXPECT_EQ(count_of(page, "aria-label=\"(2, 5): room 4: no monsters\""), 1u);
+    EXPECT_EQ(count_of(page, "aria-label=\"(0, 7): room 4: no monsters\""), 1u);
     EXPECT_EQ(count_of(page, "<img src=\"pictures/u5.Deceit.L"), 8u);
     EXPECT_EQ(count_of(page, "width=\"128\" height=\"64\""), 8u);
     EXPECT_NE(page.find("id=\"level-3\""), std::string::npos);
@@ -86,7 +88,12 @@ TEST(AtlasPages, RoomPageLinksBackToEveryLevelWithItsEntrance)
     EXPECT_EQ(count_of(page, "href=\"deceit.html#level-"), 2u);
     EXPECT_NE(page.find("href=\"deceit.html\""), std::string::npos);
     EXPECT_NE(page.find("href=\"index.html\""), std::string::npos);
-    EXPECT_NE(room_page(f.contents, deceit, 5).find("no level of the map"), std::string::npos);
+    EXPECT_NE(page.find("You enter this room from <a href=\"deceit.html#level-1\">level 1</a> or "
+                        "<a href=\"deceit.html#level-3\">level 3</a> of Deceit."),
+              std::string::npos);
+    EXPECT_NE(room_page(f.contents, deceit, 5)
+                  .find("No cell of Deceit's level maps leads into this room."),
+              std::string::npos);
 }
 
 TEST(AtlasPages, RoomPageCaptionsNameTheOptions)
@@ -102,13 +109,27 @@ TEST(AtlasPages, RoomPageCaptionsNameTheOptions)
     EXPECT_NE(page.find("src=\"pictures/u5.Deceit.R16.png\""), std::string::npos);
     EXPECT_NE(page.find("src=\"pictures/u5.Deceit.R16.West.png\""), std::string::npos);
     EXPECT_NE(page.find("src=\"pictures/u5.Deceit.R16.Trick-02.png\""), std::string::npos);
-    EXPECT_NE(page.find("<code>vaultcell</code>"), std::string::npos);
-    EXPECT_NE(page.find("<code>vaultcell --item --enemy --west</code>"), std::string::npos);
-    EXPECT_NE(page.find("Trick stage 2"), std::string::npos);
+    // Each word of a command in an element of its own that the style sheet
+    // keeps whole, and the words apart by single spaces.
+    EXPECT_NE(
+        page.find("The room alone \u2014 <code class=\"command\"><span>vaultcell</span></code>"),
+        std::string::npos);
+    EXPECT_NE(page.find("The party entering from the west \u2014 <code class=\"command\">"
+                        "<span>vaultcell</span> <span>--item</span> <span>--enemy</span> "
+                        "<span>--west</span></code>"),
+              std::string::npos);
+    EXPECT_NE(page.find("Stage 2: its plates framed in yellow, the cells they change meshed in "
+                        "pink \u2014 <code class=\"command\"><span>vaultcell</span> "
+                        "<span>--trick</span> <span>--switch-tile-border</span> "
+                        "<span>--change-tile-mesh</span></code>"),
+              std::string::npos);
+    EXPECT_NE(style_sheet_text().find(".command span { white-space: nowrap; }"),
+              std::string::npos);
     EXPECT_EQ(count_of(page, "<figure>"), 3u);
     EXPECT_EQ(count_of(page, "width=\"176\" height=\"176\""), 3u);
 }
 
+// Each dungeon's small picture says which level it shows.
 TEST(AtlasPages, IndexShowsEveryDungeonWithItsFirstLevel)
 {
     PageFixture f;
@@ -119,6 +140,10 @@ TEST(AtlasPages, IndexShowsEveryDungeonWithItsFirstLevel)
         EXPECT_NE(page.find(std::string("href=\"") + name + ".html\""), std::string::npos) << name;
     EXPECT_EQ(count_of(page, ".L1.png\""), 8u);
     EXPECT_EQ(count_of(page, ".L2.png\""), 0u);
+    EXPECT_NE(page.find("alt=\"Wrong, level 1\" width=\"128\" height=\"64\">Wrong"
+                        "<span class=\"shown\">map of level 1</span></a>"),
+              std::string::npos);
+    EXPECT_EQ(count_of(page, "<span class=\"shown\">map of level 1</span></a>"), 8u);
 }
 
 }  // namespace

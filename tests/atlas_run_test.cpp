@@ -4,14 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "dungeon/figure_tiles.h"
 #include "fixtures/bmp_fixture.h"
+#include "fixtures/fat12_writer.h"
 #include "fixtures/file_bytes.h"
 #include "fixtures/look_file.h"
+#include "fixtures/room_builder.h"
 #include "fixtures/room_sample.h"
 #include "tests/png_picture.h"
 #include "tests/support/case_name.h"
@@ -174,18 +178,81 @@ TEST(AtlasRun, PicturesMatchTheProgramsOnTheSampleSet)
     // The level sheet for the legends' tiles: the sample's is 16 x 17 tiles.
     EXPECT_TRUE(same_picture(s.atlas + "/pictures/level-sheet.png", s.sample + "/vaultplan.bmp"));
     expected.insert("level-sheet.png");
+    expected.insert("room-sheet.png");
     EXPECT_EQ(files_in(s.atlas + "/pictures"), expected);
 }
 
-TEST(AtlasRun, WritesEveryPageAndTheStyleSheet)
+// The pixels of one tile, as RGB triples row by row, of a decoded picture
+// of tiles of the size.
+Bytes tile_colours(const Bytes& rgb, int picture_width, int tile_size, int column, int row)
 {
-    const SampleAtlas& s = sample_atlas();
-    const std::set<std::string> files = files_in(s.atlas);
-    EXPECT_EQ(files.size(), 1 + 1 + 1 + 8 + 7 * 16u);  // pictures, style, index, dungeons, rooms
-    for (const char* name : {"pictures", "style.css", "index.html", "despise.html", "doom.html",
-                             "deceit-r01.html", "destard-r16.html", "doom-r16.html"})
-        EXPECT_EQ(files.count(name), 1u) << name;
-    EXPECT_EQ(files.count("despise-r01.html"), 0u);
+    Bytes tile;
+    for (int y = 0; y < tile_size; ++y) {
+        const std::size_t start =
+            3 * ((static_cast<std::size_t>(row) * tile_size + y) * picture_width +
+                 static_cast<std::size_t>(column) * tile_size);
+        tile.insert(tile.end(), rgb.begin() + start, rgb.begin() + start + 3 * tile_size);
+    }
+    return tile;
+}
+
+// The bestiary's pictures come from the room sheet's picture: 16 x 32 tiles
+// on the rooms' palette, each tile as the room pictures draw it. Made-up
+// rooms hold every tile of the sample's room sheet: three of Deceit's the
+// 256 terrain tiles, Destard's 16 every item and monster, drawn without a
+// mask over the whole of its cell. Each of their cells shows its tile of the
+// sheet's picture, but for the figures always drawn with another tile; and
+// the picture does not depend on the rooms drawn.
+TEST(AtlasRun, RoomSheetPictureShowsTheTilesTheRoomsDraw)
+{
+    constexpr int tile = 16;  // the sample's room sheet
+    constexpr int cells = 11 * 11;
+    constexpr int terrain_rooms = 3;
+    constexpr int destard = 1;
+    std::vector<std::uint8_t> rooms = make_room_file();
+    for (int cell = 0; cell < terrain_rooms * cells; ++cell)
+        set_terrain(room_record(rooms, 0, 1 + cell / cells), cell % cells % 11,
+                    cell % cells / 11, cell % 256);
+    for (int byte = 1; byte < 256; ++byte)
+        set_unit(room_record(rooms, destard, 1 + byte / 16), byte % 16, byte,
+                 {byte % 16 % 11, byte % 16 / 11});
+    TempFolder folder;
+    lay_out(folder, {{"vaultplan.bmp", level_sheet_file(8, 1)},
+                     {"DUNGEON.DAT", level_map_file()},
+                     {"vaultcell.bmp", read_file(sample_atlas().sample + "/vaultcell.bmp")},
+                     {"DUNGEON.CBT", rooms}});
+    ASSERT_EQ(run_quietly(vaultatlas, {}, folder.path()).status, 0);
+
+    const PngFile sheet = read_png(folder.file("atlas/pictures/room-sheet.png"));
+    ASSERT_TRUE(sheet.read);
+    EXPECT_EQ(sheet.colour_type, PNG_COLOR_TYPE_PALETTE);
+    ASSERT_EQ(sheet.width, 16 * tile);
+    ASSERT_EQ(sheet.height, 32 * tile);
+    const Bytes sheet_rgb = decoded_colours(sheet);
+    std::set<Bytes> looks;
+    auto check_cell = [&](const std::string& picture, int x, int y, int shown) {
+        const PngFile room = read_png(folder.file("atlas/pictures/" + picture));
+        ASSERT_TRUE(room.read) << picture;
+        const Bytes drawn = tile_colours(decoded_colours(room), room.width, tile, x, y);
+        EXPECT_EQ(drawn, tile_colours(sheet_rgb, sheet.width, tile, shown % 16, shown / 16))
+            << picture << " (" << x << ", " << y << "), tile " << shown;
+        looks.insert(drawn);
+    };
+    char name[40];
+    for (int cell = 0; cell < terrain_rooms * cells; ++cell) {
+        std::snprintf(name, sizeof name, "u5.Deceit.R%02d.png", 1 + cell / cells);
+        check_cell(name, cell % cells % 11, cell % cells / 11, cell % 256);
+    }
+    for (int byte = 1; byte < 256; ++byte) {
+        if (substitute_figure_tile(256 + byte) != 256 + byte)
+            continue;
+        std::snprintf(name, sizeof name, "u5.Destard.R%02d.Occupied.png", 1 + byte / 16);
+        check_cell(name, byte % 16 % 11, byte % 16 / 11, 256 + byte);
+    }
+    EXPECT_GT(looks.size(), 500u) << "the sample's tiles all look different";
+    // The sample's own rooms draw far fewer tiles, and the sheet is the same.
+    EXPECT_EQ(read_file(folder.file("atlas/pictures/room-sheet.png")),
+              read_file(sample_atlas().atlas + "/pictures/room-sheet.png"));
 }
 
 // Level sheets of every bit count: the atlas's level maps are vaultplan's.
@@ -256,6 +323,13 @@ FileBytes text_bytes(const std::string& text)
     return FileBytes(text.begin(), text.end());
 }
 
+FileBytes image_with_level_maps_only()
+{
+    Fat12Disk disk;
+    disk.add_file("DUNGEON.DAT", level_map_file());
+    return disk.disk();
+}
+
 // Small inputs for the runs that are to fail.
 FileSet small_inputs()
 {
@@ -312,13 +386,18 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         CommandCase{"help", {"--help"}, nullptr, 1, "usage: vaultatlas [options] [OUT-DIR]\n"},
         CommandCase{"version", {"--version"}, nullptr, 1, "vaultatlas version " VAULT_VERSION "\n"},
-        CommandCase{"unknown_option", {"--item"}, nullptr, 1, "unknown option '--item'\n"},
-        CommandCase{"second_folder", {"one", "two"}, nullptr, 1, "unneeded parameter 'two'\n"},
+        CommandCase{"unknown_option", {"--item"}, nullptr, 1,
+                    "vaultatlas: unknown option '--item' (try --help)\n"},
+        CommandCase{"unknown_option_before_help", {"--bogus", "--help"}, nullptr, 1,
+                    "vaultatlas: unknown option '--bogus' (try --help)\n"},
+        CommandCase{"second_folder", {"one", "two"}, nullptr, 1,
+                    "vaultatlas: unneeded parameter 'two' (try --help)\n"},
         CommandCase{"plan_sheet_without_name", {"--plan-sheet"}, nullptr, 1,
-                    "no file name after '--plan-sheet'\n"},
+                    "vaultatlas: no file name after '--plan-sheet' (try --help)\n"},
         CommandCase{"mask_without_name", {"out", "--mask"}, nullptr, 1,
-                    "no file name after '--mask'\n"},
-        CommandCase{"disk_without_image", {"--disk"}, nullptr, 1, "no disk image\n"},
+                    "vaultatlas: no file name after '--mask' (try --help)\n"},
+        CommandCase{"disk_without_image", {"--disk"}, nullptr, 1,
+                    "vaultatlas: no disk image (try --help)\n"},
         CommandCase{"missing_plan_sheet", {}, "vaultplan.bmp", 2, "error: open 'vaultplan.bmp'\n"},
         CommandCase{"missing_room_sheet", {}, "vaultcell.bmp", 2, "error: open 'vaultcell.bmp'\n"},
         CommandCase{"missing_named_mask", {"--mask", "other-mask.bmp"}, nullptr, 2,
@@ -330,10 +409,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "error: open 'vaultcell.bmp'\n", {{"TILES.16", text_bytes("abc")}}},
         CommandCase{"missing_level_data", {}, "DUNGEON.DAT", 2,
                     "error: open 'DUNGEON.DAT'\nerror: read map data 'DUNGEON.DAT'\n"},
+        // The atlas names the room file as such, where vaultcell says map data.
         CommandCase{"missing_room_data", {}, "DUNGEON.CBT", 2,
-                    "error: open 'DUNGEON.CBT'\nerror: read map data 'DUNGEON.CBT'\n"},
+                    "error: open 'DUNGEON.CBT'\nerror: read room file 'DUNGEON.CBT'\n"},
+        CommandCase{"missing_room_data_on_the_image", {"--x68k", "--disk", "u5.xdf"}, nullptr, 2,
+                    "can't find 'DUNGEON.CBT'\nerror: read disk image 'u5.xdf/DUNGEON.CBT'\n"
+                    "error: read room file 'u5.xdf/DUNGEON.CBT'\n",
+                    {{"u5.xdf", image_with_level_maps_only()}}},
         CommandCase{"names_without_file", {"--names"}, nullptr, 1,
-                    "no file name after '--names'\n"},
+                    "vaultatlas: no file name after '--names' (try --help)\n"},
         CommandCase{"missing_names_file", {"--names", "names.txt"}, nullptr, 2,
                     "error: open 'names.txt'\n"},
         CommandCase{"bad_names_line", {"--names", "names.txt"}, nullptr, 2,
@@ -342,6 +426,84 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"broken_game_names", {}, nullptr, 2,
                     "error: names 'LOOK2.DAT': offset of tile 0 lies past the end of the file\n",
                     {{"LOOK2.DAT", FileBytes(1024, 0xFF)}}}),
+    CaseName());
+
+// What a folder holds when a newcomer first runs the atlas in it.
+enum class Holding { nothing, disk_image, mask_only, tile_file, folded_tile_file };
+
+struct FirstRunCase {
+    const char* label;
+    Holding holding;
+    Args args;
+    const char* errors;
+};
+
+void PrintTo(const FirstRunCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
+FileSet folder_holding(Holding holding)
+{
+    switch (holding) {
+    case Holding::nothing:
+        return {};
+    case Holding::disk_image: {
+        Fat12Disk disk;
+        disk.add_file("DUNGEON.DAT", level_map_file());
+        disk.add_file("DUNGEON.CBT", make_sample_room_file());
+        return {{"U5_Program.fdi", disk.fdi()}};
+    }
+    case Holding::mask_only:
+        return {{"vaultcell-mask.bmp", room_mask_file(1)}};
+    case Holding::tile_file:
+        return {{"TILES.16", read_file(sample_atlas().sample + "/TILES.16")}};
+    case Holding::folded_tile_file:
+        return {{"tiles.16", read_file(sample_atlas().sample + "/TILES.16")}};
+    }
+    return {};
+}
+
+class FirstRun : public testing::TestWithParam<FirstRunCase> {};
+
+// The first line says what is missing, before anything is read or written:
+// without sheets and a tile file, that the folder is not a game folder; with
+// the tile file, the game's level maps.
+TEST_P(FirstRun, SaysWhatIsMissingAndWritesNothing)
+{
+    const FirstRunCase& c = GetParam();
+    TempFolder folder;
+    const FileSet inputs = folder_holding(c.holding);
+    lay_out(folder, inputs);
+    ProgramResult result = run_program(vaultatlas, c.args, folder.path());
+    EXPECT_EQ(result.errors, c.errors);
+    EXPECT_EQ(result.output, "");
+    EXPECT_EQ(result.status, 2);
+    std::set<std::string> names;
+    for (const auto& [name, bytes] : inputs)
+        names.insert(name);
+    EXPECT_EQ(files_in(folder.path()), names);
+}
+
+const char* const no_game_here =
+    "error: neither the sheets 'vaultplan.bmp' and 'vaultcell.bmp' nor the game's 'TILES.16' "
+    "are here: run vaultatlas in the game folder, or name the sheets with --plan-sheet and "
+    "--room-sheet\n";
+const char* const no_level_maps =
+    "error: open 'DUNGEON.DAT'\nerror: read map data 'DUNGEON.DAT'\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    AtlasRun, FirstRun,
+    testing::Values(FirstRunCase{"empty_folder", Holding::nothing, {}, no_game_here},
+                    FirstRunCase{"empty_folder_out_dir", Holding::nothing, {"out"}, no_game_here},
+                    FirstRunCase{"only_a_disk_image", Holding::disk_image, {"--pc98"},
+                                 no_game_here},
+                    FirstRunCase{"a_mask_is_no_sheet", Holding::mask_only, {}, no_game_here},
+                    FirstRunCase{"a_named_mask_is_no_sheet", Holding::nothing,
+                                 {"--mask", "m.bmp"}, no_game_here},
+                    FirstRunCase{"only_the_tile_file", Holding::tile_file, {}, no_level_maps},
+                    FirstRunCase{"only_the_tile_file_in_lower_case", Holding::folded_tile_file,
+                                 {}, no_level_maps}),
     CaseName());
 
 // A mask is optional: without the default file the rooms are drawn unmasked.

@@ -1,6 +1,8 @@
 // The walk over the arguments that every program shares, driven with a
 // made-up program: two names, the port options and options of its own, one
-// of which takes two values and one of which is always refused.
+// of which takes two values and one of which is always refused; its
+// refusals bare, as vaultplan's and vaultcell's, or in the form that names
+// the program and points to --help, as vaulttiles' and vaultatlas's.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -17,9 +19,11 @@ enum class Kind {
     full,        // names, port options and options of its own
     no_ports,    // one name and options of its own, as vaulttiles
     ports_only,  // one name and the port options, as vaultplan
+    named,       // as full, its refusals naming it, as vaultatlas
 };
 
 struct Program {
+    const char* refusal_name = nullptr;
     const char* first_name = nullptr;
     const char* second_name = nullptr;
     Port port = Port::pc;
@@ -41,7 +45,7 @@ int take_test_option(void* context, int count, char* const* args)
         return 1;
     if (std::strcmp(args[0], "--pair") == 0) {
         if (count < 3) {
-            print_message("no pair value\n");
+            print_refusal(program->refusal_name, "no pair value");
             return -1;
         }
         program->pair[0] = args[1];
@@ -49,7 +53,7 @@ int take_test_option(void* context, int count, char* const* args)
         return 3;
     }
     if (std::strcmp(args[0], "--refuse") == 0) {
-        print_message("refused\n");
+        print_refusal(program->refusal_name, "refused %d of %d", 1, count);
         return -1;
     }
     return 0;
@@ -91,18 +95,20 @@ TEST_P(CommandLineWalk, HandsEachArgumentToItsTaker)
         args.push_back(word.data());
 
     Program program;
+    program.refusal_name = c.kind == Kind::named ? "test" : nullptr;
     const char** const names[] = {&program.first_name, &program.second_name};
     const bool ports = c.kind != Kind::no_ports;
     const bool own_options = c.kind != Kind::ports_only;
     const CommandLine line = {
         .name_slots = names,
-        .name_slot_count = c.kind == Kind::full ? 2 : 1,
+        .name_slot_count = c.kind == Kind::full || c.kind == Kind::named ? 2 : 1,
         .port = ports ? &program.port : nullptr,
         .disk_image = ports ? &program.disk_image : nullptr,
         .print_usage = print_test_usage,
         .version_title = "test",
         .take_option = own_options ? take_test_option : nullptr,
         .options = own_options ? &program : nullptr,
+        .refusal_name = program.refusal_name,
     };
     MessageCatcher messages;
     const int status = walk_command_line(static_cast<int>(args.size()), args.data(), &line);
@@ -165,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
         WalkCase{"option_missing_a_value", Kind::full, {"a", "--pair", "1"}, 1, "no pair value\n",
                  "a", nullptr, Port::pc, nullptr, nullptr, " --pair"},
         WalkCase{"refusal_ends_the_walk", Kind::full, {"--refuse", "--pc98", "--bogus", "b"}, 1,
-                 "refused\n", nullptr, nullptr, Port::pc, nullptr, nullptr, " --refuse"},
+                 "refused 1 of 4\n", nullptr, nullptr, Port::pc, nullptr, nullptr, " --refuse"},
         WalkCase{"no_ports_offers_pc98", Kind::no_ports, {"--pc98"}, 1,
                  "unknown option '--pc98'\n", nullptr, nullptr, Port::pc, nullptr, nullptr,
                  " --pc98"},
@@ -179,7 +185,27 @@ INSTANTIATE_TEST_SUITE_P(
         WalkCase{"no_ports_version", Kind::no_ports, {"a", "--version"}, 1, version_line, "a",
                  nullptr, Port::pc, nullptr, nullptr, ""},
         WalkCase{"ports_only_refuses_others", Kind::ports_only, {"--x68k", "--flag"}, 1,
-                 "unknown option '--flag'\n", nullptr, nullptr, Port::x68k, nullptr, nullptr, ""}),
+                 "unknown option '--flag'\n", nullptr, nullptr, Port::x68k, nullptr, nullptr, ""},
+        WalkCase{"named_unknown_option", Kind::named, {"--flag", "--bogus", "--help"}, 1,
+                 "test: unknown option '--bogus' (try --help)\n", nullptr, nullptr, Port::pc,
+                 nullptr, nullptr, " --flag --bogus"},
+        WalkCase{"named_name_past_the_slots", Kind::named, {"a", "b", "c"}, 1,
+                 "test: unneeded parameter 'c' (try --help)\n", "a", "b", Port::pc, nullptr,
+                 nullptr, ""},
+        WalkCase{"named_disk_without_image", Kind::named, {"--pc98", "--disk"}, 1,
+                 "test: no disk image (try --help)\n", nullptr, nullptr, Port::pc98, nullptr,
+                 nullptr, ""},
+        WalkCase{"named_option_missing_a_value", Kind::named, {"--pair", "1"}, 1,
+                 "test: no pair value (try --help)\n", nullptr, nullptr, Port::pc, nullptr,
+                 nullptr, " --pair"},
+        WalkCase{"named_refusal_with_values", Kind::named, {"a", "--refuse", "x"}, 1,
+                 "test: refused 1 of 2 (try --help)\n", "a", nullptr, Port::pc, nullptr,
+                 nullptr, " --refuse"},
+        WalkCase{"named_help_and_version_stay_plain", Kind::named, {"--version"}, 1,
+                 version_line, nullptr, nullptr, Port::pc, nullptr, nullptr, ""},
+        WalkCase{"named_accepts_what_full_accepts", Kind::named,
+                 {"--disk", "u5.fdi", "--pair", "1", "2", "a", "--x68k", "b"}, 0, "", "a", "b",
+                 Port::x68k, "u5.fdi", "1", " --pair"}),
     CaseName());
 
 TEST(PortUsage, NamesWhatTheImageHoldsAndTheDefaultImages)

@@ -96,8 +96,8 @@ void PrintTo(const TooltipCase& c, std::ostream* out)
 
 class CellTooltips : public testing::TestWithParam<TooltipCase> {};
 
-// The cell at (3, 5) names itself in its title and label, and a cell that
-// leads to another level links to the same cell there.
+// The cell at (3, 5) names its place and itself in its title and label,
+// and a cell that leads to another level links to the same cell there.
 TEST_P(CellTooltips, NameTheCellAndWhereItLeads)
 {
     const TooltipCase& c = GetParam();
@@ -108,8 +108,9 @@ TEST_P(CellTooltips, NameTheCellAndWhereItLeads)
     ASSERT_FALSE(cell.empty());
     const std::vector<std::string> titles = values_of(cell, "title");
     ASSERT_FALSE(titles.empty());
-    EXPECT_EQ(titles[0], c.words);
-    EXPECT_EQ(values_of(cell, "aria-label")[0], c.words);
+    const std::string words = std::string("(3, 5): ") + c.words;
+    EXPECT_EQ(titles[0], words);
+    EXPECT_EQ(values_of(cell, "aria-label")[0], words);
     const std::vector<std::string> links = values_of(cell, "href");
     if (std::string(c.link).empty())
         EXPECT_TRUE(links.empty()) << cell;
@@ -155,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
         TooltipCase{"scenery", deceit, 2, 0xC0, "scenery: the skeleton of an adventurer", ""},
         TooltipCase{"empty room", deceit, 2, 0xF7, "room 8: no monsters", "deceit-r08.html"},
         TooltipCase{"entrance of Despise", despise, 2, 0xF7,
-                    "combat room entrance: leads into no room of the room file", ""}),
+                    "combat room entrance: the game has no rooms for this dungeon", ""}),
     CaseName());
 
 TEST(DungeonPage, RoomEntranceNamesTheMonstersOfItsRoom)
@@ -169,7 +170,8 @@ TEST(DungeonPage, RoomEntranceNamesTheMonstersOfItsRoom)
     set_unit(room, 4, orc + 2, {5, 1});
     f.put(deceit, 2, 6, 1, 0xF6);
     const std::string cell = element_with_id(dungeon_page(f.contents, deceit), "l2-6-1");
-    EXPECT_EQ(values_of(cell, "title"), std::vector<std::string>{"room 7: 3 orcs, 2 skeletons"});
+    EXPECT_EQ(values_of(cell, "title"),
+              std::vector<std::string>{"(6, 1): room 7: 3 orcs, 2 skeletons"});
     EXPECT_EQ(values_of(cell, "href"), std::vector<std::string>{"deceit-r07.html"});
 }
 
@@ -191,14 +193,16 @@ void PrintTo(const HiddenCase& c, std::ostream* out)
 class HiddenCells : public testing::TestWithParam<HiddenCase> {};
 
 // A hidden cell on level 4 holds two elements: the marked one that tells
-// its secret, and the one that tells what a player sees there.
+// its secret, and the one that tells what a player sees there, both with the
+// cell's place.
 TEST_P(HiddenCells, TellTheSecretAndWhatAPlayerSees)
 {
     const HiddenCase& c = GetParam();
     GuideFixture f;
     f.put(deceit, 4, 2, 6, c.byte);
     const std::string cell = element_with_id(dungeon_page(f.contents, deceit), "l4-2-6");
-    const std::vector<std::string> expected = {c.revealed, c.seen};
+    const std::vector<std::string> expected = {std::string("(2, 6): ") + c.revealed,
+                                               std::string("(2, 6): ") + c.seen};
     EXPECT_EQ(values_of(cell, "title"), expected) << cell;
     EXPECT_EQ(values_of(cell, "aria-label"), expected) << cell;
     EXPECT_EQ(values_of(cell, "class"), (std::vector<std::string>{c.marks, "p"})) << cell;
@@ -235,7 +239,7 @@ TEST(DungeonPage, PlainCellsHaveOneTellingAndNoMark)
     f.put(deceit, 4, 2, 6, 0xB0);
     const std::string page = dungeon_page(f.contents, deceit);
     const std::string cell = element_with_id(page, "l4-2-6");
-    EXPECT_EQ(values_of(cell, "title"), std::vector<std::string>{"wall"});
+    EXPECT_EQ(values_of(cell, "title"), std::vector<std::string>{"(2, 6): wall"});
     EXPECT_TRUE(values_of(cell, "class").empty()) << cell;
     EXPECT_EQ(count_of(page, "class=\"h"), 0u);
     EXPECT_EQ(count_of(page, "class=\"p\""), 0u);
@@ -315,16 +319,63 @@ TEST(DungeonPage, EveryCellHasAnIdAndEveryWayLandsOnOne)
     EXPECT_EQ(ways, 8u + 7u + 7u);
 }
 
-TEST(DungeonPage, EachMapSitsInAFrameOfItsOwnPictureAndTheTextSaysItWraps)
+// Every cell's words start with its place, counted from (0, 0) in the top
+// left corner, x east and y south: the corners, and the hidden cells' two
+// tellings alike.
+TEST(DungeonPage, EveryCellSaysItsPlace)
+{
+    GuideFixture f;
+    f.put(deceit, 5, 7, 0, 0x20);
+    f.put(deceit, 5, 0, 7, 0xD0);
+    const std::string page = dungeon_page(f.contents, deceit);
+    EXPECT_EQ(values_of(element_with_id(page, "l5-0-0"), "title"),
+              std::vector<std::string>{"(0, 0): passage"});
+    EXPECT_EQ(values_of(element_with_id(page, "l5-7-0"), "title"),
+              std::vector<std::string>{"(7, 0): ladder down to level 6"});
+    EXPECT_EQ(values_of(element_with_id(page, "l5-0-7"), "title"),
+              (std::vector<std::string>{"(0, 7): secret door", "(0, 7): wall"}));
+    EXPECT_EQ(values_of(element_with_id(page, "l5-7-7"), "aria-label"),
+              std::vector<std::string>{"(7, 7): passage"});
+    for (int level = 1; level <= 8; ++level)
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x) {
+                const std::string place =
+                    "(" + std::to_string(x) + ", " + std::to_string(y) + "): ";
+                for (const std::string& title : values_of(
+                         element_with_id(page, "l" + std::to_string(level) + "-" +
+                                                   std::to_string(x) + "-" + std::to_string(y)),
+                         "title"))
+                    EXPECT_EQ(title.rfind(place, 0), 0u) << title;
+            }
+}
+
+// The frame of the map in it, one cell wide on every side in percent of its
+// width, and the numbers of the columns and rows 0 to 7 beside the map,
+// hidden from screen readers, which read the place in each cell's words.
+TEST(DungeonPage, EachMapSitsInAFrameOfItsOwnPictureWithTheCellNumbers)
 {
     GuideFixture f;
     const std::string page = dungeon_page(f.contents, deceit);
     EXPECT_NE(page.find("Each level wraps around"), std::string::npos);
-    // 128 x 64 pixels: a cell is 3rem wide and 1.5rem high.
-    EXPECT_NE(page.find("<div class=\"frame\" style=\"background-image: "
-                        "url(&quot;pictures/u5.Deceit.L3.png&quot;); padding: 1.5rem 3rem\">"),
-              std::string::npos);
+    // 128 x 64 pixels: a cell is a tenth of the frame wide, half that high.
+    const std::size_t frame =
+        page.find("<div class=\"frame\" style=\"background-image: "
+                  "url(&quot;pictures/u5.Deceit.L3.png&quot;); padding: 5% 10%\">");
+    ASSERT_NE(frame, std::string::npos);
     EXPECT_EQ(count_of(page, "<div class=\"frame\""), 8u);
+    const std::string numbers =
+        "<span>0</span><span>1</span><span>2</span><span>3</span><span>4</span><span>5</span>"
+        "<span>6</span><span>7</span></div>\n";
+    const std::string level = page.substr(frame, page.find("<div class=\"map\">", frame) - frame);
+    EXPECT_NE(level.find("<div class=\"edge columns\" aria-hidden=\"true\">" + numbers),
+              std::string::npos)
+        << level;
+    EXPECT_NE(level.find("<div class=\"edge rows\" aria-hidden=\"true\">" + numbers),
+              std::string::npos)
+        << level;
+    EXPECT_EQ(count_of(page, "<div class=\"edge "), 16u);
+    EXPECT_NE(page.find("(3, 5) is column 3 and row 5, counted from 0 in the top left corner"),
+              std::string::npos);
 }
 
 // The legend row with the words: its tile style and the counts per level.
@@ -352,6 +403,10 @@ LegendRow legend_row(const std::string& page, const std::string& words)
     return result;
 }
 
+// One row stands for every room entrance, whichever bytes the dungeon holds.
+const char* const entrance_row =
+    "combat room entrance (any of bytes 240 to 255, rooms 1 to 16)";
+
 TEST(DungeonPage, LegendCountsEveryKindOnEachLevel)
 {
     GuideFixture f;
@@ -363,6 +418,7 @@ TEST(DungeonPage, LegendCountsEveryKindOnEachLevel)
     f.put(deceit, 2, 2, 1, 0xF9);
     f.put(deceit, 8, 2, 1, 0xF9);
     f.put(deceit, 6, 0, 0, 0xC0);
+    f.put(deceit, 8, 3, 3, 0x74);
     const std::string page = dungeon_page(f.contents, deceit);
 
     const LegendRow ladders = legend_row(page, "ladder down");
@@ -378,7 +434,7 @@ TEST(DungeonPage, LegendCountsEveryKindOnEachLevel)
     EXPECT_EQ(pits.counts, (std::vector<std::string>{"0", "0", "0", "0", "1", "0", "0", "0"}));
     EXPECT_TRUE(pits.hidden);
     // The entrances of two rooms share a row and the first one's tile (240).
-    const LegendRow entrances = legend_row(page, "combat room entrance");
+    const LegendRow entrances = legend_row(page, entrance_row);
     EXPECT_EQ(entrances.counts,
               (std::vector<std::string>{"0", "2", "0", "0", "0", "0", "0", "1"}));
     EXPECT_EQ(entrances.tile_style.find("background-position: 0% 93.75%"), 0u);
@@ -387,15 +443,23 @@ TEST(DungeonPage, LegendCountsEveryKindOnEachLevel)
                   "background-position: 0% 100%"),
               0u);
     EXPECT_EQ(legend_row(page, "passage").counts,
-              (std::vector<std::string>{"62", "62", "63", "64", "63", "63", "64", "63"}));
+              (std::vector<std::string>{"62", "62", "63", "64", "63", "63", "64", "62"}));
+    EXPECT_EQ(legend_row(page, "open chest (seen only during play)").counts,
+              (std::vector<std::string>{"0", "0", "0", "0", "0", "0", "0", "1"}));
     EXPECT_TRUE(legend_row(page, "door").counts.empty());
+    // The levels' numbers stand under one heading.
+    EXPECT_NE(page.find("<th rowspan=\"2\">Tile</th><th rowspan=\"2\">Cell</th>"
+                        "<th colspan=\"8\">Cells on level</th></tr>\n<tr><th>1</th><th>2</th>"
+                        "<th>3</th><th>4</th><th>5</th><th>6</th><th>7</th><th>8</th></tr>"),
+              std::string::npos);
 }
 
 TEST(DungeonPage, LegendShowsTheDungeonsOwnTileForByte255)
 {
     GuideFixture f;
     f.put(doom, 4, 0, 0, 0xFF);
-    const LegendRow entrances = legend_row(dungeon_page(f.contents, doom), "combat room entrance");
+    const LegendRow entrances = legend_row(dungeon_page(f.contents, doom), entrance_row);
+    ASSERT_EQ(entrances.counts.size(), 8u);
     // Doom draws 255 with tile 271, the last of the sheet.
     EXPECT_EQ(entrances.tile_style.find("background-position: 100% 100%"), 0u);
     EXPECT_EQ(entrances.counts[3], "1");
@@ -458,10 +522,12 @@ TEST(DungeonPage, DespiseSaysItHasNoRooms)
     f.put(despise, 1, 4, 4, 0xF2);
     const std::string page = dungeon_page(f.contents, despise);
     const std::string index = page.substr(page.find("<section id=\"rooms\">"));
-    EXPECT_NE(index.find("Despise has no combat rooms"), std::string::npos);
+    EXPECT_NE(index.find("<p>The game has no combat rooms for Despise.</p>"), std::string::npos);
     EXPECT_EQ(index.find("<li>"), std::string::npos);
     EXPECT_EQ(page.find("-r0"), std::string::npos);
-    EXPECT_EQ(count_of(page, "leads into no room of the room file"), 2u);  // title and label
+    EXPECT_EQ(count_of(page, "the game has no rooms for this dungeon"), 2u);  // title and label
+    EXPECT_NE(page.find("The game has no combat rooms for this dungeon, so its room entrances"),
+              std::string::npos);
 }
 
 // 512 cells stay small: about 130 bytes each.

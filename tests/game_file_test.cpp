@@ -152,7 +152,8 @@ TEST(TakePortOption, SetsThePortAndTheImage)
         {{"--x68k"}, Port::pc98, nullptr, 1, Port::x68k, nullptr, ""},
         {{"--disk", "my.fdi", "--pc"}, Port::pc98, nullptr, 2, Port::pc98, "my.fdi", ""},
         {{"--disk", "--pc"}, Port::x68k, "a.xdf", 2, Port::x68k, "--pc", ""},
-        {{"--disk"}, Port::pc98, "a.xdf", -1, Port::pc98, "a.xdf", "no disk image\n"},
+        // The walk refuses it, in the program's own form.
+        {{"--disk"}, Port::pc98, "a.xdf", -1, Port::pc98, "a.xdf", ""},
         {{"--PC98"}, Port::pc, nullptr, 0, Port::pc, nullptr, ""},
         {{"--pc98x"}, Port::pc, nullptr, 0, Port::pc, nullptr, ""},
         {{"-disk", "a"}, Port::pc, nullptr, 0, Port::pc, nullptr, ""},

@@ -28,6 +28,29 @@ TEST(Navigation, JoinsItsLinksInOrderWithBars)
                            "<a href=\"a&amp;b.html\">A &amp; B</a></nav>\n");
 }
 
+struct TileCase {
+    int tile;
+    int rows;
+    const char* position;
+};
+
+// A tile's place counts from 0% at the sheet's first column or row to 100%
+// at its last, whatever the sheet's rows: the level sheet's 17, the room
+// sheet's 32.
+TEST(SheetTileStyle, PlacesTheTileInPercentOfTheSheet)
+{
+    const TileCase cases[] = {
+        {0, 17, "0% 0%"},          {271, 17, "100% 100%"},     {32, 17, "0% 12.5%"},
+        {255, 17, "100% 93.75%"},  {511, 32, "100% 100%"},     {17, 32, "6.66667% 3.22581%"},
+        {448, 32, "0% 90.3226%"},  {263, 32, "46.6667% 51.6129%"},
+    };
+    for (const TileCase& c : cases)
+        EXPECT_EQ(sheet_tile_style("sheet.png", c.tile, c.rows, 176, 88),
+                  std::string("background-position: ") + c.position +
+                      "; aspect-ratio: 176 / 88; background-image: url(\"pictures/sheet.png\")")
+            << c.tile << " of " << c.rows << " rows";
+}
+
 struct OverlayCase {
     const char* label;
     CellOverlay overlay;

@@ -14,6 +14,7 @@
 #include "render/room_style.h"
 #include "tests/support/made_up_contents.h"
 #include "vaultatlas/atlas_pages.h"
+#include "vaultatlas/page_kinds.h"
 #include "vaultatlas/room_figures.h"
 
 namespace {
@@ -109,14 +110,16 @@ TEST(RoomPage, SaysWhatStandsInTheRoomInWords)
     EXPECT_TRUE(holds(page, "<dt>Monsters</dt>\n<dd>3 orcs, a skeleton, a small monster drawn at "
                             "random</dd>"));
     EXPECT_TRUE(holds(page, "<dt>Items</dt>\n<dd>2 chests, 2 keys</dd>"));
-    EXPECT_TRUE(holds(page, "<dt>Drawn at random</dt>\n<dd>A small monster drawn at random when "
-                            "the room is entered: a giant rat, a bat, a giant spider, a slime, "
-                            "an insect swarm or a skeleton. These pictures draw the tile the "
-                            "room file stores for it, the picture of a whirlpool.</dd>"));
+    EXPECT_TRUE(holds(page, "<dt>Drawn at random</dt>\n<dd>When you enter the room, the game "
+                            "picks what each small monster drawn at random is: a giant rat, a "
+                            "bat, a giant spider, a slime, an insect swarm or a skeleton. The "
+                            "pictures cannot know the pick and show a whirlpool in its "
+                            "place.</dd>"));
     EXPECT_TRUE(holds(page, "<dt>Hidden cells</dt>\n<dd>2 hidden cells, at (4, 5) and (6, 5): "
-                            "what stands on them is not drawn in these pictures. On them: a "
-                            "chest at (4, 5), a skeleton at (6, 5).</dd>"));
-    EXPECT_TRUE(holds(page, "Cells are counted (x, y) from (0, 0) in the top left corner"));
+                            "the pictures do not show what stands on them. On them: a chest at "
+                            "(4, 5), a skeleton at (6, 5).</dd>"));
+    EXPECT_TRUE(holds(page, "Places are given as (x, y): x counts the columns from 0 on the left "
+                            "(west), y the rows from 0 at the top (north)."));
     EXPECT_FALSE(holds(page, "No monster and no item"));
 }
 
@@ -126,18 +129,18 @@ TEST(RoomPage, EmptyRoomsSayTheyHoldNothing)
     const std::string empty = room_page(f.contents, deceit, 4);
     EXPECT_TRUE(holds(empty, "<p>No monster and no item stands in this room.</p>"));
     EXPECT_FALSE(holds(empty, "<dl"));
-    EXPECT_FALSE(holds(empty, "Cells are counted"));
+    EXPECT_FALSE(holds(empty, "Places are given"));
     EXPECT_FALSE(holds(empty, "<h2>Tricks</h2>"));
 
     // One hidden cell with nothing on it, in the singular.
     set_terrain(f.record(deceit, 5), 3, 2, 255);
     const std::string hidden = room_page(f.contents, deceit, 5);
     EXPECT_TRUE(holds(hidden, "<p>No monster and no item stands in this room.</p>"));
-    EXPECT_TRUE(holds(hidden, "<dd>A hidden cell, at (3, 2): what stands on it is not drawn in "
-                              "these pictures. Nothing stands on it.</dd>"));
+    EXPECT_TRUE(holds(hidden, "<dd>A hidden cell, at (3, 2): the pictures do not show what "
+                              "stands on it. Nothing stands on it.</dd>"));
     set_unit(f.record(deceit, 5), 0, 0x07, {3, 2});
     EXPECT_TRUE(holds(room_page(f.contents, deceit, 5),
-                      "these pictures. On it: a key at (3, 2).</dd>"));
+                      "what stands on it. On it: a key at (3, 2).</dd>"));
     EXPECT_FALSE(holds(hidden, "<dt>Monsters"));
 }
 
@@ -148,7 +151,7 @@ TEST(RoomPage, FiguresCarryTheirNamesWhereThePicturesDrawThem)
     f.show(deceit, 4, {plain_view, occupied_view, west_view});
     const std::string page = room_page(f.contents, deceit, 4);
 
-    EXPECT_EQ(count_of(figure_of(page, "u5.Deceit.R04.png"), "<span"), 0u);
+    EXPECT_EQ(count_of(figure_of(page, "u5.Deceit.R04.png"), "role=\"img\""), 0u);
 
     const std::string occupied = figure_of(page, "u5.Deceit.R04.Occupied.png");
     const char* const drawn[][2] = {
@@ -161,7 +164,7 @@ TEST(RoomPage, FiguresCarryTheirNamesWhereThePicturesDrawThem)
     };
     for (const auto& figure : drawn)
         EXPECT_EQ(count_of(occupied, figure_span(figure[0], figure[1])), 1u) << figure[1];
-    EXPECT_EQ(count_of(occupied, "<span"), 6u);
+    EXPECT_EQ(count_of(occupied, "role=\"img\""), 6u);
     EXPECT_FALSE(holds(occupied, "top: 45.4545%")) << "a figure on a hidden cell is named";
 
     // The default order puts the fourth figure (332) first; a member stands
@@ -177,7 +180,7 @@ TEST(RoomPage, FiguresCarryTheirNamesWhereThePicturesDrawThem)
     };
     for (const auto& figure : party)
         EXPECT_EQ(count_of(west, figure_span(figure[0], figure[1])), 1u) << figure[1];
-    EXPECT_EQ(count_of(west, "<span"), 10u);
+    EXPECT_EQ(count_of(west, "role=\"img\""), 10u);
     EXPECT_FALSE(holds(west, "left: 36.3636%; top: 45.4545%"));
 }
 
@@ -257,24 +260,94 @@ TEST(RoomPage, TriggerPlatesAreMarkedAndDescribed)
                   static_cast<std::size_t>(test.changed_marks));
         EXPECT_EQ(count_of(page, "class=\"plate\""), static_cast<std::size_t>(test.plates))
             << "plates are marked on the plain picture only";
+        // One trick picture of all the plates lists them under it.
+        const std::string trick = figure_of(page, "u5.Deceit.R04.Trick.png");
+        ASSERT_FALSE(trick.empty());
+        EXPECT_GT(page.find("u5.Deceit.R04.Trick.png"), page.find("u5.Deceit.R04.Occupied.png"));
         if (test.words == nullptr) {
             EXPECT_FALSE(holds(page, "<ul class=\"tricks\">"));
-            EXPECT_FALSE(holds(page, "Cells are counted"));
+            EXPECT_FALSE(holds(page, "Places are given"));
+            EXPECT_TRUE(holds(trick, "<p>No plate fires in this picture.</p>"));
             continue;
         }
-        const std::size_t item = page.find(std::string("<li>") + test.words + "</li>");
-        ASSERT_NE(item, std::string::npos);
+        EXPECT_EQ(count_of(page, std::string("<li>") + test.words + "</li>"), 1u);
+        EXPECT_TRUE(holds(trick, "</code><ul class=\"tricks\">\n<li>" + std::string(test.words) +
+                                     "</li>\n</ul>\n</figcaption>"))
+            << trick;
         if (test.plates > 0) {
             EXPECT_TRUE(holds(plain, std::string("title=\"") + test.words + "\""));
         }
-        // The sentences stand before the trick pictures, under their heading.
-        const std::size_t tricks = page.find("<h2>Tricks</h2>");
-        ASSERT_NE(tricks, std::string::npos);
-        ASSERT_TRUE(holds(page, "src=\"pictures/u5.Deceit.R04.Trick.png\""));
-        EXPECT_LT(tricks, item);
-        EXPECT_LT(item, page.find("u5.Deceit.R04.Trick.png"));
-        EXPECT_GT(page.find("u5.Deceit.R04.Trick.png"), page.find("u5.Deceit.R04.Occupied.png"));
+        // The outlines are explained before the plain picture, the trick
+        // picture's marks before it.
+        const std::size_t outlines = page.find("each hidden plate is outlined dashed in yellow");
+        EXPECT_LT(outlines, page.find("u5.Deceit.R04.png"));
+        const std::size_t marks = page.find("The picture below frames each plate in yellow");
+        EXPECT_LT(page.find("<h2>Tricks</h2>"), marks);
+        EXPECT_LT(marks, page.find("u5.Deceit.R04.Trick.png"));
     }
+}
+
+// The catalogue's stage entries of a room, from the first stage on.
+std::vector<int> stage_entries(int dungeon, int room)
+{
+    std::vector<int> entries;
+    for (int e = 0; e < room_catalogue_size; ++e)
+        if (room_catalogue[e].dungeon == dungeon && room_catalogue[e].room == room &&
+            is_trick_stage(&room_catalogue[e]))
+            entries.push_back(e);
+    return entries;
+}
+
+std::string plate_sentence(int x)
+{
+    return "<li>A hidden plate at (" + std::to_string(x) + ", 1) turns (" + std::to_string(x) +
+           ", 2) into a passage.</li>";
+}
+
+// A room shown by stages lists under each stage's picture the plates that
+// fire at that stage, and only those: Wrong's room 8 fires its triggers 1
+// and 6 first, then 2, 3 and 4, then 5; triggers 7 and 8 at no stage, so
+// their plates are listed apart, before the pictures.
+TEST(RoomPage, TrickStagesListTheirOwnPlates)
+{
+    RoomPageFixture f;
+    f.name_tile("4 a passage");
+    constexpr int wrong_rooms = 2;  // Wrong's index in the room file
+    for (int k = 0; k < 8; ++k)
+        if (k != 6)
+            set_trigger(f.record(wrong_rooms, 8), k, 4, {k, 1}, {k, 2}, {k, 2});
+    const std::vector<int> stages = stage_entries(wrong_rooms, 8);
+    ASSERT_EQ(stages.size(), 3u);
+    const int record = room_record_index(wrong_rooms, 8);
+    RoomPictures& pictures = f.contents.rooms[record];
+    pictures.list[pictures.count++] = {plain_view, record};
+    for (int entry : stages)
+        pictures.list[pictures.count++] = {trick_view, entry};
+    const std::string page = room_page(f.contents, wrong_rooms, 8);
+
+    const std::vector<std::vector<int>> fired = {{0, 5}, {1, 2, 3}, {4}};
+    for (int stage = 1; stage <= 3; ++stage) {
+        SCOPED_TRACE("stage " + std::to_string(stage));
+        const std::string figure =
+            figure_of(page, "u5.Wrong.R08.Trick-" + std::to_string(stage) + ".png");
+        ASSERT_FALSE(figure.empty());
+        EXPECT_TRUE(holds(figure, "<figcaption>Stage " + std::to_string(stage) +
+                                      ": its plates framed in yellow"));
+        EXPECT_EQ(count_of(figure, "<li>"), fired[stage - 1].size());
+        for (int k : fired[stage - 1])
+            EXPECT_TRUE(holds(figure, plate_sentence(k))) << k;
+    }
+    // The eighth trigger fires at no stage; the seventh is absent.
+    const std::size_t apart = page.find("<p>Plates that no stage below frames:</p>\n"
+                                        "<ul class=\"tricks\">\n" +
+                                        plate_sentence(7) + "\n</ul>");
+    ASSERT_NE(apart, std::string::npos);
+    EXPECT_EQ(count_of(page, plate_sentence(7)), 1u);
+    EXPECT_FALSE(holds(page, plate_sentence(6)));
+    const std::size_t explained = page.find("Here the plates work in stages, one picture each");
+    EXPECT_LT(page.find("<h2>Tricks</h2>"), explained);
+    EXPECT_LT(explained, apart);
+    EXPECT_LT(apart, page.find("u5.Wrong.R08.Trick-1.png"));
 }
 
 TEST(RoomPage, ChangedCellsNameTheirPlate)
@@ -339,6 +412,38 @@ TEST(IndexPage, BestiaryListsEveryKindWithItsRooms)
     EXPECT_LT(items, page.find("<dt>Key</dt>"));
     EXPECT_LT(page.find("<dt>Key</dt>"), page.find("<dt>Rune 9</dt>"));
     EXPECT_LT(page.find("<dt>Rune 9</dt>"), page.find("<dt>Rune 10</dt>"));
+}
+
+std::string bestiary_term(const char* position, const char* name)
+{
+    return std::string("<dt><span class=\"t\" style=\"background-position: ") + position +
+           "; aspect-ratio: 176 / 176; background-image: "
+           "url(&quot;pictures/room-sheet.png&quot;)\" aria-hidden=\"true\"></span>" +
+           name + "</dt>";
+}
+
+// Each kind shows the tile the rooms draw it with, cut from the room
+// sheet's picture of 16 x 32 tiles: a monster by its kind's first tile, or
+// the one that always stands for it, the small monster drawn at random by
+// the tile the room file stores, an item by its own.
+TEST(IndexPage, BestiaryShowsEachKindsTileBesideItsName)
+{
+    RoomPageFixture f;
+    f.contents.room_sheet = "room-sheet.png";
+    set_unit(f.record(deceit, 4), 0, 0xC1, {1, 1});  // orc, its second tile
+    set_unit(f.record(deceit, 4), 1, 0xE0, {2, 1});  // tile 480, always drawn as 482
+    set_unit(f.record(wrong, 2), 0, 0xED, {3, 3});   // a small monster drawn at random
+    set_unit(f.record(doom, 16), 0, 0x07, {5, 5});   // key, tile 263
+    f.name_tile("480-483 a sea beast");
+    const std::string page = index_page(f.contents);
+    EXPECT_TRUE(holds(page, bestiary_term("0% 90.3226%", "Orc"))) << page;  // 448
+    EXPECT_TRUE(holds(page, bestiary_term("13.3333% 96.7742%", "Sea beast")));  // 482
+    EXPECT_TRUE(holds(page, bestiary_term("80% 96.7742%", "Small monster drawn at random")));
+    EXPECT_TRUE(holds(page, bestiary_term("46.6667% 51.6129%", "Key")));  // 263
+    EXPECT_EQ(count_of(page, "<dt><span class=\"t\""), 4u);
+    EXPECT_NE(style_sheet_text().find(".bestiary .t { width: 2rem; flex: none; "
+                                      "background-size: 1600% 3200%;"),
+              std::string::npos);
 }
 
 // Tiles that share a name are one kind, counted together room by room.

@@ -458,10 +458,14 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ArgumentCase{"Help", {"--help"}, 1, "usage: vaulttiles [options] [TILES-FILE]\n", true},
         ArgumentCase{"Version", {"--version"}, 1, "vaulttiles version " VAULT_VERSION "\n", true},
-        ArgumentCase{"UnknownOption", {"--masks"}, 1, "unknown option '--masks'\n", false},
-        ArgumentCase{"TwoFiles", {"a", "b"}, 1, "unneeded parameter 'b'\n", false},
-        ArgumentCase{"OutWithoutFolder", {"--out"}, 1, "no output folder\n", false},
-        ArgumentCase{"TableWithoutFile", {"--table"}, 1, "no table file\n", false},
+        ArgumentCase{"UnknownOption", {"--masks"}, 1,
+                     "vaulttiles: unknown option '--masks' (try --help)\n", false},
+        ArgumentCase{"TwoFiles", {"a", "b"}, 1,
+                     "vaulttiles: unneeded parameter 'b' (try --help)\n", false},
+        ArgumentCase{"OutWithoutFolder", {"--out"}, 1,
+                     "vaulttiles: no output folder (try --help)\n", false},
+        ArgumentCase{"TableWithoutFile", {"--table"}, 1,
+                     "vaulttiles: no table file (try --help)\n", false},
         ArgumentCase{"HelpAfterAFile", {"TILES.16", "--help"}, 1, "usage: vaulttiles", true}),
     CaseName());
 

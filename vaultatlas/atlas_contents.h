@@ -32,5 +32,6 @@ struct AtlasContents {
     const char* level_sheet;  // the level sheet's picture, 16 x 17 tiles; null: none written
     int room_width;   // pixels of every room picture
     int room_height;
+    const char* room_sheet;  // the room sheet's picture, 16 x 32 tiles; null: none written
     TileNames names;  // the game's words for the tiles, or ours
 };

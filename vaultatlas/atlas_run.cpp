@@ -51,14 +51,28 @@ bool file_exists(const char* path)
     return std::filesystem::exists(path, error);
 }
 
-// The tile file to paint the sheets from, or null when they are read from
-// files.
-const char* painting_source(const AtlasSettings* settings)
+bool sheet_named_or_here(const AtlasSettings* settings)
 {
-    if (settings->level_sheet != nullptr || settings->room_sheet != nullptr ||
-        file_exists(level_sheet_file_name) || file_exists(room_sheet_file_name))
-        return nullptr;
-    return find_tile_file();
+    return settings->level_sheet != nullptr || settings->room_sheet != nullptr ||
+           file_exists(level_sheet_file_name) || file_exists(room_sheet_file_name);
+}
+
+// The tile file to paint the sheets from into *tile_file, null when they
+// are read from files. Without sheets and without a tile file the folder
+// is not a game folder, and the run says so before it reads anything.
+int find_painting_source(const AtlasSettings* settings, const char** tile_file)
+{
+    *tile_file = nullptr;
+    if (sheet_named_or_here(settings))
+        return 0;
+    *tile_file = find_tile_file();
+    if (*tile_file != nullptr)
+        return 0;
+    print_message("error: neither the sheets '%s' and '%s' nor the game's '%s' are here: run "
+                  "vaultatlas in the game folder, or name the sheets with --plan-sheet and "
+                  "--room-sheet\n",
+                  level_sheet_file_name, room_sheet_file_name, tile_file_name);
+    return -1;
 }
 
 // Where each sheet comes from: the files named, the default files, or the
@@ -140,7 +154,9 @@ int load_inputs(AtlasRun* run, const AtlasSettings* settings)
 {
     make_default_room_style(&run->style);
     TileSheets painted;
-    const char* tile_file = painting_source(settings);
+    const char* tile_file = nullptr;
+    if (find_painting_source(settings, &tile_file) < 0)
+        return -1;
     AtlasSheets inputs = sheet_files(settings);
     if (tile_file != nullptr) {
         LevelTable table;
@@ -155,7 +171,7 @@ int load_inputs(AtlasRun* run, const AtlasSettings* settings)
                        map_file_bytes) < 0)
         return -1;
     if (read_port_file(settings->port, settings->disk_image, settings->room_file, run->rooms,
-                       room_file_bytes) < 0)
+                       room_file_bytes, "room file") < 0)
         return -1;
     return load_tile_names(settings->port, settings->disk_image, settings->names_file,
                            &run->contents.names);
@@ -242,6 +258,22 @@ int write_room_pictures(AtlasRun* run)
     return 0;
 }
 
+// The room sheet cut to its 16 x 32 tiles, on the room pictures' palette,
+// for the bestiary's pictures of the monsters and items.
+int write_room_sheet(AtlasRun* run)
+{
+    static const char* const sheet_picture = "room-sheet.png";
+    const RoomDrawOptions& options = run->view_options[0];
+    ready_every_room_tile(&run->sheets, &run->style, &options);
+    const PngPicture picture = {sheet_tile_columns * options.tile_width,
+                                room_sheet_tile_rows * options.tile_height, 8, run->style.palette,
+                                run->sheets.room_sheet.get()};
+    if (save_png_file(run->pictures + "/" + sheet_picture, picture) < 0)
+        return -1;
+    run->contents.room_sheet = sheet_picture;
+    return 0;
+}
+
 int write_pages(const AtlasContents& contents, const std::string& folder)
 {
     if (write_text_file(folder + "/" + style_sheet_name, style_sheet_text()) < 0)
@@ -263,7 +295,7 @@ int run_steps(AtlasRun* run, const AtlasSettings* settings)
     if (make_folder(run->pictures) < 0)
         return -1;
     if (write_level_pictures(run) < 0 || write_level_sheet(run) < 0 ||
-        write_room_pictures(run) < 0)
+        write_room_pictures(run) < 0 || write_room_sheet(run) < 0)
         return -1;
     return write_pages(run->contents, folder);
 }

@@ -9,6 +9,8 @@
 // The sheets are the files named, else the default files; in a game folder
 // that holds the tile file and neither default sheet, with no sheet named,
 // the level and room sheets and the mask are painted from the tile file in
-// memory, so nothing is written beside the game.
+// memory, so nothing is written beside the game. With neither sheets nor a
+// tile file, the run stops before reading anything, with one line that says
+// so and what to do.
 // Returns the exit status: 0 after the whole atlas, 2 after a failure.
 int run_atlas(const AtlasSettings* settings);

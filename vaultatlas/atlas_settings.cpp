@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr const char* program_name = "vaultatlas";
+
 struct FileOption {
     const char* name;
     const char* AtlasSettings::*file;
@@ -55,7 +57,7 @@ int take_file_option(void* context, int count, char* const* args)
         if (std::strcmp(args[0], option.name) != 0)
             continue;
         if (count < 2) {
-            print_message("no file name after '%s'\n", option.name);
+            print_refusal(program_name, "no file name after '%s'", option.name);
             return -1;
         }
         settings->*option.file = args[1];
@@ -77,9 +79,10 @@ int parse_atlas_arguments(int count, char* const* args, AtlasSettings* settings)
         .port = &s.port,
         .disk_image = &s.disk_image,
         .print_usage = print_usage,
-        .version_title = "vaultatlas",
+        .version_title = program_name,
         .take_option = take_file_option,
         .options = &s,
+        .refusal_name = program_name,
     };
     if (walk_command_line(count, args, &line) != 0)
         return 1;

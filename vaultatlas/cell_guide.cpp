@@ -55,7 +55,7 @@ std::string entrance_words(const AtlasContents& contents, int map_dungeon, const
 {
     const int room_dungeon = room_dungeon_of(map_dungeon);
     if (room_dungeon == no_room_dungeon)
-        return "combat room entrance: leads into no room of the room file";
+        return "combat room entrance: the game has no rooms for this dungeon";
     const int room = cell.room + 1;
     return "room " + std::to_string(room) + ": " +
            room_monster_words(contents, room_dungeon, room);

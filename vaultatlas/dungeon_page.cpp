@@ -13,13 +13,26 @@
 // cell has two, the one telling its secret (.h) and the one telling what a
 // player sees (.p); the switch #reveal shows one or the other, and with it
 // the marks of hidden things and their rows in the legend. Each map sits in
-// a faded frame of the cells across its edges, as the level wraps around.
+// a faded frame of the cells across its edges, as the level wraps around:
+// ten cells wide, 30rem or the page's width where that is less, the frame's
+// padding a tenth of it on each side (set with the picture, in percent of
+// the width, which is what padding counts in), and the column and row
+// numbers in its top and left strips, beside the cells they count.
 const char dungeon_page_style[] =
-    ".frame { position: relative; width: 24rem; background-repeat: repeat; "
+    ".levels > li { width: 30rem; max-width: 100%; }\n"
+    ".frame { position: relative; background-repeat: repeat; "
     "background-size: 80% 80%; background-position: center; "
     "image-rendering: crisp-edges; image-rendering: pixelated; }\n"
     ".frame::before { content: \"\"; position: absolute; inset: 0; "
     "background: rgba(244, 241, 234, 0.72); }\n"
+    ".frame .edge { position: absolute; box-sizing: border-box; display: flex; "
+    "justify-content: space-around; align-items: flex-end; pointer-events: none; "
+    "font: bold 0.75rem/1 sans-serif; color: #3d372c; }\n"
+    ".frame .edge span { padding: 0.1rem 0.25rem; border-radius: 0.2rem; "
+    "background: rgba(244, 241, 234, 0.9); }\n"
+    ".frame .columns { left: 10%; right: 10%; top: 0; height: 10%; padding-bottom: 0.2rem; }\n"
+    ".frame .rows { top: 10%; bottom: 10%; left: 0; width: 10%; padding-right: 0.2rem; "
+    "flex-direction: column; }\n"
     ".map { position: relative; box-shadow: 0 0 0 2px #5a5346; }\n"
     ".map img { width: 100%; height: auto; }\n"
     ".map > :not(img) { position: absolute; width: 12.5%; height: 12.5%; }\n"
@@ -44,11 +57,16 @@ const char dungeon_page_style[] =
     ".legend { border-collapse: collapse; margin: 1rem 0; }\n"
     ".legend th, .legend td { border: 1px solid #c9c1ae; padding: 0.2rem 0.5rem; }\n"
     ".legend th { text-align: left; }\n"
+    ".legend th[colspan], .legend tr + tr th { text-align: center; }\n"
     ".legend td:nth-child(n+3) { text-align: right; min-width: 1.5rem; }\n"
+
     ".legend .h td:nth-child(2)::after { content: \" (hidden)\"; color: #d4145a; }\n"
     ".legend caption { text-align: left; padding-bottom: 0.4rem; }\n"
     ".legend .t { display: block; width: 2rem; background-size: 1600% 1700%; "
     "image-rendering: crisp-edges; image-rendering: pixelated; }\n"
+    "@media (max-width: 32rem) { .legend { font-size: 0.85rem; display: block; "
+    "overflow-x: auto; } .legend th, .legend td { padding: 0.2rem; } "
+    ".legend td:nth-child(n+3) { min-width: 0; } .legend .t { width: 1.5rem; } }\n"
     ".rooms { display: flex; flex-wrap: wrap; gap: 1rem; list-style: none; padding: 0; }\n"
     ".rooms li { width: 9rem; }\n"
     ".rooms a { font-weight: bold; }\n"
@@ -63,6 +81,13 @@ constexpr const char* reveal_id = "reveal";
 std::string cell_id(int level, int x, int y)
 {
     return "l" + std::to_string(level + 1) + "-" + std::to_string(x) + "-" + std::to_string(y);
+}
+
+// "(3, 5): ladder down to level 4": a guide can cite the cell by its place,
+// which the numbers along the map's edges show.
+std::string placed_words(int x, int y, const std::string& words)
+{
+    return "(" + std::to_string(x) + ", " + std::to_string(y) + "): " + words;
 }
 
 std::string way_link(const CellGuide& guide, int x, int y)
@@ -103,31 +128,44 @@ void add_cell(HtmlPage* page, const AtlasContents& contents, int map_dungeon, in
     const std::string href = cell_href(map_dungeon, cell, guide, x, y);
     const std::string place = cell_place(x, y, level_cells);
     const std::string id = cell_id(level, x, y);
+    const std::string words = placed_words(x, y, guide.words);
     if (!cell.hidden) {
-        add_cell_overlay(page, {.words = guide.words, .href = href, .place = place, .id = id});
+        add_cell_overlay(page, {.words = words, .href = href, .place = place, .id = id});
         return;
     }
     // The two tellings of a hidden cell fill one element at its place.
     const MapCell seen = seen_cell(cell, map_dungeon);
     const CellGuide seen_guide = guide_cell(contents, map_dungeon, level, seen);
     begin_element(page, "span", {{"style", place}, {"id", id}});
-    add_cell_overlay(page, {.words = guide.words, .href = href, .classes = mark_classes(cell)});
-    add_cell_overlay(page, {.words = seen_guide.words,
+    add_cell_overlay(page, {.words = words, .href = href, .classes = mark_classes(cell)});
+    add_cell_overlay(page, {.words = placed_words(x, y, seen_guide.words),
                             .href = cell_href(map_dungeon, seen, seen_guide, x, y),
                             .classes = "p"});
     end_element(page);
 }
 
 // The frame's background is the level's own picture, repeated around it and
-// faded, one cell wide on every side.
+// faded, one cell wide on every side: a tenth of the frame's width across,
+// and the same cell's height, in percent of the width, above and below.
 std::string frame_style(const AtlasContents& contents, const std::string& picture)
 {
-    constexpr double cell_rem = 3.0;  // a 24rem map of 8 cells
+    constexpr double cell_percent = 10.0;  // one cell of the ten the frame is wide
     char padding[64];
-    std::snprintf(padding, sizeof padding, "padding: %grem %grem",
-                  cell_rem * contents.level_height / contents.level_width, cell_rem);
+    std::snprintf(padding, sizeof padding, "padding: %g%% %g%%",
+                  cell_percent * contents.level_height / contents.level_width, cell_percent);
     return "background-image: url(\"" + std::string(picture_folder) + "/" + picture + "\"); " +
            padding;
+}
+
+// The numbers of the columns along the top edge and of the rows along the
+// left one, in the frame's strips: a reader sees them, the cells' words
+// already say their place.
+void add_edge_numbers(HtmlPage* page, const char* edge)
+{
+    begin_element(page, "div", {{"class", edge}, {"aria-hidden", "true"}});
+    for (int n = 0; n < level_cells; ++n)
+        add_element(page, "span", {}, std::to_string(n));
+    end_element(page);
 }
 
 void add_level(HtmlPage* page, const AtlasContents& contents, int map_dungeon, int level)
@@ -137,6 +175,8 @@ void add_level(HtmlPage* page, const AtlasContents& contents, int map_dungeon, i
     begin_element(page, "li", {{"id", level_anchor(level)}});
     add_element(page, "h2", {}, "Level " + number);
     begin_element(page, "div", {{"class", "frame"}, {"style", frame_style(contents, picture)}});
+    add_edge_numbers(page, "edge columns");
+    add_edge_numbers(page, "edge rows");
     begin_element(page, "div", {{"class", "map"}});
     add_picture(page, picture, std::string(dungeons[map_dungeon].name) + ", level " + number,
                 contents.level_width, contents.level_height);
@@ -151,18 +191,19 @@ void add_level(HtmlPage* page, const AtlasContents& contents, int map_dungeon, i
 void add_introduction(HtmlPage* page, int map_dungeon)
 {
     add_element(page, "p", {},
-                "Tap any cell of a map, point at it or reach it with Tab to read what it is. "
-                "Ladders, pits and holes in the ceiling link to the cell they lead to on the "
-                "other level (down, where a cell leads both ways); room entrances link to their "
-                "rooms.");
+                "Tap any cell of a map, point at it or reach it with Tab to read where it is "
+                "and what it is: (3, 5) is column 3 and row 5, counted from 0 in the top left "
+                "corner, as the numbers along each map show. Ladders, pits and holes in the "
+                "ceiling take you to the cell they lead to on the other level (a ladder both up "
+                "and down, to the level below); room entrances open their rooms.");
     add_element(page, "p", {},
                 "Each level wraps around: walking off one edge enters the opposite edge of "
                 "the same level. The faded border around each map shows the cells across its "
                 "edges.");
     if (room_dungeon_of(map_dungeon) == no_room_dungeon)
         add_element(page, "p", {},
-                    "The room file holds no combat rooms of this dungeon: its room entrances "
-                    "lead nowhere the atlas can show.");
+                    "The game has no combat rooms for this dungeon, so its room entrances lead "
+                    "nowhere the atlas can show.");
     begin_element(page, "p");
     add_text(page, "On this page: ");
     add_element(page, "a", {{"href", "#" + level_anchor(0)}}, "levels");

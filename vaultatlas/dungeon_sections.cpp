@@ -1,6 +1,6 @@
 #include "vaultatlas/dungeon_sections.h"
 
-#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "dungeon/dungeons.h"
@@ -22,6 +22,21 @@ struct LegendRow {
     int counts[dungeon_levels];
 };
 
+// A row's words: the phrase its bytes share, and what a reader would miss
+// in it: that the row of the room entrances stands for all sixteen, and that
+// a kind is seen only during play.
+std::string legend_words(const MapCell& cell)
+{
+    const std::string phrase = map_cell_phrase(cell);
+    if (cell.kind == CellKind::room_entrance)
+        return phrase + " (any of bytes " + std::to_string(entrance_byte(0)) + " to " +
+               std::to_string(entrance_byte(rooms_per_dungeon - 1)) + ", rooms 1 to " +
+               std::to_string(rooms_per_dungeon) + ")";
+    if (only_during_play(cell.kind))
+        return phrase + " (seen only during play)";
+    return phrase;
+}
+
 // One row per phrase of the model: the bytes of one kind that read alike
 // (say the 16 room entrances) share a row and show the tile of the first.
 std::vector<LegendRow> legend_rows(const AtlasContents& contents, int map_dungeon)
@@ -36,7 +51,7 @@ std::vector<LegendRow> legend_rows(const AtlasContents& contents, int map_dungeo
     std::vector<LegendRow> rows;
     for (int byte = 0; byte < byte_values; ++byte) {
         const MapCell cell = read_map_cell(byte, map_dungeon);
-        const std::string words = map_cell_phrase(cell);
+        const std::string words = legend_words(cell);
         LegendRow* row = nullptr;
         for (LegendRow& listed : rows)
             if (listed.words == words)
@@ -56,21 +71,6 @@ std::vector<LegendRow> legend_rows(const AtlasContents& contents, int map_dungeo
     return rows;
 }
 
-// The tile's place on the sheet picture, which the style sheet scales to 16
-// x 17 tiles: percentages of background-position count from 0 at the first
-// tile to 100 at the last, so the picture fits any tile size.
-std::string tile_style(const AtlasContents& contents, int tile)
-{
-    char style[160];
-    std::snprintf(style, sizeof style,
-                  "background-position: %g%% %g%%; aspect-ratio: %d / %d; ",
-                  (tile % sheet_tile_columns) * 100.0 / (sheet_tile_columns - 1),
-                  (tile / sheet_tile_columns) * 100.0 / (level_sheet_tile_rows - 1),
-                  contents.level_width, contents.level_height);
-    return style + std::string("background-image: url(\"") + picture_folder + "/" +
-           contents.level_sheet + "\")";
-}
-
 void add_legend_row(HtmlPage* page, const AtlasContents& contents, const LegendRow& row)
 {
     if (row.hidden)
@@ -79,7 +79,12 @@ void add_legend_row(HtmlPage* page, const AtlasContents& contents, const LegendR
         begin_element(page, "tr");
     begin_element(page, "td");
     if (contents.level_sheet != nullptr)
-        add_element(page, "span", {{"class", "t"}, {"style", tile_style(contents, row.tile)}}, "");
+        add_element(page, "span",
+                    {{"class", "t"},
+                     {"style", sheet_tile_style(contents.level_sheet, row.tile,
+                                                level_sheet_tile_rows, contents.level_width,
+                                                contents.level_height)}},
+                    "");
     end_element(page);
     add_element(page, "td", {}, row.words);
     for (int count : row.counts)
@@ -128,11 +133,16 @@ void add_level_legend(HtmlPage* page, const AtlasContents& contents, int map_dun
     add_element(page, "caption", {},
                 std::string("Every kind of cell in ") + dungeons[map_dungeon].name +
                     ", with how many cells of it each level holds.");
+    // The levels' numbers under one heading keep the table narrow enough for
+    // a phone.
     begin_element(page, "tr");
-    add_element(page, "th", {}, "Tile");
-    add_element(page, "th", {}, "Cell");
+    add_element(page, "th", {{"rowspan", "2"}}, "Tile");
+    add_element(page, "th", {{"rowspan", "2"}}, "Cell");
+    add_element(page, "th", {{"colspan", std::to_string(dungeon_levels)}}, "Cells on level");
+    end_element(page);
+    begin_element(page, "tr");
     for (int level = 0; level < dungeon_levels; ++level)
-        add_element(page, "th", {}, "Level " + std::to_string(level + 1));
+        add_element(page, "th", {}, std::to_string(level + 1));
     end_element(page);
     for (const LegendRow& row : legend_rows(contents, map_dungeon))
         add_legend_row(page, contents, row);
@@ -161,8 +171,8 @@ void add_room_index(HtmlPage* page, const AtlasContents& contents, int map_dunge
     add_element(page, "h2", {}, "Rooms");
     if (room_dungeon_of(map_dungeon) == no_room_dungeon) {
         add_element(page, "p", {},
-                    std::string(dungeons[map_dungeon].name) +
-                        " has no combat rooms: the room file holds none of it.");
+                    "The game has no combat rooms for " + std::string(dungeons[map_dungeon].name) +
+                        ".");
         end_element(page);
         return;
     }

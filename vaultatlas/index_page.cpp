@@ -4,15 +4,23 @@
 #include <vector>
 
 #include "dungeon/dungeons.h"
+#include "dungeon/figure_tiles.h"
+#include "dungeon/sheet_layout.h"
 #include "vaultatlas/atlas_names.h"
 #include "vaultatlas/atlas_pages.h"
 #include "vaultatlas/page_parts.h"
 #include "vaultatlas/room_census.h"
 #include "vaultatlas/room_words.h"
 
+// Each kind of the bestiary shows its tile of the room sheet beside its
+// name; the sheet's picture is scaled to 16 x 32 tiles of the tile's size.
 const char index_page_style[] =
-    ".bestiary dt { font-weight: bold; margin-top: 0.5rem; }\n"
-    ".bestiary dd { margin-left: 1.5rem; }\n";
+    ".dungeons .shown { display: block; font-size: 0.85rem; color: #5a5346; }\n"
+    ".bestiary dt { font-weight: bold; margin-top: 0.5rem; display: flex; "
+    "align-items: center; gap: 0.5rem; }\n"
+    ".bestiary dd { margin-left: 2.5rem; }\n"
+    ".bestiary .t { width: 2rem; flex: none; background-size: 1600% 3200%; "
+    "image-rendering: crisp-edges; image-rendering: pixelated; }\n";
 
 namespace {
 
@@ -26,6 +34,7 @@ struct RoomCount {
 struct BestiaryKind {
     std::string name;  // "an orc"
     std::string noun;  // "orc", what the kinds are sorted by
+    int tile;          // the tile the room pictures draw it with, of the first room that holds it
     std::vector<RoomCount> rooms;
 };
 
@@ -35,12 +44,13 @@ struct Bestiary {
 };
 
 // Tiles that share a name are one kind: a reader looks for the name.
-void count_kind(std::vector<BestiaryKind>* kinds, const std::string& name, RoomCount where)
+void count_kind(std::vector<BestiaryKind>* kinds, const std::string& name, int tile,
+                RoomCount where)
 {
     auto kind = std::find_if(kinds->begin(), kinds->end(),
                              [&](const BestiaryKind& k) { return k.name == name; });
     if (kind == kinds->end()) {
-        kinds->push_back({name, bare_noun(name.c_str()), {}});
+        kinds->push_back({name, bare_noun(name.c_str()), tile, {}});
         kind = kinds->end() - 1;
     }
     if (!kind->rooms.empty() && kind->rooms.back().room_dungeon == where.room_dungeon &&
@@ -100,15 +110,17 @@ Bestiary take_bestiary(const AtlasContents& contents)
         for (int room = 1; room <= rooms_per_dungeon; ++room) {
             const RoomCensus census =
                 take_room_census(room_record_of(contents.room_file, d, room));
-            for (int i = 0; i < census.monster_kinds; ++i)
-                count_kind(&bestiary.monsters, tile_name(&contents.names, census.monsters[i].tile),
-                           {d, room, census.monsters[i].count});
+            for (int i = 0; i < census.monster_kinds; ++i) {
+                const int tile = census.monsters[i].tile;
+                count_kind(&bestiary.monsters, tile_name(&contents.names, tile),
+                           substitute_figure_tile(tile), {d, room, census.monsters[i].count});
+            }
             if (census.random_monsters > 0)
-                count_kind(&bestiary.monsters, random_monster_name,
+                count_kind(&bestiary.monsters, random_monster_name, first_random_monster_tile,
                            {d, room, census.random_monsters});
             for (int i = 0; i < census.item_kinds; ++i)
                 count_kind(&bestiary.items, tile_name(&contents.names, census.items[i].tile),
-                           {d, room, census.items[i].count});
+                           census.items[i].tile, {d, room, census.items[i].count});
         }
     sort_by_noun(&bestiary.monsters);
     sort_by_noun(&bestiary.items);
@@ -133,14 +145,25 @@ void add_rooms(HtmlPage* page, const std::vector<RoomCount>& rooms)
     }
 }
 
-void add_kinds(HtmlPage* page, const char* heading, const std::vector<BestiaryKind>& kinds)
+void add_kinds(HtmlPage* page, const AtlasContents& contents, const char* heading,
+               const std::vector<BestiaryKind>& kinds)
 {
     if (kinds.empty())
         return;
     add_element(page, "h3", {}, heading);
     begin_element(page, "dl", {{"class", "bestiary"}});
     for (const BestiaryKind& kind : kinds) {
-        add_element(page, "dt", {}, capitalised(kind.noun));
+        begin_element(page, "dt");
+        if (contents.room_sheet != nullptr)
+            add_element(page, "span",
+                        {{"class", "t"},
+                         {"style", sheet_tile_style(contents.room_sheet, kind.tile,
+                                                    room_sheet_tile_rows, contents.room_width,
+                                                    contents.room_height)},
+                         {"aria-hidden", "true"}},
+                        "");
+        add_text(page, capitalised(kind.noun));
+        end_element(page);
         begin_element(page, "dd");
         add_rooms(page, kind.rooms);
         end_element(page);
@@ -160,8 +183,8 @@ void add_bestiary(HtmlPage* page, const AtlasContents& contents)
     add_element(page, "p", {},
                 "Every monster and item of the combat rooms, with the rooms that hold it and, "
                 "in brackets, how many of it each room holds.");
-    add_kinds(page, "Monsters", bestiary.monsters);
-    add_kinds(page, "Items", bestiary.items);
+    add_kinds(page, contents, "Monsters", bestiary.monsters);
+    add_kinds(page, contents, "Items", bestiary.items);
 }
 
 }  // namespace
@@ -179,6 +202,7 @@ std::string index_page(const AtlasContents& contents)
         add_picture(&page, level_picture_name(d, 0), name + ", level 1", contents.level_width,
                     contents.level_height);
         add_text(&page, name);
+        add_element(&page, "span", {{"class", "shown"}}, "map of level 1");
         end_element(&page);
         end_element(&page);
     }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "dungeon/dungeons.h"
+#include "dungeon/sheet_layout.h"
 #include "vaultatlas/atlas_names.h"
 
 // Pictures scale by whole pixels: "pixelated" comes last so that browsers
@@ -14,6 +15,7 @@
 // on the 24rem level maps and the 22rem room pictures.
 const char shared_page_style[] =
     "body { font-family: sans-serif; margin: 1.5rem; background: #f4f1ea; color: #222; }\n"
+    "@media (max-width: 32rem) { body { margin: 1rem 0.75rem; } }\n"
     "a { color: #1d4f91; }\n"
     "nav { margin-bottom: 1rem; }\n"
     "img { image-rendering: crisp-edges; image-rendering: pixelated; display: block; }\n"
@@ -66,6 +68,16 @@ void add_picture(HtmlPage* page, const std::string& name, const std::string& alt
                        {"alt", alt},
                        {"width", std::to_string(width)},
                        {"height", std::to_string(height)}});
+}
+
+std::string sheet_tile_style(const char* picture, int tile, int rows, int width, int height)
+{
+    char style[160];
+    std::snprintf(style, sizeof style, "background-position: %g%% %g%%; aspect-ratio: %d / %d; ",
+                  (tile % sheet_tile_columns) * 100.0 / (sheet_tile_columns - 1),
+                  (tile / sheet_tile_columns) * 100.0 / (rows - 1), width, height);
+    return style + std::string("background-image: url(\"") + picture_folder + "/" + picture +
+           "\")";
 }
 
 std::string room_title(int room_dungeon, int room)

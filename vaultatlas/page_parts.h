@@ -28,6 +28,13 @@ PageLink dungeon_link(int map_dungeon);
 void add_picture(HtmlPage* page, const std::string& name, const std::string& alt, int width,
                  int height);
 
+// The style of an element that shows one tile of a sheet's picture, 16
+// tiles wide and rows high, which the style sheet scales to 16 x rows times
+// the element's size: the tile's place in percent (0 at the first tile, 100
+// at the last, so the picture fits any tile size), the element's shape, which
+// width / height gives, and the picture in the atlas's picture folder.
+std::string sheet_tile_style(const char* picture, int tile, int rows, int width, int height);
+
 // "Deceit, room 4".
 std::string room_title(int room_dungeon, int room);
 

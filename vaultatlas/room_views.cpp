@@ -28,9 +28,9 @@ constexpr TrickMode off = TrickMode::off;
 
 const RoomViewKind room_views[room_view_count] = {
     // view, what to draw, vaultcell options, caption, name tag
-    {RoomView::plain, view_options(false, none, off, 0, 0), "", "The room", ""},
+    {RoomView::plain, view_options(false, none, off, 0, 0), "", "The room alone", ""},
     {RoomView::occupied, view_options(true, none, off, 0, 0), "--item --enemy",
-     "With items and enemies", ".Occupied"},
+     "With its monsters and items", ".Occupied"},
     {RoomView::entrance, view_options(true, EntryDirection::north, off, 0, 0),
      "--item --enemy --north", "The party entering from the north", ""},
     {RoomView::entrance, view_options(true, EntryDirection::east, off, 0, 0),
@@ -41,7 +41,7 @@ const RoomViewKind room_views[room_view_count] = {
      "--item --enemy --west", "The party entering from the west", ""},
     {RoomView::trick, view_options(false, none, TrickMode::new_tiles, mark_border, mark_mesh),
      "--trick --switch-tile-border --change-tile-mesh",
-     "Trick: switch tiles bordered, change tiles meshed", ""},
+     "Its plates framed in yellow, the cells they change meshed in pink", ""},
 };
 
 std::string room_picture_name(const RoomEntry& entry, const RoomViewKind& kind)

@@ -83,10 +83,9 @@ std::string hidden_cells_words(const RoomRecord& record)
     for (RoomPlace place : places)
         cells.push_back(place_words(place));
     if (places.size() == 1)
-        return "a hidden cell, at " + cells[0] +
-               ": what stands on it is not drawn in these pictures";
+        return "a hidden cell, at " + cells[0] + ": the pictures do not show what stands on it";
     return std::to_string(places.size()) + " hidden cells, at " + listed_words(cells) +
-           ": what stands on them is not drawn in these pictures";
+           ": the pictures do not show what stands on them";
 }
 
 std::string hidden_units_words(const RoomRecord& record, const TileNames* names)
@@ -108,10 +107,10 @@ std::string random_monster_words(const TileNames* names)
     std::vector<std::string> choices;
     for (int tile : random_monster_picks)
         choices.push_back(tile_name(names, tile));
-    return std::string(random_monster_name) + " when the room is entered: " +
-           listed_words(choices, "or") +
-           ". These pictures draw the tile the room file stores for it, the picture of " +
-           tile_name(names, first_random_monster_tile);
+    return "When you enter the room, the game picks what each small monster drawn at random "
+           "is: " +
+           listed_words(choices, "or") + ". The pictures cannot know the pick and show " +
+           tile_name(names, first_random_monster_tile) + " in its place.";
 }
 
 std::string trigger_words(const RoomTrigger& trigger, const TileNames* names)

@@ -31,16 +31,17 @@ std::string unit_words(const RoomUnit& unit, const TileNames* names);
 
 int hidden_cell_count(const RoomRecord& record);
 
-// "2 hidden cells, at (4, 5) and (6, 5): what stands on them is not drawn in
-// these pictures", in the singular for one; empty for none.
+// "2 hidden cells, at (4, 5) and (6, 5): the pictures do not show what
+// stands on them", in the singular for one; empty for none.
 std::string hidden_cells_words(const RoomRecord& record);
 
 // "a chest at (4, 5), an orc at (6, 5)": every unit on a hidden cell; empty
 // for none.
 std::string hidden_units_words(const RoomRecord& record, const TileNames* names);
 
-// "a small monster drawn at random when the room is entered: a giant rat,
-// ... or a skeleton", then what these pictures draw in its place.
+// Two sentences for a player: "When you enter the room, the game picks what
+// each small monster drawn at random is: a giant rat, ... or a skeleton.",
+// then what the pictures show in its place.
 std::string random_monster_words(const TileNames* names);
 
 // "a hidden plate at (4, 5) turns (3, 3) and (3, 4) into a passage". Changed

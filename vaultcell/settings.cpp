@@ -334,6 +334,7 @@ int parse_room_arguments(int count, char* const* args, RoomSettings* settings,
         .version_title = "vaultcell",
         .take_option = take_room_option,
         .options = &options,
+        .refusal_name = nullptr,
     };
     if (walk_command_line(count, args, &line) != 0)
         return 1;

@@ -33,6 +33,7 @@ int parse_level_arguments(int count, char* const* args, LevelSettings* settings)
         .version_title = "vaultplan - Ultima V dungeon map bitmap creator",
         .take_option = nullptr,
         .options = nullptr,
+        .refusal_name = nullptr,
     };
     return walk_command_line(count, args, &line);
 }

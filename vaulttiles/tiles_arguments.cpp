@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr const char* program_name = "vaulttiles";
+
 void print_usage()
 {
     print_message(MessageStream::data, "usage: vaulttiles [options] [TILES-FILE]\n"
@@ -30,7 +32,7 @@ void print_usage()
 int take_value(int count, char* const* args, const char** value, const char* missing)
 {
     if (count < 2) {
-        print_message("%s\n", missing);
+        print_refusal(program_name, "%s", missing);
         return -1;
     }
     *value = args[1];
@@ -70,9 +72,10 @@ int parse_tiles_arguments(int count, char* const* args, TilesSettings* settings)
         .port = nullptr,
         .disk_image = nullptr,
         .print_usage = print_usage,
-        .version_title = "vaulttiles",
+        .version_title = program_name,
         .take_option = take_tiles_option,
         .options = settings,
+        .refusal_name = program_name,
     };
     return walk_command_line(count, args, &line);
 }
