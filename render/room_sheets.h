@@ -49,3 +49,8 @@ RoomTiles room_tiles(const RoomSheets& sheets);
 // these options, those not made ready before.
 void ready_room_tiles(RoomSheets* sheets, const RoomStyle* style, const CombatRoom* room,
                       const RoomEntry* entry, const RoomDrawOptions* options);
+
+// The same for every tile marked in used, for pictures other than rooms
+// drawn from the room sheet (the world's maps).
+void ready_sheet_tiles(RoomSheets* sheets, const RoomStyle* style,
+                       const bool used[game_tile_count], int tile_width, int tile_height);
