@@ -306,7 +306,8 @@ int write_world_pictures(AtlasRun* run)
                        run->world_picture.get());
         const PngPicture picture = {run->contents.world_width, run->contents.world_height, 8,
                                     run->style.palette, run->world_picture.get()};
-        if (save_png_file(run->pictures + "/" + world_picture_name(level), picture) < 0)
+        if (save_png_file(run->pictures + "/" + world_picture_name(level), picture,
+                          PngEffort::more) < 0)
             return -1;
     }
     return 0;
