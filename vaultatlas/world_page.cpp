@@ -11,8 +11,8 @@
 #include "vaultatlas/world_words.h"
 #include "world/sextant.h"
 
-// The map is fitted to the window, or shown at its own size in a box that
-// scrolls when the switch #full-size is checked, with the sextant's letters
+// The map is fitted to the window, below the page's head, or shown at its
+// own size in a box that scrolls when the switch #full-size is checked, with the sextant's letters
 // along its top and left edges (kept in sight while it scrolls). Each mark
 // is a cell of the map, placed from --x and --y; its ring, larger than a
 // tile in the fitted map, is drawn under the cells of every mark, so that a
@@ -42,7 +42,7 @@ const char world_page_style[] =
     ".longitude li, .latitude li { display: flex; align-items: center; "
     "justify-content: center; }\n"
     ".world { grid-area: 2 / 2; position: relative; isolation: isolate; "
-    "width: max(12rem, min(100vw - 5.5rem, 100vh - 4rem)); box-shadow: 0 0 0 2px #5a5346; }\n"
+    "width: max(12rem, min(100vw - 5.5rem, 100vh - 17rem)); box-shadow: 0 0 0 2px #5a5346; }\n"
     ".world img { width: 100%; height: auto; }\n"
     ".world::after { content: \"\"; position: absolute; inset: 0; pointer-events: none; "
     "background-image: linear-gradient(to right, rgba(255, 255, 255, 0.35) 1px, "
