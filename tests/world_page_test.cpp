@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -191,6 +192,20 @@ TEST(WorldPage, SignpostsSayTheirWordsAreUnknownWithoutSignsDat)
               "Signpost, its words unknown without SIGNS.DAT: " + where(22, 30));
     EXPECT_EQ(element_with_id(page, "sign-10-10"), "");
     EXPECT_EQ(count_of(page, "class=\"sign\" style="), 4u);
+}
+
+// A surface of signposts alone has a mark on every tile, the signs of
+// SIGNS.DAT among them with their words, each spot once.
+TEST(WorldPage, MarksASignpostOnEveryTileOnce)
+{
+    WorldPageFixture f;
+    std::memset(f.made.world->surface.tiles.get(), signpost_tile, world_map_bytes);
+    const std::string page = world_page(f.contents, WorldLevel::surface);
+    EXPECT_EQ(count_of(page, "class=\"sign\" style="), static_cast<std::size_t>(world_map_bytes));
+    EXPECT_EQ(mark_of(page, "sign-10-10").title, "Signpost, \"Off the road\": " + where(10, 10));
+    EXPECT_EQ(count_of(page, " id=\"sign-10-10\""), 1u);
+    EXPECT_EQ(mark_of(page, "sign-255-255").title,
+              "Signpost, no words in SIGNS.DAT: " + where(255, 255));
 }
 
 // A letter for every 16 tiles along each edge, A to P, saying which tiles

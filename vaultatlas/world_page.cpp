@@ -153,35 +153,32 @@ void add_shrine_marks(std::vector<WorldMark>* marks, const World& world)
     }
 }
 
-bool has_spot(const std::vector<WorldMark>& marks, MapSpot spot)
-{
-    for (const WorldMark& mark : marks)
-        if (mark.spot == spot)
-            return true;
-    return false;
-}
-
 // SIGNS.DAT's signs of the level first, in the file's order, then every
-// signpost of the map that has none; one mark a spot.
+// signpost of the map that has none; one mark a spot, found in a table of
+// the spots taken, as a map may show a signpost on every tile.
 void add_sign_marks(std::vector<WorldMark>* marks, const World& world, WorldLevel level)
 {
     const WorldMap& map = world_level_map(world, level);
     const bool signs_read = world.signs_state == PartState::ready;
-    std::vector<WorldMark> signs;
+    std::vector<bool> taken(world_map_bytes);
+    auto take = [&taken](MapSpot spot) {
+        const std::size_t at = static_cast<std::size_t>(spot.y) * world_side + spot.x;
+        const bool free = !taken[at];
+        taken[at] = true;
+        return free;
+    };
     for (const Sign& sign : world.signs.signs) {
         const MapSpot spot = {sign.x, sign.y};
-        if (sign.place != world_sign_place || sign.z != world_sign_level(level) ||
-            has_spot(signs, spot))
+        if (sign.place != world_sign_place || sign.z != world_sign_level(level) || !take(spot))
             continue;
         const bool signpost = tile_at(map, sign.x, sign.y) == signpost_tile;
-        signs.push_back({spot, sign_label(spot, signpost, &sign.text, true), "",
-                         spot_anchor("sign", sign.x, sign.y), "sign"});
+        marks->push_back({spot, sign_label(spot, signpost, &sign.text, true), "",
+                          spot_anchor("sign", sign.x, sign.y), "sign"});
     }
     for (const MapSpot& spot : find_signposts(map))
-        if (!has_spot(signs, spot))
-            signs.push_back({spot, sign_label(spot, true, nullptr, signs_read), "",
-                             spot_anchor("sign", spot.x, spot.y), "sign"});
-    marks->insert(marks->end(), signs.begin(), signs.end());
+        if (take(spot))
+            marks->push_back({spot, sign_label(spot, true, nullptr, signs_read), "",
+                              spot_anchor("sign", spot.x, spot.y), "sign"});
 }
 
 std::vector<WorldMark> world_marks(const AtlasContents& contents, WorldLevel level)
