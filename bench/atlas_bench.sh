@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
-# The atlas of the sample set (64 level maps, every room picture and the level
-# sheet as PNG files, and the pages), in one run:
+# The atlas of the sample set (64 level maps, every room picture, the level
+# sheet and the world's two maps of 4096 x 4096 pixels as PNG files, and the
+# pages), in one run:
 # - its time against vaultplan and vaultcell writing the same pictures as BMP
 #   files (one vaultplan run and seven vaultcell runs), and the bytes of both;
 # - the bytes of its pictures against what `optipng -o2` makes of copies of
 #   them: at most 1.1 times;
 # - its time against the floor, zlib's default level (6) deflating all its
 #   pictures at one byte a pixel, what a plain PNG writer spends on
-#   compression alone (bench/deflate_floor.cpp): at most 1.0 times.
+#   compression alone (bench/deflate_floor.cpp): at most 1.5 times, as the
+#   world's maps are deflated harder than the floor deflates them (see
+#   vaultatlas/png_file.cpp), and drawn and packed besides;
+# - its peak memory, the maximum resident set size of the run (GNU time's
+#   %M): under 64 MiB.
 # Times are processor time (user and system) of whole program runs, and of the
 # floor's deflating inside its program, so that other work on the machine
 # does not decide them; each round runs every side once, and the figures are
@@ -17,9 +22,10 @@
 set -euo pipefail
 rounds=${1:-15}
 size_bound=1.1
-time_bound=1.0
+time_bound=1.5
+memory_bound_kib=65536
 
-scripts/install-deps optipng
+scripts/install-deps optipng time
 build=build/bench
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DVAULT_TESTS=OFF -DVAULT_BENCH=ON >/dev/null
 cmake --build "$build" -j"$(nproc)" \
@@ -93,6 +99,10 @@ for _ in $(seq "$rounds"); do
   processor_ns bmp_runs >>"$work/bmp.times"
   "$deflate_floor" "$work/atlas/pictures" | awk '{ print $1 }' >>"$work/floor.times"
 done
+# The peak of a run of its own, once the rounds are done.
+rm -rf "$work/atlas"
+/usr/bin/time -f %M -o "$work/memory" bash -c "cd '$sample' && '$vaultatlas' '$work/atlas'"
+peak_kib=$(tail -n 1 "$work/memory")
 atlas_ns=$(median <"$work/atlas.times")
 bmp_ns=$(median <"$work/bmp.times")
 floor_ns=$(median <"$work/floor.times")
@@ -119,9 +129,11 @@ awk -v p="$png_bytes" -v o="$optipng_bytes" -v bound="$size_bound" \
     'BEGIN { printf "bytes ratio png / optipng -o2 %.3f (at most %s)\n", p / o, bound }'
 awk -v a="$atlas_ns" -v f="$floor_ns" -v bound="$time_bound" \
     'BEGIN { printf "time ratio atlas / floor %.2f (at most %s)\n", a / f, bound }'
+awk -v m="$peak_kib" -v bound="$memory_bound_kib" \
+    'BEGIN { printf "peak memory %.1f MiB (under %.0f MiB)\n", m / 1024, bound / 1024 }'
 awk -v p="$png_bytes" -v o="$optipng_bytes" -v a="$atlas_ns" -v f="$floor_ns" \
-    -v size="$size_bound" -v time="$time_bound" \
-    'BEGIN { exit !(p / o <= size && a / f <= time) }' || {
+    -v size="$size_bound" -v time="$time_bound" -v m="$peak_kib" -v memory="$memory_bound_kib" \
+    'BEGIN { exit !(p / o <= size && a / f <= time && m < memory) }' || {
   echo "a figure passes its bound"
   exit 1
 }

@@ -1,5 +1,6 @@
 #include "render/room_sheets.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -64,11 +65,11 @@ int allocate_toned_sheet(RoomSheets* sheets)
 
 // Converts the tile in each sheet and tones it: half-toned cells are then
 // copied like any other.
-void ready_tile(RoomSheets* sheets, const RoomStyle* style, const RoomDrawOptions* options,
+void ready_tile(RoomSheets* sheets, const RoomStyle* style, int tile_width, int tile_height,
                 int tile)
 {
-    const std::size_t width = static_cast<std::size_t>(options->tile_width);
-    const std::size_t height = static_cast<std::size_t>(options->tile_height);
+    const std::size_t width = static_cast<std::size_t>(tile_width);
+    const std::size_t height = static_cast<std::size_t>(tile_height);
     const std::size_t sheet_width = sheet_tile_columns * width;
     const PictureArea area = {static_cast<std::size_t>(tile % sheet_tile_columns) * width,
                               static_cast<std::size_t>(tile / sheet_tile_columns) * height,
@@ -133,15 +134,21 @@ void ready_room_tiles(RoomSheets* sheets, const RoomStyle* style, const CombatRo
 {
     bool used[game_tile_count] = {};
     mark_room_tiles(room, entry, options, used);
+    ready_sheet_tiles(sheets, style, used, options->tile_width, options->tile_height);
+}
+
+void ready_sheet_tiles(RoomSheets* sheets, const RoomStyle* style,
+                       const bool used[game_tile_count], int tile_width, int tile_height)
+{
     for (int tile = 0; tile < game_tile_count; ++tile)
         if (used[tile] && !sheets->tile_ready[tile])
-            ready_tile(sheets, style, options, tile);
+            ready_tile(sheets, style, tile_width, tile_height, tile);
 }
 
 void ready_every_room_tile(RoomSheets* sheets, const RoomStyle* style,
                            const RoomDrawOptions* options)
 {
-    for (int tile = 0; tile < game_tile_count; ++tile)
-        if (!sheets->tile_ready[tile])
-            ready_tile(sheets, style, options, tile);
+    bool every[game_tile_count];
+    std::fill(every, every + game_tile_count, true);
+    ready_sheet_tiles(sheets, style, every, options->tile_width, options->tile_height);
 }

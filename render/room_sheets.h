@@ -52,3 +52,8 @@ void ready_room_tiles(RoomSheets* sheets, const RoomStyle* style, const CombatRo
 // The same for every tile of the sheet, for a picture of the whole sheet.
 void ready_every_room_tile(RoomSheets* sheets, const RoomStyle* style,
                            const RoomDrawOptions* options);
+
+// The same for every tile marked in used, for pictures other than rooms
+// drawn from the room sheet (the world's maps).
+void ready_sheet_tiles(RoomSheets* sheets, const RoomStyle* style,
+                       const bool used[game_tile_count], int tile_width, int tile_height);

@@ -10,6 +10,9 @@ and Tab and a tap on a cell show its words in a caption. At a phone's width
 no page scrolls sideways, a cell still names itself under the pointer and the
 numbers along a map's edges stay beside it; at any width a caption's command
 breaks only between its words; the bestiary shows a tile beside each name.
+On the world maps, fitted to the window and at full size, every mark is what
+the pointer finds at its cell; a dungeon's mark opens its page, whose ladders
+out lead back to its marks on the world maps.
 
     atlas_browser_test.py SAMPLE-DATA VAULTATLAS
 
@@ -216,6 +219,8 @@ GUIDE_CELLS = [
     (3, 5, 2, 0x61),  # hidden pit trap
     (3, 6, 6, 0xD0),  # secret door
     (3, 6, 7, 0xB0),  # wall, under the secret door's caption
+    (1, 3, 3, 0x10),  # ladder up out of the dungeon
+    (8, 4, 6, 0x20),  # ladder down to the underworld
 ]
 
 
@@ -543,6 +548,190 @@ def check_bestiary_tiles(browser, atlas, fail):
             fail("a bestiary tile shows %s at %g x %g" % (image, width, height))
 
 
+# Every mark of a world page and what stands at the centre of its cell:
+# [id, title, id of the element hit, its title]. In the full-size view the
+# map's box is scrolled to bring each cell into sight first.
+MARKS_AT_THEIR_CELLS = """
+const image = document.querySelector('.world img');
+const found = [];
+for (const mark of document.querySelectorAll('.world > [aria-label]')) {
+  mark.scrollIntoView({block: 'center', inline: 'center'});
+  const box = image.getBoundingClientRect();
+  const x = parseInt(mark.style.getPropertyValue('--x'));
+  const y = parseInt(mark.style.getPropertyValue('--y'));
+  const hit = document.elementFromPoint(box.left + (x + 0.5) * box.width / 256,
+                                        box.top + (y + 0.5) * box.height / 256);
+  found.push([mark.id, mark.title, hit ? hit.id : '', hit ? hit.title : '']);
+}
+return found;
+"""
+
+# The map's picture on the screen: [its width, the picture's own width, the
+# pixels of the screen per pixel of the page, the rendering it asks for,
+# the width of the page's box and that of the window].
+WORLD_SIZE = """
+const image = document.querySelector('.world img');
+return [image.getBoundingClientRect().width, image.naturalWidth, window.devicePixelRatio,
+        getComputedStyle(image).imageRendering,
+        document.documentElement.scrollWidth, window.innerWidth];
+"""
+
+# The ring drawn round a mark, [its width, its height], and the width of a
+# tile, in the view shown.
+RING = """
+const mark = document.querySelector('.world > [aria-label]');
+const ring = getComputedStyle(mark, '::before');
+const image = document.querySelector('.world img').getBoundingClientRect();
+return [parseFloat(ring.width), parseFloat(ring.height), image.width / 256];
+"""
+
+
+def check_world_marks(browser, atlas, fail):
+    """On both world pages, in the fitted and the full-size view, the
+    element at the centre of each mark's cell is that mark with its words;
+    the fitted map fits the window with rings larger than a tile, and the
+    full-size map shows a pixel of the picture to a pixel of the screen."""
+    from selenium.webdriver.common.by import By
+    for page, ids in (("britannia.html", ("moonglow", "deceit", "shrine-1", "sign-22-30")),
+                      ("underworld.html", ("deceit", "doom", "sign-60-60"))):
+        browser.get("file://" + os.path.join(atlas, page))
+        for view in ("fitted", "full size"):
+            if view == "full size":
+                browser.find_element(By.CSS_SELECTOR, "label[for=full-size]").click()
+            marks = browser.execute_script(MARKS_AT_THEIR_CELLS)
+            seen = {mark_id for mark_id, _, _, _ in marks}
+            for wanted in ids:
+                if wanted not in seen:
+                    fail("%s has no mark %r" % (page, wanted))
+            for mark_id, title, hit_id, hit_title in marks:
+                if hit_id != mark_id or hit_title != title or not title:
+                    fail("%s, %s view: at the cell of %r (%r) the pointer finds %r (%r)" %
+                         (page, view, mark_id, title, hit_id, hit_title))
+            shown, natural, ratio, rendering, page_width, window = \
+                browser.execute_script(WORLD_SIZE)
+            ring_width, ring_height, tile = browser.execute_script(RING)
+            if view == "fitted":
+                if shown > window or page_width > window:
+                    fail("%s: the fitted map is %d px wide in a window of %d (page %d)" %
+                         (page, shown, window, page_width))
+                if ring_width <= tile or ring_height <= tile:
+                    fail("%s: a mark's ring is %r x %r, no larger than a tile of %r" %
+                         (page, ring_width, ring_height, tile))
+            elif abs(shown * ratio - natural) > 0.5 or rendering != "pixelated":
+                fail("%s at full size: %r px at %r, %r, for a picture of %d" %
+                     (page, shown, ratio, rendering, natural))
+
+
+# The centre of a mark's cell on the screen, the mark scrolled into sight.
+CELL_CENTRE = """
+const mark = arguments[0];
+mark.scrollIntoView({block: 'center', inline: 'center'});
+const box = document.querySelector('.world img').getBoundingClientRect();
+const x = parseInt(mark.style.getPropertyValue('--x'));
+const y = parseInt(mark.style.getPropertyValue('--y'));
+return [Math.round(box.left + (x + 0.5) * box.width / 256),
+        Math.round(box.top + (y + 0.5) * box.height / 256)];
+"""
+
+
+# The caption of the mark with the focus: [its id, the caption's text, its
+# words, whether the caption shows and lies on the map from side to side].
+FOCUSED_MARK = """
+const e = document.activeElement;
+if (!e || !e.closest('.world')) return null;
+const s = getComputedStyle(e, '::after');
+const box = e.getBoundingClientRect();
+const map = e.closest('.world').getBoundingClientRect();
+const left = box.left + parseFloat(s.left) + new DOMMatrix(s.transform).m41;
+const right = left + parseFloat(s.width) + parseFloat(s.paddingLeft) + parseFloat(s.paddingRight);
+return [e.id, s.content, e.getAttribute('aria-label'),
+        s.display !== 'none' && s.position === 'absolute' &&
+        left >= map.left - 0.5 && right <= map.right + 0.5];
+"""
+
+# Whether the page fits the window from side to side.
+FITS = "return document.documentElement.scrollWidth <= window.innerWidth;"
+
+
+def check_world_captions(browser, atlas, fail):
+    """Tab from the switch reaches the first mark of Britannia, the focus the
+    easternmost and a tap a sign: each shows its words in a caption on the
+    map. Both world pages fit a window 420 px wide."""
+    from selenium.webdriver.common.action_chains import ActionChains
+    from selenium.webdriver.common.by import By
+    from selenium.webdriver.common.keys import Keys
+    page = "file://" + os.path.join(atlas, "britannia.html")
+    browser.get(page)
+    browser.execute_script("document.getElementById('full-size').focus();")
+    ActionChains(browser).send_keys(Keys.TAB).perform()
+    found = [browser.execute_script(FOCUSED_MARK)]
+    marks = browser.find_elements(By.CSS_SELECTOR, ".world > [aria-label]")
+    browser.execute_script("arguments[0].focus();", max(marks, key=lambda m: m.rect["x"]))
+    found.append(browser.execute_script(FOCUSED_MARK))
+    signs = browser.find_elements(By.CSS_SELECTOR, ".world > span[aria-label]")
+    tap(browser, signs[-1])
+    found.append(browser.execute_script(FOCUSED_MARK))
+    for mark in found:
+        quoted = mark and '"%s"' % mark[2].replace("\\", "\\\\").replace('"', '\\"')
+        if mark is None or mark[1] != quoted or not mark[3]:
+            fail("britannia.html: a mark with the focus shows %r" % (mark,))
+    set_viewport(browser, 420)
+    for name in ("britannia.html", "underworld.html"):
+        browser.get("file://" + os.path.join(atlas, name))
+        if not browser.execute_script(FITS):
+            fail("%s is wider than a window of 420 px" % name)
+    set_viewport(browser, None)
+
+
+def click_mark(browser, page, mark_id):
+    """Clicks the centre of the mark's cell on the fitted map and returns
+    the page reached, with its heading."""
+    from selenium.webdriver.common.action_chains import ActionChains
+    from selenium.webdriver.common.by import By
+    browser.get("file://" + page)
+    x, y = browser.execute_script(CELL_CENTRE, browser.find_element(By.ID, mark_id))
+    actions = ActionChains(browser)
+    actions.w3c_actions.pointer_action.move_to_location(x, y).click()
+    actions.perform()
+    return browser.current_url, browser.find_element(By.TAG_NAME, "h1").text
+
+
+# The element a link's fragment names, as the page shows it once the link
+# is followed: [fragment, id of :target, whether it lies in the window].
+LANDED = """
+const target = document.querySelector(':target');
+if (!target) return [location.hash, '', false];
+const box = target.getBoundingClientRect();
+return [location.hash, target.id,
+        box.bottom > 0 && box.top < innerHeight && box.right > 0 && box.left < innerWidth];
+"""
+
+
+def check_ways_out(browser, atlas, fail):
+    """A dungeon's mark opens its page; on the dungeon's page the ladder up
+    out of level 1 lands on its mark in Britannia, and the ladder down from
+    level 8 on its mark in the underworld, which leads back to that cell."""
+    from selenium.webdriver.common.by import By
+    url, heading = click_mark(browser, os.path.join(atlas, "britannia.html"), "deceit")
+    if file_of(url)[0] != os.path.join(atlas, "deceit.html") or heading != "Deceit":
+        fail("Deceit's mark in Britannia opened %s (%r)" % (url, heading))
+    for cell, page, back in (("l1-3-3", "britannia.html", None),
+                             ("l8-4-6", "underworld.html", "#l8-4-6")):
+        browser.get("file://" + os.path.join(atlas, "deceit.html"))
+        link = browser.find_element(By.ID, cell)
+        browser.execute_script("arguments[0].scrollIntoView({block: 'center'});", link)
+        link.click()
+        landed = browser.execute_script(LANDED)
+        if file_of(browser.current_url)[0] != os.path.join(atlas, page) or \
+                landed != ["#deceit", "deceit", True]:
+            fail("the ladder at %s of Deceit landed on %s %r" % (cell, browser.current_url,
+                                                                   landed))
+        if back:
+            href = browser.find_element(By.ID, "deceit").get_attribute("href")
+            if file_of(href) != (os.path.join(atlas, "deceit.html"), back[1:]):
+                fail("Deceit's mark in the underworld leads to %s, not %s" % (href, back))
+
+
 def main():
     if len(sys.argv) != 3:
         print("usage: atlas_browser_test.py SAMPLE-DATA VAULTATLAS")
@@ -577,6 +766,9 @@ def main():
             narrow = check_width(browser, atlas, 420, walk.fail)
             check_narrow_guide(browser, guide, 420, walk.fail)
             set_viewport(browser, None)
+            check_world_marks(browser, guide, walk.fail)
+            check_world_captions(browser, guide, walk.fail)
+            check_ways_out(browser, guide, walk.fail)
         finally:
             browser.quit()
     for failure in walk.failures:

@@ -3,6 +3,8 @@
 // command lines, and how a run ends when an input or the output fails.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -17,9 +19,11 @@
 #include "fixtures/look_file.h"
 #include "fixtures/room_builder.h"
 #include "fixtures/room_sample.h"
+#include "fixtures/world_files.h"
 #include "tests/png_picture.h"
 #include "tests/support/case_name.h"
 #include "tests/support/failure_runs.h"
+#include "tests/support/made_up_world.h"
 #include "tests/support/picture_file.h"
 #include "tests/support/process.h"
 
@@ -38,6 +42,18 @@ ProgramResult run_quietly(const std::string& program, const Args& args, const st
 {
     ProgramResult result = run_program(program, args, folder, options);
     EXPECT_EQ(result.errors, "");
+    return result;
+}
+
+// The one line of a run in a folder of the dungeons' files alone.
+const std::string no_world_line =
+    "note: none of the world's files (DATA.OVL, BRIT.DAT, UNDER.DAT, SIGNS.DAT) is there: the "
+    "atlas holds the dungeons alone\n";
+
+ProgramResult run_dungeons_alone(const Args& args, const std::string& folder)
+{
+    ProgramResult result = run_program(vaultatlas, args, folder);
+    EXPECT_EQ(result.errors, no_world_line);
     return result;
 }
 
@@ -179,6 +195,16 @@ TEST(AtlasRun, PicturesMatchTheProgramsOnTheSampleSet)
     EXPECT_TRUE(same_picture(s.atlas + "/pictures/level-sheet.png", s.sample + "/vaultplan.bmp"));
     expected.insert("level-sheet.png");
     expected.insert("room-sheet.png");
+    // The world's two maps, 256 x 256 tiles of the sample's 16-pixel room
+    // sheet, on the rooms' palette (their pixels: WorldPicturesHold...).
+    for (const char* world : {"britannia.png", "underworld.png"}) {
+        const PngFile png = read_png(s.atlas + "/pictures/" + world);
+        EXPECT_TRUE(png.read) << world;
+        EXPECT_EQ(png.width, 4096) << world;
+        EXPECT_EQ(png.height, 4096) << world;
+        EXPECT_EQ(png.colour_type, PNG_COLOR_TYPE_PALETTE) << world;
+        expected.insert(world);
+    }
     EXPECT_EQ(files_in(s.atlas + "/pictures"), expected);
 }
 
@@ -221,7 +247,7 @@ TEST(AtlasRun, RoomSheetPictureShowsTheTilesTheRoomsDraw)
                      {"DUNGEON.DAT", level_map_file()},
                      {"vaultcell.bmp", read_file(sample_atlas().sample + "/vaultcell.bmp")},
                      {"DUNGEON.CBT", rooms}});
-    ASSERT_EQ(run_quietly(vaultatlas, {}, folder.path()).status, 0);
+    ASSERT_EQ(run_dungeons_alone({}, folder.path()).status, 0);
 
     const PngFile sheet = read_png(folder.file("atlas/pictures/room-sheet.png"));
     ASSERT_TRUE(sheet.read);
@@ -255,6 +281,19 @@ TEST(AtlasRun, RoomSheetPictureShowsTheTilesTheRoomsDraw)
               read_file(sample_atlas().atlas + "/pictures/room-sheet.png"));
 }
 
+TEST(AtlasRun, WritesEveryPageAndTheStyleSheet)
+{
+    const SampleAtlas& s = sample_atlas();
+    const std::set<std::string> files = files_in(s.atlas);
+    // pictures, style, index, the world's two maps, dungeons, rooms
+    EXPECT_EQ(files.size(), 1 + 1 + 1 + 2 + 8 + 7 * 16u);
+    for (const char* name : {"pictures", "style.css", "index.html", "britannia.html",
+                             "underworld.html", "despise.html", "doom.html", "deceit-r01.html",
+                             "destard-r16.html", "doom-r16.html"})
+        EXPECT_EQ(files.count(name), 1u) << name;
+    EXPECT_EQ(files.count("despise-r01.html"), 0u);
+}
+
 // Level sheets of every bit count: the atlas's level maps are vaultplan's.
 struct SheetCase {
     const char* label;
@@ -276,7 +315,7 @@ TEST_P(LevelSheetFormats, LevelMapsMatchVaultplan)
                      {"vaultcell.bmp", room_sheet_file(24, 1)},
                      {"DUNGEON.CBT", make_sample_room_file()}});
     ASSERT_EQ(run_quietly(vaultplan, {}, folder.path()).status, 0);
-    ProgramResult result = run_quietly(vaultatlas, {}, folder.path());
+    ProgramResult result = run_dungeons_alone({}, folder.path());
     ASSERT_EQ(result.status, 0) << result.output;
     const std::set<std::string> pictures = pictures_in(folder.path());
     ASSERT_EQ(pictures.size(), 64u);
@@ -300,7 +339,7 @@ TEST(AtlasRun, LevelSheetPictureHoldsOnlyItsTiles)
                      {"DUNGEON.DAT", level_map_file()},
                      {"vaultcell.bmp", room_sheet_file(8, 1)},
                      {"DUNGEON.CBT", make_sample_room_file()}});
-    ProgramResult result = run_quietly(vaultatlas, {}, folder.path());
+    ProgramResult result = run_dungeons_alone({}, folder.path());
     ASSERT_EQ(result.status, 0) << result.output;
     const PngFile png = read_png(folder.file("atlas/pictures/level-sheet.png"));
     const Picture bmp = read_picture(folder.file("vaultplan.bmp"));
@@ -338,6 +377,17 @@ FileSet small_inputs()
             {"vaultcell.bmp", room_sheet_file(8, 1)},
             {"vaultcell-mask.bmp", room_mask_file(1)},
             {"DUNGEON.CBT", make_sample_room_file()}};
+}
+
+// The made-up world's four files added to a folder's inputs, but where
+// the inputs hold a file of that name already.
+FileSet with_world_files(FileSet inputs)
+{
+    const std::array<WorldBytes, 4> world = made_up_world_files::files();
+    const char* const names[] = {"DATA.OVL", "BRIT.DAT", "UNDER.DAT", "SIGNS.DAT"};
+    for (std::size_t i = 0; i < world.size(); ++i)
+        inputs.insert({names[i], world[i]});
+    return inputs;
 }
 
 struct CommandCase {
@@ -425,7 +475,24 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"names.txt", text_bytes("448 a red orc\n449\n")}}},
         CommandCase{"broken_game_names", {}, nullptr, 2,
                     "error: names 'LOOK2.DAT': offset of tile 0 lies past the end of the file\n",
-                    {{"LOOK2.DAT", FileBytes(1024, 0xFF)}}}),
+                    {{"LOOK2.DAT", FileBytes(1024, 0xFF)}}},
+        // A world file that is there is read whole before anything is
+        // written, and a broken one stops the run in the world's line.
+        CommandCase{"broken_data_ovl", {}, nullptr, 2,
+                    "error: world 'DATA.OVL': 100 bytes, shorter than the 48464 of the tables' "
+                    "file\n",
+                    with_world_files({{"DATA.OVL", FileBytes(100, 0)}})},
+        CommandCase{"brit_dat_a_chunk_short", {}, nullptr, 2,
+                    "error: world 'BRIT.DAT': 65024 bytes, not the 65280 of the 255 chunks that "
+                    "DATA.OVL's chunk table names\n",
+                    with_world_files({{"BRIT.DAT", FileBytes(65024, 5)}})},
+        CommandCase{"under_dat_cut_short", {}, nullptr, 2,
+                    "error: world 'UNDER.DAT': 10 bytes, not the 65536 of the 256 chunks of the "
+                    "whole map\n",
+                    {{"UNDER.DAT", FileBytes(10, 7)}}},
+        CommandCase{"signs_dat_without_its_table", {}, nullptr, 2,
+                    "error: world 'SIGNS.DAT': 3 bytes, shorter than its table of 33 offsets\n",
+                    {{"SIGNS.DAT", FileBytes(3, 0)}}}),
     CaseName());
 
 // What a folder holds when a newcomer first runs the atlas in it.
@@ -513,10 +580,94 @@ TEST(AtlasRun, RunsWithoutTheDefaultMask)
     FileSet inputs = small_inputs();
     inputs.erase("vaultcell-mask.bmp");
     lay_out(folder, inputs);
-    ProgramResult result = run_quietly(vaultatlas, {"out"}, folder.path());
+    ProgramResult result = run_dungeons_alone({"out"}, folder.path());
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.output, "");
     EXPECT_TRUE(file_exists(folder.file("out/index.html")));
+}
+
+struct WorldPartCase {
+    const char* label;
+    std::vector<std::string> absent;  // world files left out
+    const char* errors;
+    bool surface;  // Britannia's page and picture written
+    bool underworld;
+};
+
+void PrintTo(const WorldPartCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
+class WorldParts : public testing::TestWithParam<WorldPartCase> {};
+
+// An absent world file leaves its part out, in one line, and the rest of
+// the atlas is written; a folder without any has one line, not four.
+TEST_P(WorldParts, LeaveOutWhatIsAbsentInALineEach)
+{
+    const WorldPartCase& c = GetParam();
+    FileSet inputs = with_world_files(small_inputs());
+    for (const std::string& name : c.absent)
+        inputs.erase(name);
+    TempFolder folder;
+    lay_out(folder, inputs);
+    const ProgramResult result = run_program(vaultatlas, {}, folder.path());
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.output, "");
+    EXPECT_EQ(result.errors, c.errors);
+    EXPECT_EQ(file_exists(folder.file("atlas/britannia.html")), c.surface);
+    EXPECT_EQ(file_exists(folder.file("atlas/pictures/britannia.png")), c.surface);
+    EXPECT_EQ(file_exists(folder.file("atlas/underworld.html")), c.underworld);
+    EXPECT_EQ(file_exists(folder.file("atlas/pictures/underworld.png")), c.underworld);
+    EXPECT_EQ(files_in(folder.file("atlas")).size(), 1 + 1 + 1 + 8 + 7 * 16u + c.surface +
+                                                         c.underworld);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AtlasRun, WorldParts,
+    testing::Values(
+        WorldPartCase{"every world file", {}, "", true, true},
+        WorldPartCase{"no BRIT.DAT", {"BRIT.DAT"},
+                      "note: no 'BRIT.DAT': the atlas leaves out Britannia\n", false, true},
+        WorldPartCase{"no DATA.OVL", {"DATA.OVL"},
+                      "note: no 'DATA.OVL': the atlas leaves out the places, the shrines and "
+                      "Britannia, whose chunks its table names\n",
+                      false, true},
+        WorldPartCase{"no UNDER.DAT and no SIGNS.DAT", {"UNDER.DAT", "SIGNS.DAT"},
+                      "note: no 'UNDER.DAT': the atlas leaves out the underworld\n"
+                      "note: no 'SIGNS.DAT': the atlas leaves out the words of the signs\n",
+                      true, false},
+        WorldPartCase{"only SIGNS.DAT", {"DATA.OVL", "BRIT.DAT", "UNDER.DAT"},
+                      "note: no 'DATA.OVL': the atlas leaves out the places and the shrines\n"
+                      "note: no 'BRIT.DAT': the atlas leaves out Britannia\n"
+                      "note: no 'UNDER.DAT': the atlas leaves out the underworld\n",
+                      false, false},
+        WorldPartCase{"no world file", {"DATA.OVL", "BRIT.DAT", "UNDER.DAT", "SIGNS.DAT"},
+                      no_world_line.c_str(), false, false}),
+    CaseName());
+
+// On a disk image the world's files are read from the image, and a line
+// names the image's file that is absent.
+TEST(AtlasRun, DrawsTheWorldOfADiskImage)
+{
+    const FileSet inputs = with_world_files(small_inputs());
+    Fat12Disk disk;
+    for (const char* name : {"DUNGEON.DAT", "DUNGEON.CBT", "DATA.OVL", "BRIT.DAT", "UNDER.DAT"})
+        disk.add_file(name, inputs.at(name));
+    TempFolder folder;
+    lay_out(folder, {{"U5_Program.fdi", disk.fdi()},
+                     {"vaultplan.bmp", inputs.at("vaultplan.bmp")},
+                     {"vaultcell.bmp", inputs.at("vaultcell.bmp")}});
+    const ProgramResult result = run_program(vaultatlas, {"--pc98"}, folder.path());
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.errors,
+              "note: no 'U5_Program.fdi/SIGNS.DAT': the atlas leaves out the words of the "
+              "signs\n");
+    for (const char* name : {"britannia.html", "underworld.html", "pictures/britannia.png",
+                             "pictures/underworld.png"})
+        EXPECT_TRUE(file_exists(folder.file(std::string("atlas/") + name))) << name;
+    const Bytes index = read_file(folder.file("atlas/index.html"));
+    EXPECT_NE(std::string(index.begin(), index.end()).find("id=\"moonglow\""), std::string::npos);
 }
 
 FileSet game_folder_inputs(const FileBytes& tile_file)
@@ -552,7 +703,7 @@ TEST(AtlasRun, PaintsItsSheetsFromTheTileFileOfAGameFolder)
     const FileBytes tile_file = read_file(sample_atlas().sample + "/TILES.16");
     TempFolder painted;
     lay_out(painted, game_folder_inputs(tile_file));
-    ProgramResult result = run_quietly(vaultatlas, {}, painted.path());
+    ProgramResult result = run_dungeons_alone({}, painted.path());
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.output, "");
     EXPECT_EQ(files_in(painted.path()),
@@ -561,8 +712,92 @@ TEST(AtlasRun, PaintsItsSheetsFromTheTileFileOfAGameFolder)
     TempFolder from_files;
     lay_out(from_files, game_folder_inputs(tile_file));
     EXPECT_EQ(run_quietly(VAULTTILES_PATH, {"--mask"}, from_files.path()).status, 0);
-    EXPECT_EQ(run_quietly(vaultatlas, {}, from_files.path()).status, 0);
+    EXPECT_EQ(run_dungeons_alone({}, from_files.path()).status, 0);
     EXPECT_TRUE(same_file_trees(painted.file("atlas"), from_files.file("atlas")));
+}
+
+// A world whose every tile tells where it is: the surface's tiles count up
+// along each row and down each column at other steps, but for its last
+// chunk, open sea; the underworld's likewise.
+int surface_tile(int x, int y)
+{
+    return x >= 240 && y >= 240 ? 1 : (x * 7 + y * 3) % 256;
+}
+
+int underworld_tile(int x, int y)
+{
+    return (x + y * 5) % 256;
+}
+
+FileSet counting_world()
+{
+    WorldTiles surface(256 * 256);
+    WorldTiles underworld(256 * 256);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x) {
+            surface[static_cast<std::size_t>(y * 256 + x)] =
+                static_cast<std::uint8_t>(surface_tile(x, y));
+            underworld[static_cast<std::size_t>(y * 256 + x)] =
+                static_cast<std::uint8_t>(underworld_tile(x, y));
+        }
+    std::array<bool, 256> open_sea{};
+    open_sea[255] = true;
+    const SurfaceFiles cut = build_surface_files(surface, open_sea);
+    OverlayContents contents = made_up_overlay_contents();
+    contents.chunk_index = cut.chunk_index;
+    return {{"DATA.OVL", build_overlay(contents)},
+            {"BRIT.DAT", cut.brit},
+            {"UNDER.DAT", build_underworld_file(underworld)}};
+}
+
+// How many pixels of the world picture are not those of the sheet's tile of
+// the map byte (the 16-pixel tiles of the room sheet as the colours show).
+std::size_t pixels_off_their_tiles(const PngFile& png, const Picture& sheet,
+                                   int (*tile_of)(int x, int y))
+{
+    constexpr int tile = 16;
+    const Bytes colours = decoded_colours(png);
+    const Bytes sheet_colours = rgb_pixels(sheet);
+    if (png.width != 256 * tile || png.height != 256 * tile || colours.empty())
+        return colours.size() + 1;
+    std::size_t off = 0;
+    for (int y = 0; y < png.height; ++y)
+        for (int x = 0; x < png.width; ++x) {
+            const int t = tile_of(x / tile, y / tile);
+            const std::size_t sheet_pixel =
+                static_cast<std::size_t>((t / 16 * tile + y % tile) * sheet.header.width +
+                                         t % 16 * tile + x % tile);
+            const std::size_t pixel = static_cast<std::size_t>(y) * png.width + x;
+            off += !std::equal(&colours[3 * pixel], &colours[3 * pixel + 3],
+                               &sheet_colours[3 * sheet_pixel]);
+        }
+    return off;
+}
+
+// In a game folder the room sheet is painted from TILES.16 in the sixteen
+// colours, which the rooms' palette holds: each world picture shows, tile by
+// tile, the sheet's tile of the map byte, open sea as deep water.
+TEST(AtlasRun, WorldPicturesHoldTheTilesOfTheirMaps)
+{
+    const FileBytes tile_file = read_file(sample_atlas().sample + "/TILES.16");
+    TempFolder game;
+    FileSet inputs = game_folder_inputs(tile_file);
+    const FileSet world = counting_world();
+    inputs.insert(world.begin(), world.end());
+    lay_out(game, inputs);
+    const ProgramResult result = run_program(vaultatlas, {}, game.path());
+    ASSERT_EQ(result.status, 0) << result.errors;
+    EXPECT_EQ(result.errors, "note: no 'SIGNS.DAT': the atlas leaves out the words of the signs\n");
+
+    TempFolder sheets;
+    lay_out(sheets, {{"TILES.16", tile_file}});
+    ASSERT_EQ(run_quietly(VAULTTILES_PATH, {}, sheets.path()).status, 0);
+    const Picture sheet = read_picture(sheets.file("vaultcell.bmp"));
+    const PngFile surface = read_png(game.file("atlas/pictures/britannia.png"));
+    EXPECT_EQ(surface.colour_type, PNG_COLOR_TYPE_PALETTE);
+    EXPECT_EQ(pixels_off_their_tiles(surface, sheet, surface_tile), 0u);
+    const PngFile below = read_png(game.file("atlas/pictures/underworld.png"));
+    EXPECT_EQ(pixels_off_their_tiles(below, sheet, underworld_tile), 0u);
 }
 
 TEST(AtlasRun, ABrokenTileFileStopsThePaintingRunBeforeAnyWrite)
@@ -587,7 +822,7 @@ TEST(AtlasRun, RunsWithTheGameNamesAndANamesFile)
     inputs["LOOK2.DAT"] = build_look_file({"a stone", "an orc "}, string_of_tile);
     inputs["names.txt"] = text_bytes("# ours\n0-15 a floor\n");
     lay_out(folder, inputs);
-    ProgramResult result = run_quietly(vaultatlas, {"--names", "names.txt"}, folder.path());
+    ProgramResult result = run_dungeons_alone({"--names", "names.txt"}, folder.path());
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.output, "");
     EXPECT_TRUE(file_exists(folder.file("atlas/index.html")));
@@ -598,13 +833,13 @@ TEST(AtlasRun, ReplacesItsOwnFiles)
 {
     TempFolder folder;
     lay_out(folder, small_inputs());
-    ASSERT_EQ(run_quietly(vaultatlas, {}, folder.path()).status, 0);
+    ASSERT_EQ(run_dungeons_alone({}, folder.path()).status, 0);
     const Bytes index = read_file(folder.file("atlas/index.html"));
     const Bytes picture = read_file(folder.file("atlas/pictures/u5.Doom.R16.png"));
     write_file(folder.file("atlas/index.html"), {'o', 'l', 'd'});
     write_file(folder.file("atlas/pictures/u5.Doom.R16.png"), {'o', 'l', 'd'});
 
-    ASSERT_EQ(run_quietly(vaultatlas, {}, folder.path()).status, 0);
+    ASSERT_EQ(run_dungeons_alone({}, folder.path()).status, 0);
     EXPECT_EQ(read_file(folder.file("atlas/index.html")), index);
     EXPECT_EQ(read_file(folder.file("atlas/pictures/u5.Doom.R16.png")), picture);
     for (const char* sub : {"atlas", "atlas/pictures"})
@@ -622,7 +857,8 @@ struct OutputCase {
     const char* label;
     Obstacle obstacle;
     const char* failing;  // the file that cannot be written, in the atlas folder
-    const char* output;
+    const char* output;   // after the note of a run without the world
+    bool with_world = false;  // the world's files beside the small inputs
 };
 
 void PrintTo(const OutputCase& c, std::ostream* out)
@@ -639,7 +875,7 @@ TEST_P(OutputFailure, StopsAndKeepsTheOldFile)
     const OutputCase& c = GetParam();
     ReachableProgram program(vaultatlas);
     TempFolder folder;
-    lay_out(folder, small_inputs());
+    lay_out(folder, c.with_world ? with_world_files(small_inputs()) : small_inputs());
     const std::string failing = folder.file(std::string("atlas/") + c.failing);
     const Bytes old_bytes = {'o', 'l', 'd'};
     const bool unprivileged = c.obstacle != Obstacle::full_device;
@@ -664,7 +900,7 @@ TEST_P(OutputFailure, StopsAndKeepsTheOldFile)
     }
 
     ProgramResult result = run_program(program.path(), {}, folder.path(), {unprivileged, {}});
-    EXPECT_EQ(result.errors, c.output);
+    EXPECT_EQ(result.errors, (c.with_world ? "" : no_world_line) + c.output);
     EXPECT_EQ(result.output, "");
     EXPECT_EQ(result.status, 2);
     if (c.obstacle == Obstacle::read_only_folder) {
@@ -688,7 +924,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "pictures/u5.Wrong.R08.Trick-2.png",
                    "error: write 'atlas/pictures/u5.Wrong.R08.Trick-2.png'\n"},
         OutputCase{"page_on_full_device", Obstacle::full_device, "index.html",
-                   "error: write 'atlas/index.html'\n"}),
+                   "error: write 'atlas/index.html'\n"},
+        OutputCase{"world_picture_on_full_device", Obstacle::full_device,
+                   "pictures/underworld.png", "error: write 'atlas/pictures/underworld.png'\n",
+                   true},
+        OutputCase{"world_page_on_full_device", Obstacle::full_device, "britannia.html",
+                   "error: write 'atlas/britannia.html'\n", true}),
     CaseName());
 
 // The index is the last page written: a run that stops at another page
@@ -703,7 +944,7 @@ TEST(AtlasRun, APageThatFailsLeavesNoIndex)
     fs::create_symlink("/dev/full", folder.file("atlas/doom-r16.html.tmp"));
 
     ProgramResult result = run_program(vaultatlas, {}, folder.path());
-    EXPECT_EQ(result.errors, "error: write 'atlas/doom-r16.html'\n");
+    EXPECT_EQ(result.errors, no_world_line + "error: write 'atlas/doom-r16.html'\n");
     EXPECT_EQ(result.status, 2);
     EXPECT_TRUE(fs::exists(folder.file("atlas/deceit.html")));
     EXPECT_TRUE(fs::exists(folder.file("atlas/doom-r15.html")));
@@ -730,8 +971,9 @@ TEST(AtlasRun, EveryAllocationFailsCleanly)
         read_mask,  read_mask,  read_mask,
         memory};
     const std::size_t input_points = outputs.size();
-    outputs.insert(outputs.end(), 64, memory);  // a row buffer per level picture
-    outputs.push_back(memory);                  // and one for the level sheet's picture
+    // A row buffer per level picture, and one for the level sheet's picture,
+    // each after the note of a run without the world.
+    outputs.insert(outputs.end(), 64 + 1, no_world_line + memory);
 
     TempFolder report;
     TempFolder good;
@@ -760,6 +1002,42 @@ TEST(AtlasRun, EveryAllocationFailsCleanly)
         EXPECT_EQ(written.size(), n - input_points - 1);
         for (const std::string& name : written)
             EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
+    }
+}
+
+long allocations_of_a_run(const std::string& program, const FileSet& inputs)
+{
+    TempFolder report;
+    TempFolder folder;
+    lay_out(folder, inputs);
+    ProgramResult counted = run_program(program, {}, folder.path(),
+                                        {false, {"VAULT_ALLOCATION_COUNT=" + report.file("n")}});
+    EXPECT_EQ(counted.status, 0) << counted.errors;
+    const Bytes count_text = read_file(report.file("n"));
+    return std::stol(std::string(count_text.begin(), count_text.end()));
+}
+
+// The world's allocations come after the dungeons' inputs: its four files
+// read whole, its two maps and the one picture both maps are drawn into.
+// Each fails in turn in one line, before anything is written.
+TEST(AtlasRun, EveryAllocationOfTheWorldFailsBeforeAnyWrite)
+{
+    const std::string program = VAULTATLAS_PATH "_failalloc";
+    const FileSet alone = small_inputs();
+    const FileSet inputs = with_world_files(alone);
+    const long dungeon_points = allocations_of_a_run(program, alone);
+    const long world_points = allocations_of_a_run(program, inputs) - dungeon_points;
+    ASSERT_EQ(world_points, 4 + 2 + 1) << "allocation points changed";
+    for (long n = dungeon_points + 1; n <= dungeon_points + world_points; ++n) {
+        SCOPED_TRACE("failing allocation " + std::to_string(n));
+        TempFolder folder;
+        lay_out(folder, inputs);
+        ProgramResult result = run_program(program, {}, folder.path(),
+                                           {false, {"VAULT_FAIL_ALLOCATION=" + std::to_string(n)}});
+        EXPECT_EQ(result.errors, "error: memory exhaust!\n");
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.output, "");
+        EXPECT_FALSE(fs::exists(folder.file("atlas")));
     }
 }
 

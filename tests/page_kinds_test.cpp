@@ -1,6 +1,7 @@
 // The table of page kinds the atlas is written from: every page of every
 // kind has a file of its own, each page number writes the page its file is
-// named for, and the style sheet holds every kind's rules.
+// named for, and the style sheet holds every kind's rules. (The world's
+// pages, written only where their maps were read: world_page_test.)
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -46,7 +47,7 @@ TEST(PageKinds, EveryPageHasAFileOfItsOwn)
             names.insert(name);
             ++pages;
         }
-    EXPECT_EQ(pages, 1 + map_dungeons + room_records);
+    EXPECT_EQ(pages, 1 + map_dungeons + room_records + 2);  // and Britannia and the underworld
     EXPECT_EQ(names.size(), static_cast<std::size_t>(pages));
 }
 

@@ -14,16 +14,16 @@ TEST(Navigation, JoinsItsLinksInOrderWithBars)
 {
     HtmlPage page;
     add_navigation(&page, {index_link(), dungeon_link(3)});
-    EXPECT_EQ(page.text, "<nav><a href=\"index.html\">All dungeons</a> | "
+    EXPECT_EQ(page.text, "<nav><a href=\"index.html\">Atlas</a> | "
                          "<a href=\"wrong.html\">Wrong</a></nav>\n");
 
     HtmlPage alone;
     add_navigation(&alone, {index_link()});
-    EXPECT_EQ(alone.text, "<nav><a href=\"index.html\">All dungeons</a></nav>\n");
+    EXPECT_EQ(alone.text, "<nav><a href=\"index.html\">Atlas</a></nav>\n");
 
     HtmlPage deeper;
     add_navigation(&deeper, {index_link(), {"britannia.html", "Britannia"}, {"a&b.html", "A & B"}});
-    EXPECT_EQ(deeper.text, "<nav><a href=\"index.html\">All dungeons</a> | "
+    EXPECT_EQ(deeper.text, "<nav><a href=\"index.html\">Atlas</a> | "
                            "<a href=\"britannia.html\">Britannia</a> | "
                            "<a href=\"a&amp;b.html\">A &amp; B</a></nav>\n");
 }

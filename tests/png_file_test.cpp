@@ -156,6 +156,37 @@ TEST(PngFile, RowsWiderThanTheKeptMemoryAreWritten)
     EXPECT_TRUE(decoded_colours(png) == colours_of(palette, pixels));
 }
 
+// A picture of a few tiles laid at random, like a world map: the writer's
+// greater effort makes it smaller and it shows the same pixels.
+TEST(PngFile, MoreEffortMakesATiledPictureSmaller)
+{
+    constexpr int tile = 16;
+    constexpr int tiles_a_side = 64;
+    constexpr int side = tile * tiles_a_side;
+    const Bytes palette = test_palette(8);
+    Bytes pixels(static_cast<std::size_t>(side) * side);
+    std::uint32_t random = 12345;
+    std::vector<int> kinds(tiles_a_side * tiles_a_side);
+    for (int& kind : kinds) {
+        random = random * 1103515245u + 12345u;
+        kind = static_cast<int>(random >> 16) % 6;
+    }
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            pixels[static_cast<std::size_t>(y) * side + x] = static_cast<std::uint8_t>(
+                kinds[y / tile * tiles_a_side + x / tile] * 3 + (x * 7 + y * 5) % 11 / 4);
+    TempFolder folder;
+    const PngPicture picture = {side, side, 8, palette.data(), pixels.data()};
+    ASSERT_EQ(save_png_file(folder.file("usual.png"), picture), 0);
+    ASSERT_EQ(save_png_file(folder.file("more.png"), picture, PngEffort::more), 0);
+
+    const PngFile more = read_png(folder.file("more.png"));
+    ASSERT_TRUE(more.read);
+    EXPECT_TRUE(decoded_colours(more) == colours_of(palette, pixels));
+    EXPECT_LT(read_file(folder.file("more.png")).size(),
+              read_file(folder.file("usual.png")).size());
+}
+
 struct DirectCase {
     const char* label;
     int bit_count;

@@ -556,6 +556,43 @@ INSTANTIATE_TEST_SUITE_P(Counts, Codex,
                                          CodexCase{"two on a row", {{3, 9}, {200, 9}}}),
                          CaseName());
 
+TEST(Signposts, AreEverySpotOfTile164OnEitherMap)
+{
+    const std::vector<MapSpot> spots = {{0, 0}, {22, 30}, {23, 30}, {255, 255}};
+    const WorldMap map = surface_of(spots, std::vector<int>(spots.size(), signpost_tile));
+    EXPECT_EQ(find_signposts(map), spots);
+    EXPECT_TRUE(find_signposts(surface_of({}, {})).empty());
+}
+
+// Every place but Doom is on the surface; the dungeons are below too, and
+// their ladders lead out to their spots there, Doom's up to the underworld.
+TEST(WorldLevels, PlaceEachPlaceAndEachDungeonsWaysOut)
+{
+    const Read read = read_overlay(made_up_overlay());
+    ASSERT_EQ(read.status, 0);
+    Place places[place_count];
+    read_places(*read.tables, nullptr, places);
+    for (int p = 0; p < place_count; ++p) {
+        SCOPED_TRACE(places[p].name);
+        const bool dungeon = p >= first_dungeon_place;
+        const bool doom = p == place_count - 1;
+        EXPECT_EQ(place_on_level(places[p], WorldLevel::surface), !doom);
+        EXPECT_EQ(place_on_level(places[p], WorldLevel::underworld), dungeon);
+        if (!dungeon)
+            continue;
+        EXPECT_EQ(dungeon_entrance_level(places[p]),
+                  doom ? WorldLevel::underworld : WorldLevel::surface);
+        EXPECT_EQ(dungeon_comes_down_below(places[p]), !doom);
+    }
+    EXPECT_FALSE(dungeon_comes_down_below(places[0]));
+    EXPECT_STREQ(world_level_name(WorldLevel::surface), "Britannia");
+    EXPECT_STREQ(world_level_name(WorldLevel::underworld), "the underworld");
+    EXPECT_STREQ(world_level_file(WorldLevel::surface), "BRIT.DAT");
+    EXPECT_STREQ(world_level_file(WorldLevel::underworld), "UNDER.DAT");
+    EXPECT_EQ(world_sign_level(WorldLevel::surface), surface_level);
+    EXPECT_EQ(world_sign_level(WorldLevel::underworld), underworld_level);
+}
+
 struct SextantCase {
     int x;
     int y;
@@ -684,7 +721,7 @@ constexpr PartState failed = PartState::failed;
 constexpr PartState needs_overlay = PartState::needs_overlay;
 
 const PartCase part_cases[] = {
-    {"no files", [](WorldFiles& f) { f = WorldFiles{}; }, absent, needs_overlay, absent, absent, ""},
+    {"no files", [](WorldFiles& f) { f = WorldFiles{}; }, absent, absent, absent, absent, ""},
     {"no DATA.OVL", [](WorldFiles& f) { f.overlay.clear(); }, absent, needs_overlay, ready, ready, ""},
     {"no BRIT.DAT", [](WorldFiles& f) { f.surface.clear(); }, ready, absent, ready, ready, ""},
     {"only UNDER.DAT",
@@ -693,7 +730,7 @@ const PartCase part_cases[] = {
          f.surface.clear();
          f.signs.clear();
      },
-     absent, needs_overlay, ready, absent, ""},
+     absent, absent, ready, absent, ""},
     {"broken DATA.OVL", [](WorldFiles& f) { f.overlay.resize(100); }, failed, needs_overlay, ready,
      ready, "error: world 'DATA.OVL': 100 bytes, shorter than the 48464 of the tables' file\n"},
     {"BRIT.DAT a chunk short", [](WorldFiles& f) { f.surface.resize(f.surface.size() - 256); },

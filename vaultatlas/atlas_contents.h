@@ -1,5 +1,6 @@
-// What the atlas holds once its pictures are written: the level map file and,
-// for every combat room, the pictures drawn of it. The pages are made from it.
+// What the atlas holds once its pictures are written: the level map file,
+// for every combat room the pictures drawn of it, and the world as read. The
+// pages are made from it.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include "dungeon/dungeons.h"
 #include "dungeon/tile_names.h"
 #include "vaultatlas/room_views.h"
+#include "world/world.h"
 
 struct RoomPicture {
     int view;   // index into room_views
@@ -34,4 +36,10 @@ struct AtlasContents {
     int room_height;
     const char* room_sheet;  // the room sheet's picture, 16 x 32 tiles; null: none written
     TileNames names;  // the game's words for the tiles, or ours
+    // The world's parts as read; null for an atlas of the dungeons alone.
+    // Each world map whose part is ready has its picture, world_width x
+    // world_height pixels, and its page.
+    const World* world;
+    int world_width;
+    int world_height;
 };

@@ -39,6 +39,46 @@ std::string level_anchor(int level)
     return "level-" + std::to_string(level + 1);
 }
 
+std::string level_cell_anchor(int level, int x, int y)
+{
+    return "l" + std::to_string(level + 1) + "-" + std::to_string(x) + "-" + std::to_string(y);
+}
+
+std::string world_page_name(WorldLevel level)
+{
+    return level == WorldLevel::surface ? "britannia.html" : "underworld.html";
+}
+
+std::string world_picture_name(WorldLevel level)
+{
+    return level == WorldLevel::surface ? "britannia.png" : "underworld.png";
+}
+
+std::string place_anchor(int place)
+{
+    std::string anchor;
+    for (const char* c = built_in_place_name(place); *c != '\0'; ++c) {
+        const unsigned char letter = static_cast<unsigned char>(*c);
+        if (std::isalnum(letter))
+            anchor += static_cast<char>(std::tolower(letter));
+        else if (letter == '\'')
+            continue;
+        else if (!anchor.empty() && anchor.back() != '-')
+            anchor += '-';
+    }
+    return anchor;
+}
+
+std::string shrine_anchor(int shrine)
+{
+    return "shrine-" + std::to_string(shrine + 1);
+}
+
+std::string spot_anchor(const char* kind, int x, int y)
+{
+    return std::string(kind) + "-" + std::to_string(x) + "-" + std::to_string(y);
+}
+
 // The programs' names end in ".bmp"; the atlas swaps the extension only.
 std::string level_picture_name(int map_dungeon, int level)
 {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "vaultatlas/atlas_contents.h"
+#include "world/world.h"
 
 extern const char index_page_style[];
 std::string index_page(const AtlasContents& contents);
@@ -17,3 +18,9 @@ std::string dungeon_page(const AtlasContents& contents, int map_dungeon);
 
 extern const char room_page_style[];
 std::string room_page(const AtlasContents& contents, int room_dungeon, int room);
+
+extern const char world_page_style[];
+// The whole map of Britannia or the underworld, fitted to the window or at
+// full size, with a mark on every place, shrine and sign. For a level whose
+// map was read (vaultatlas/world_links.h: world_page_written).
+std::string world_page(const AtlasContents& contents, WorldLevel level);

@@ -19,11 +19,14 @@
 #include "render/room_style.h"
 #include "render/sheet_input.h"
 #include "render/tile_sheets.h"
+#include "render/world_draw.h"
 #include "vaultatlas/atlas_contents.h"
 #include "vaultatlas/atlas_names.h"
 #include "vaultatlas/page_kinds.h"
 #include "vaultatlas/png_file.h"
 #include "vaultatlas/room_views.h"
+#include "vaultatlas/world_notes.h"
+#include "world/world.h"
 
 namespace {
 
@@ -43,6 +46,10 @@ struct AtlasRun {
     std::uint8_t map[map_file_bytes];
     AtlasContents contents;
     std::string pictures;  // the picture folder inside the atlas
+    World world;
+    // One picture for both world maps, drawn and written one after the
+    // other; null when neither map was read.
+    OwnedBuffer world_picture;
 };
 
 bool file_exists(const char* path)
@@ -150,6 +157,42 @@ int load_level_data(AtlasRun* run, const AtlasSheets& inputs)
     return 0;
 }
 
+// The world's files are read with the rest, so that a broken one stops the
+// run before anything is written. The picture of a world map is as large as
+// 256 x 256 tiles of the room sheet.
+int load_world_data(AtlasRun* run, const AtlasSettings* settings)
+{
+    if (load_world(settings->port, settings->disk_image, &run->world) < 0)
+        return -1;
+    run->contents.world = &run->world;
+    bool any_map = false;
+    for (WorldLevel level : world_levels)
+        any_map = any_map || world_level_state(run->world, level) == PartState::ready;
+    if (!any_map)
+        return 0;
+    const RoomDrawOptions& tiles = run->view_options[0];
+    run->contents.world_width = world_side * tiles.tile_width;
+    run->contents.world_height = world_side * tiles.tile_height;
+    std::size_t size = 0;
+    run->world_picture.reset(allocate_pixel_buffer(&size, run->contents.world_width,
+                                                   run->contents.world_height));
+    if (run->world_picture == nullptr) {
+        print_out_of_memory();
+        return -1;
+    }
+    return 0;
+}
+
+void print_world_notes(const AtlasRun& run, const AtlasSettings* settings)
+{
+    const std::string prefix =
+        settings->port == Port::pc
+            ? ""
+            : std::string(port_disk_image(settings->port, settings->disk_image)) + "/";
+    for (const std::string& note : world_absence_notes(run.world, prefix))
+        print_message("note: %s\n", note.c_str());
+}
+
 int load_inputs(AtlasRun* run, const AtlasSettings* settings)
 {
     make_default_room_style(&run->style);
@@ -173,8 +216,12 @@ int load_inputs(AtlasRun* run, const AtlasSettings* settings)
     if (read_port_file(settings->port, settings->disk_image, settings->room_file, run->rooms,
                        room_file_bytes, "room file") < 0)
         return -1;
-    return load_tile_names(settings->port, settings->disk_image, settings->names_file,
-                           &run->contents.names);
+    if (load_tile_names(settings->port, settings->disk_image, settings->names_file,
+                        &run->contents.names) < 0 ||
+        load_world_data(run, settings) < 0)
+        return -1;
+    print_world_notes(*run, settings);
+    return 0;
 }
 
 int write_level_pictures(AtlasRun* run)
@@ -274,13 +321,38 @@ int write_room_sheet(AtlasRun* run)
     return 0;
 }
 
+// Each world map that was read, drawn from the room sheet on the rooms'
+// palette into the one world picture.
+int write_world_pictures(AtlasRun* run)
+{
+    const int tile_width = run->view_options[0].tile_width;
+    const int tile_height = run->view_options[0].tile_height;
+    for (WorldLevel level : world_levels) {
+        if (world_level_state(run->world, level) != PartState::ready)
+            continue;
+        const WorldMap& map = world_level_map(run->world, level);
+        bool used[game_tile_count] = {};
+        mark_world_tiles(map, used);
+        ready_sheet_tiles(&run->sheets, &run->style, used, tile_width, tile_height);
+        draw_world_map(map, run->sheets.room_sheet.get(), tile_width, tile_height,
+                       run->world_picture.get());
+        const PngPicture picture = {run->contents.world_width, run->contents.world_height, 8,
+                                    run->style.palette, run->world_picture.get()};
+        if (save_png_file(run->pictures + "/" + world_picture_name(level), picture,
+                          PngEffort::more) < 0)
+            return -1;
+    }
+    return 0;
+}
+
 int write_pages(const AtlasContents& contents, const std::string& folder)
 {
     if (write_text_file(folder + "/" + style_sheet_name, style_sheet_text()) < 0)
         return -1;
     for (const PageKind& kind : page_kinds)
         for (int page = 0; page < kind.page_count; ++page)
-            if (write_text_file(folder + "/" + kind.file_name(page),
+            if (page_written(kind, contents, page) &&
+                write_text_file(folder + "/" + kind.file_name(page),
                                 kind.write(contents, page)) < 0)
                 return -1;
     return 0;
@@ -295,7 +367,8 @@ int run_steps(AtlasRun* run, const AtlasSettings* settings)
     if (make_folder(run->pictures) < 0)
         return -1;
     if (write_level_pictures(run) < 0 || write_level_sheet(run) < 0 ||
-        write_room_pictures(run) < 0 || write_room_sheet(run) < 0)
+        write_room_pictures(run) < 0 || write_room_sheet(run) < 0 ||
+        write_world_pictures(run) < 0)
         return -1;
     return write_pages(run->contents, folder);
 }

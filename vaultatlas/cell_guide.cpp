@@ -2,6 +2,7 @@
 
 #include "dungeon/room_record.h"
 #include "vaultatlas/room_census.h"
+#include "vaultatlas/world_links.h"
 
 namespace {
 
@@ -42,12 +43,30 @@ bool leads_up(const MapCell& cell)
            cell.ceiling_hole;
 }
 
-int way_of(const MapCell& cell, int level)
+bool climbs_down(const MapCell& cell)
+{
+    return cell.kind == CellKind::ladder_down || cell.kind == CellKind::ladder_up_down;
+}
+
+bool climbs_up(const MapCell& cell)
+{
+    return cell.kind == CellKind::ladder_up || cell.kind == CellKind::ladder_up_down;
+}
+
+// Only ladders lead out of the dungeon, and only where the atlas shows the
+// spot they lead to.
+int way_of(const AtlasContents& contents, int map_dungeon, const MapCell& cell, int level)
 {
     if (leads_down(cell) && level < bottom_level)
         return level + 1;
+    if (climbs_down(cell) && level == bottom_level &&
+        !ladder_out_link(contents, map_dungeon, LadderOut::down).empty())
+        return leads_out_down;
     if (leads_up(cell) && level > top_level)
         return level - 1;
+    if (climbs_up(cell) && level == top_level &&
+        !ladder_out_link(contents, map_dungeon, LadderOut::up).empty())
+        return leads_out_up;
     return leads_nowhere;
 }
 
@@ -101,7 +120,7 @@ CellGuide guide_cell(const AtlasContents& contents, int map_dungeon, int level,
     if (cell.ceiling_hole)
         words += level == top_level ? ", hole in the ceiling: leads nowhere the map shows"
                                     : ", hole in the ceiling up to " + level_words(level - 1);
-    return {words, way_of(cell, level)};
+    return {words, way_of(contents, map_dungeon, cell, level)};
 }
 
 std::string room_monster_words(const AtlasContents& contents, int room_dungeon, int room)

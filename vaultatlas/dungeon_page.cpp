@@ -8,6 +8,7 @@
 #include "vaultatlas/cell_guide.h"
 #include "vaultatlas/dungeon_sections.h"
 #include "vaultatlas/page_parts.h"
+#include "vaultatlas/world_links.h"
 
 // Every cell of a map has an element laid over it that names it. A hidden
 // cell has two, the one telling its secret (.h) and the one telling what a
@@ -77,10 +78,14 @@ namespace {
 
 constexpr const char* reveal_id = "reveal";
 
-// "l4-3-5": level 4 (counted from 1), x 3, y 5 (from 0, as cell_place).
-std::string cell_id(int level, int x, int y)
+std::string way_link(const AtlasContents& contents, int map_dungeon, const CellGuide& guide,
+                     int x, int y)
 {
-    return "l" + std::to_string(level + 1) + "-" + std::to_string(x) + "-" + std::to_string(y);
+    if (guide.leads_to == leads_out_up)
+        return ladder_out_link(contents, map_dungeon, LadderOut::up);
+    if (guide.leads_to == leads_out_down)
+        return ladder_out_link(contents, map_dungeon, LadderOut::down);
+    return guide.leads_to == leads_nowhere ? "" : "#" + level_cell_anchor(guide.leads_to, x, y);
 }
 
 // "(3, 5): ladder down to level 4": a guide can cite the cell by its place,
@@ -88,11 +93,6 @@ std::string cell_id(int level, int x, int y)
 std::string placed_words(int x, int y, const std::string& words)
 {
     return "(" + std::to_string(x) + ", " + std::to_string(y) + "): " + words;
-}
-
-std::string way_link(const CellGuide& guide, int x, int y)
-{
-    return guide.leads_to == leads_nowhere ? "" : "#" + cell_id(guide.leads_to, x, y);
 }
 
 // The marks of what is hidden, as classes the style sheet draws.
@@ -110,12 +110,13 @@ std::string mark_classes(const MapCell& cell)
     return classes;
 }
 
-std::string cell_href(int map_dungeon, const MapCell& cell, const CellGuide& guide, int x, int y)
+std::string cell_href(const AtlasContents& contents, int map_dungeon, const MapCell& cell,
+                      const CellGuide& guide, int x, int y)
 {
     const int room_dungeon = room_dungeon_of(map_dungeon);
     if (cell.kind == CellKind::room_entrance && room_dungeon != no_room_dungeon)
         return room_page_name(room_dungeon, cell.room + 1);
-    return way_link(guide, x, y);
+    return way_link(contents, map_dungeon, guide, x, y);
 }
 
 void add_cell(HtmlPage* page, const AtlasContents& contents, int map_dungeon, int level, int x,
@@ -125,9 +126,9 @@ void add_cell(HtmlPage* page, const AtlasContents& contents, int map_dungeon, in
         read_map_cell(level_cells_of(contents.map, map_dungeon, level)[y * level_cells + x],
                       map_dungeon);
     const CellGuide guide = guide_cell(contents, map_dungeon, level, cell);
-    const std::string href = cell_href(map_dungeon, cell, guide, x, y);
+    const std::string href = cell_href(contents, map_dungeon, cell, guide, x, y);
     const std::string place = cell_place(x, y, level_cells);
-    const std::string id = cell_id(level, x, y);
+    const std::string id = level_cell_anchor(level, x, y);
     const std::string words = placed_words(x, y, guide.words);
     if (!cell.hidden) {
         add_cell_overlay(page, {.words = words, .href = href, .place = place, .id = id});
@@ -139,7 +140,7 @@ void add_cell(HtmlPage* page, const AtlasContents& contents, int map_dungeon, in
     begin_element(page, "span", {{"style", place}, {"id", id}});
     add_cell_overlay(page, {.words = words, .href = href, .classes = mark_classes(cell)});
     add_cell_overlay(page, {.words = placed_words(x, y, seen_guide.words),
-                            .href = cell_href(map_dungeon, seen, seen_guide, x, y),
+                            .href = cell_href(contents, map_dungeon, seen, seen_guide, x, y),
                             .classes = "p"});
     end_element(page);
 }
@@ -232,6 +233,7 @@ std::string dungeon_page(const AtlasContents& contents, int map_dungeon)
     begin_atlas_page(&page, name);
     add_navigation(&page, {index_link()});
     add_element(&page, "h1", {}, name);
+    add_dungeon_entrance(&page, contents, map_dungeon);
     add_introduction(&page, map_dungeon);
     add_reveal_switch(&page);
     begin_element(&page, "ul", {{"class", "levels"}});

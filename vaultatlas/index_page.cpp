@@ -8,19 +8,28 @@
 #include "dungeon/sheet_layout.h"
 #include "vaultatlas/atlas_names.h"
 #include "vaultatlas/atlas_pages.h"
+#include "vaultatlas/index_world.h"
 #include "vaultatlas/page_parts.h"
 #include "vaultatlas/room_census.h"
 #include "vaultatlas/room_words.h"
 
 // Each kind of the bestiary shows its tile of the room sheet beside its
 // name; the sheet's picture is scaled to 16 x 32 tiles of the tile's size.
+// The world maps' pictures are shrunk smoothly: whole pixels would drop
+// most of a map's tiles.
 const char index_page_style[] =
     ".dungeons .shown { display: block; font-size: 0.85rem; color: #5a5346; }\n"
     ".bestiary dt { font-weight: bold; margin-top: 0.5rem; display: flex; "
     "align-items: center; gap: 0.5rem; }\n"
     ".bestiary dd { margin-left: 2.5rem; }\n"
     ".bestiary .t { width: 2rem; flex: none; background-size: 1600% 3200%; "
-    "image-rendering: crisp-edges; image-rendering: pixelated; }\n";
+    "image-rendering: crisp-edges; image-rendering: pixelated; }\n"
+    ".worlds { display: flex; flex-wrap: wrap; gap: 1.5rem; list-style: none; padding: 0; }\n"
+    ".worlds img { width: 12rem; height: auto; image-rendering: auto; }\n"
+    ".worlds a { display: block; text-align: center; text-decoration: none; }\n"
+    ".places { padding-left: 1.2rem; }\n"
+    ".places li { margin: 0.15rem 0; }\n"
+    ".note { color: #6b5e4a; font-style: italic; }\n";
 
 namespace {
 
@@ -191,9 +200,14 @@ void add_bestiary(HtmlPage* page, const AtlasContents& contents)
 
 std::string index_page(const AtlasContents& contents)
 {
+    const bool world = index_holds_world(contents);
+    const char* title = world ? "Atlas of Britannia" : "Dungeon atlas";
     HtmlPage page;
-    begin_atlas_page(&page, "Dungeon atlas");
-    add_element(&page, "h1", {}, "Dungeon atlas");
+    begin_atlas_page(&page, title);
+    add_element(&page, "h1", {}, title);
+    add_world_sections(&page, contents);
+    if (world)
+        add_element(&page, "h2", {{"id", "dungeons"}}, "Dungeon levels");
     begin_element(&page, "ul", {{"class", "dungeons"}});
     for (int d = 0; d < map_dungeons; ++d) {
         const std::string name = dungeons[d].name;

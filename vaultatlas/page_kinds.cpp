@@ -1,10 +1,13 @@
 #include "vaultatlas/page_kinds.h"
 
+#include <iterator>
+
 #include "dungeon/dungeons.h"
 #include "dungeon/room_of_record.h"
 #include "vaultatlas/atlas_names.h"
 #include "vaultatlas/atlas_pages.h"
 #include "vaultatlas/page_parts.h"
+#include "vaultatlas/world_links.h"
 
 namespace {
 
@@ -31,16 +34,42 @@ std::string index_page_alone(const AtlasContents& contents, int)
     return index_page(contents);
 }
 
+// World pages are counted through world_levels: 0 Britannia, 1 the
+// underworld.
+std::string world_page_file(int page)
+{
+    return world_page_name(world_levels[page]);
+}
+
+std::string world_page_of_level(const AtlasContents& contents, int page)
+{
+    return world_page(contents, world_levels[page]);
+}
+
+bool world_page_of_level_written(const AtlasContents& contents, int page)
+{
+    return world_page_written(contents, world_levels[page]);
+}
+
+constexpr int world_page_count = static_cast<int>(std::size(world_levels));
+
 }  // namespace
 
 // The index comes last: by the time it is written, every page it links to
 // is in place.
 const PageKind page_kinds[page_kind_count] = {
-    // style             pages          file name          writer
-    {dungeon_page_style, map_dungeons,  dungeon_page_name, dungeon_page},
-    {room_page_style,    room_records,  room_page_file,    room_page_of_record},
-    {index_page_style,   1,             index_file_name,   index_page_alone},
+    // style             pages             file name          writer               written
+    {dungeon_page_style, map_dungeons,     dungeon_page_name, dungeon_page,        nullptr},
+    {room_page_style,    room_records,     room_page_file,    room_page_of_record, nullptr},
+    {world_page_style,   world_page_count, world_page_file,   world_page_of_level,
+     world_page_of_level_written},
+    {index_page_style,   1,                index_file_name,   index_page_alone,    nullptr},
 };
+
+bool page_written(const PageKind& kind, const AtlasContents& contents, int page)
+{
+    return kind.written == nullptr || kind.written(contents, page);
+}
 
 std::string style_sheet_text()
 {

@@ -11,9 +11,15 @@ struct PageKind {
     int page_count;
     std::string (*file_name)(int page);  // page 0 to page_count - 1
     std::string (*write)(const AtlasContents& contents, int page);
+    // Whether the atlas holds the page, for pages of parts the game's
+    // files may leave out; null: every page.
+    bool (*written)(const AtlasContents& contents, int page);
 };
 
-constexpr int page_kind_count = 3;
+constexpr int page_kind_count = 4;
+
+// Whether the atlas writes the page of the kind.
+bool page_written(const PageKind& kind, const AtlasContents& contents, int page);
 extern const PageKind page_kinds[page_kind_count];
 
 // The atlas's one style sheet: the rules every page shares, then each kind's

@@ -52,7 +52,7 @@ void add_navigation(HtmlPage* page, std::initializer_list<PageLink> links)
 
 PageLink index_link()
 {
-    return {index_page_name, "All dungeons"};
+    return {index_page_name, "Atlas"};
 }
 
 PageLink dungeon_link(int map_dungeon)

@@ -53,7 +53,7 @@ struct CellOverlay {
     std::string_view words;
     std::string_view href = {};     // empty: no link
     std::string_view classes = {};  // empty: none
-    std::string_view place = {};    // cell_place's style; empty: it fills its parent
+    std::string_view place = {};    // cell_place's style, or another; empty: fills its parent
     std::string_view id = {};       // empty: none
 };
 

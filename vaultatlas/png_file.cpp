@@ -19,8 +19,14 @@ namespace {
 // tenth of what optipng -o2 makes of them; level 3, at half the time, leaves
 // them a third larger, and level 9 saves 7 % more at four times the time.
 // zlib's other strategies only lose: run-length matching alone makes them
-// five times larger.
-constexpr int compression_level = 6;
+// five times larger. The world's maps, 65,536 tiles of a few dozen kinds,
+// are another matter: level 8 makes them a quarter to a third smaller than
+// the default level does, at twice its time, which keeps the whole atlas
+// within a tenth of optipng -o2; level 9, optipng's own choice for them,
+// saves a tenth more of a map painted from a tile file at five times the
+// default level's time.
+constexpr int usual_level = 6;
+constexpr int more_level = 8;
 constexpr int row_filters = PNG_FILTER_NONE;
 
 constexpr int rgb_bytes = 3;
@@ -105,12 +111,12 @@ void write_rows(png_structp png, const PngPicture& picture, const PngPalette& pa
 // The file's chunks, the rows put together in row; libpng jumps back here
 // on an error.
 int write_png(png_structp png, png_infop info, std::FILE* stream, const PngPicture& picture,
-              const PngPalette& palette, int depth, std::uint8_t* row)
+              const PngPalette& palette, int depth, std::uint8_t* row, PngEffort effort)
 {
     if (setjmp(png_jmpbuf(png)))
         return -1;
     png_init_io(png, stream);
-    png_set_compression_level(png, compression_level);
+    png_set_compression_level(png, effort == PngEffort::more ? more_level : usual_level);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, row_filters);
 #if defined(PNG_CHECK_FOR_INVALID_INDEX_SUPPORTED)
     // Every entry written is one of the palette's, by its making: libpng's
@@ -132,7 +138,7 @@ int write_png(png_structp png, png_infop info, std::FILE* stream, const PngPictu
 // An indexed picture's packed row comes from libpng's memory and goes back
 // with it; direct_row, a direct-colour picture's row, belongs to the caller.
 int encode(std::FILE* stream, const PngPicture& picture, const PngPalette& palette,
-           std::uint8_t* direct_row)
+           std::uint8_t* direct_row, PngEffort effort)
 {
     png_structp png = png_create_write_struct_2(PNG_LIBPNG_VER_STRING, nullptr, stop_on_error,
                                                 ignore_warning, nullptr, take_memory,
@@ -148,23 +154,23 @@ int encode(std::FILE* stream, const PngPicture& picture, const PngPalette& palet
     png_bytep row = direct_row != nullptr ? direct_row : packed_row;
     int result = -1;
     if (info != nullptr && row != nullptr)
-        result = write_png(png, info, stream, picture, palette, depth, row);
+        result = write_png(png, info, stream, picture, palette, depth, row, effort);
     png_free(png, packed_row);
     png_destroy_write_struct(&png, &info);
     return result;
 }
 
 int encode_with_kept_memory(std::FILE* stream, const PngPicture& picture,
-                            const PngPalette& palette, std::uint8_t* direct_row)
+                            const PngPalette& palette, std::uint8_t* direct_row, PngEffort effort)
 {
-    const int result = encode(stream, picture, palette, direct_row);
+    const int result = encode(stream, picture, palette, direct_row, effort);
     kept_memory_used = 0;
     return result;
 }
 
 }  // namespace
 
-int save_png_file(const std::string& path, const PngPicture& picture)
+int save_png_file(const std::string& path, const PngPicture& picture, PngEffort effort)
 {
     PngPalette palette;
     find_png_palette(picture, &palette);
@@ -181,6 +187,7 @@ int save_png_file(const std::string& path, const PngPicture& picture)
     ReplacedFile file;
     if (open_replacement(path, &file) < 0)
         return -1;
-    bool written = encode_with_kept_memory(file.stream, picture, palette, row_buffer.get()) == 0;
+    bool written =
+        encode_with_kept_memory(file.stream, picture, palette, row_buffer.get(), effort) == 0;
     return finish_replacement(&file, written);
 }

@@ -22,6 +22,11 @@ constexpr bool is_indexed_picture(int bit_count)
     return bit_count <= 8;
 }
 
+// How hard zlib works at a picture: the usual level, or more, for large
+// pictures of a few tiles repeated (vaultatlas/png_file.cpp).
+enum class PngEffort { usual, more };
+
 // Writes the picture to path by way of a temporary file. 0, or -1 after
 // "error: memory exhaust!" or the lines of finish_replacement.
-int save_png_file(const std::string& path, const PngPicture& picture);
+int save_png_file(const std::string& path, const PngPicture& picture,
+                  PngEffort effort = PngEffort::usual);

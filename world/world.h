@@ -7,6 +7,8 @@
 // Memory: the two 64 KiB maps and small tables.
 #pragma once
 
+#include <vector>
+
 #include "gamedata/gamedata.h"
 #include "world/overlay_tables.h"
 #include "world/places.h"
@@ -18,7 +20,7 @@ enum class PartState {
     ready,
     absent,         // its file is not there; nothing printed
     failed,         // its file was refused, in one line
-    needs_overlay,  // the surface without a DATA.OVL that is ready
+    needs_overlay,  // BRIT.DAT is there, but no DATA.OVL that is ready to cut it
 };
 
 struct World {
@@ -37,3 +39,30 @@ struct World {
 // Reads every part from the port's files. 0, or -1 when some part failed
 // (after its line); an absent part is no failure.
 int load_world(Port port, const char* disk_image, World* world);
+
+// The two maps of the world.
+enum class WorldLevel { surface, underworld };
+constexpr WorldLevel world_levels[] = {WorldLevel::surface, WorldLevel::underworld};
+
+// "Britannia", "the underworld".
+const char* world_level_name(WorldLevel level);
+// The file the level's map is read from: "BRIT.DAT", "UNDER.DAT".
+const char* world_level_file(WorldLevel level);
+// The level of SIGNS.DAT's world signs on it: surface_level, underworld_level.
+int world_sign_level(WorldLevel level);
+PartState world_level_state(const World& world, WorldLevel level);
+const WorldMap& world_level_map(const World& world, WorldLevel level);
+
+// Whether the place has its spot on the level: every place but Doom on the
+// surface; the dungeons below too, at the same x and y.
+bool place_on_level(const Place& place, WorldLevel level);
+
+// Where a dungeon's ladders out lead. Up out of level 1 is its entrance, on
+// the surface, or in the underworld for a dungeon that lies only there
+// (Doom). Down from level 8 arrives at its spot in the underworld, for a
+// dungeon whose entrance is on the surface; Doom's leads nowhere known.
+WorldLevel dungeon_entrance_level(const Place& dungeon);
+bool dungeon_comes_down_below(const Place& dungeon);
+
+// Every spot of the map that shows a signpost (signpost_tile), row by row.
+std::vector<MapSpot> find_signposts(const WorldMap& map);

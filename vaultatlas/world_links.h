@@ -1,0 +1,39 @@
+// Which parts of the world an atlas holds, and the links from its other
+// pages to the marks of the world pages: a place's spot, where a dungeon's
+// ladders out of it lead, and the line of a dungeon's page that says where
+// its entrance is.
+#pragma once
+
+#include <string>
+
+#include "vaultatlas/atlas_contents.h"
+#include "vaultatlas/html.h"
+#include "world/world.h"
+
+// The places and shrines are known (DATA.OVL was read).
+bool places_known(const AtlasContents& contents);
+// The level's map has its picture and its page.
+bool world_page_written(const AtlasContents& contents, WorldLevel level);
+
+// "britannia.html#moonglow": the place's mark on the level's page; empty
+// when the page is not written or the place has no spot there.
+std::string place_mark_link(const AtlasContents& contents, int place, WorldLevel level);
+
+// The world level a map dungeon's ladder leads out to: up out of level 1 to
+// its entrance, down from level 8 to its spot in the underworld.
+enum class LadderOut { up, down };
+
+// The link to the dungeon's mark where the ladder leads out, or empty where
+// the atlas shows no such spot (without the world's files, or down from
+// Doom).
+std::string ladder_out_link(const AtlasContents& contents, int map_dungeon, LadderOut way);
+
+// The place (32..39) of a map dungeon (0..7).
+constexpr int dungeon_place(int map_dungeon)
+{
+    return first_dungeon_place + map_dungeon;
+}
+
+// "Entrance: latitude ..., in Britannia." near a dungeon's title, where
+// DATA.OVL was read, with links to the dungeon's marks on the world pages.
+void add_dungeon_entrance(HtmlPage* page, const AtlasContents& contents, int map_dungeon);
