@@ -64,11 +64,11 @@ int allocate_toned_sheet(RoomSheets* sheets)
 
 // Converts the tile in each sheet and tones it: half-toned cells are then
 // copied like any other.
-void ready_tile(RoomSheets* sheets, const RoomStyle* style, const RoomDrawOptions* options,
+void ready_tile(RoomSheets* sheets, const RoomStyle* style, int tile_width, int tile_height,
                 int tile)
 {
-    const std::size_t width = static_cast<std::size_t>(options->tile_width);
-    const std::size_t height = static_cast<std::size_t>(options->tile_height);
+    const std::size_t width = static_cast<std::size_t>(tile_width);
+    const std::size_t height = static_cast<std::size_t>(tile_height);
     const std::size_t sheet_width = sheet_tile_columns * width;
     const PictureArea area = {static_cast<std::size_t>(tile % sheet_tile_columns) * width,
                               static_cast<std::size_t>(tile / sheet_tile_columns) * height,
@@ -133,7 +133,13 @@ void ready_room_tiles(RoomSheets* sheets, const RoomStyle* style, const CombatRo
 {
     bool used[game_tile_count] = {};
     mark_room_tiles(room, entry, options, used);
+    ready_sheet_tiles(sheets, style, options->tile_width, options->tile_height, used);
+}
+
+void ready_sheet_tiles(RoomSheets* sheets, const RoomStyle* style, int tile_width, int tile_height,
+                       const bool used[game_tile_count])
+{
     for (int tile = 0; tile < game_tile_count; ++tile)
         if (used[tile] && !sheets->tile_ready[tile])
-            ready_tile(sheets, style, options, tile);
+            ready_tile(sheets, style, tile_width, tile_height, tile);
 }

@@ -49,3 +49,8 @@ RoomTiles room_tiles(const RoomSheets& sheets);
 // these options, those not made ready before.
 void ready_room_tiles(RoomSheets* sheets, const RoomStyle* style, const CombatRoom* room,
                       const RoomEntry* entry, const RoomDrawOptions* options);
+
+// The same for the tiles marked in used, of the sheet's tile size: those a
+// town's level shows, or every tile for the sheet's own picture.
+void ready_sheet_tiles(RoomSheets* sheets, const RoomStyle* style, int tile_width, int tile_height,
+                       const bool used[game_tile_count]);
