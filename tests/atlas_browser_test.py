@@ -6,7 +6,9 @@ loads, each image decodes at the size of its PNG file, each link leads to a
 file that exists (and to an element that exists, for a link into a page),
 and every page of the atlas is reached. Then a click on a room entrance cell
 of a level map, at the cell's place in the picture, lands on that room's page,
-and Tab and a tap on a cell show its words in a caption.
+and Tab and a tap on a cell show its words in a caption. On a town's page,
+a person's figure names them under the pointer, the time switch moves it to
+where their day puts them, and a ladder's link lands on the cell above.
 
     atlas_browser_test.py SAMPLE-DATA VAULTATLAS
 
@@ -22,6 +24,9 @@ import tempfile
 import urllib.parse
 
 SKIPPED = 77
+
+# Pages of tables and words alone, which show no picture.
+TEXT_PAGES = {"people.html"}
 
 
 def find_browser():
@@ -78,7 +83,7 @@ class Walk:
         images = self.browser.execute_script(
             "return Array.from(document.images).map(i => [i.src, i.complete, i.naturalWidth,"
             " i.naturalHeight, i.alt]);")
-        if not images:
+        if not images and os.path.basename(page) not in TEXT_PAGES:
             self.fail("%s shows no picture" % page)
         for src, complete, width, height, alt in images:
             path, _ = file_of(src)
@@ -402,6 +407,94 @@ def check_captions(browser, atlas, fail):
     fail("no room picture names a figure to tap")
 
 
+# The figures of the person of a row that show at the time checked, each as
+# [its level's id, its left and top in percent, its title, whether the
+# element at its centre is the figure itself].
+SHOWN_FIGURES = """
+const figures = Array.from(document.querySelectorAll('.town > .f[href="#' + arguments[0] + '"]'))
+  .filter(f => getComputedStyle(f).display !== 'none');
+return figures.map(f => {
+  f.scrollIntoView({block: 'center'});
+  const box = f.getBoundingClientRect();
+  const hit = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+  return [f.closest('li').id, parseFloat(f.style.left), parseFloat(f.style.top), f.title,
+          hit === f];
+});
+"""
+
+# Where the row of the table says the person is at each time: the id of the
+# cell each time's link leads to, and that cell's level.
+ROW_PLACES = """
+const row = document.getElementById(arguments[0]);
+return Array.from(row.cells).slice(5).map(cell => {
+  const id = cell.querySelector('a').getAttribute('href').slice(1);
+  return [id, document.getElementById(id).closest('li').id];
+});
+"""
+
+# The element a link into the page landed on: its id, its level, and its
+# column and row on its level's picture.
+LANDED = """
+const target = document.querySelector(':target');
+if (!target) return [location.hash, '', '', -1, -1];
+const picture = target.closest('.town').querySelector('img').getBoundingClientRect();
+const box = target.getBoundingClientRect();
+return [location.hash, target.id, target.closest('li').id,
+        Math.round((box.left - picture.left) / picture.width * 32),
+        Math.round((box.top - picture.top) / picture.height * 32)];
+"""
+
+TIMES = ("night", "morning", "afternoon", "evening")
+
+
+def check_town(browser, atlas, fail):
+    """On the first town's page: the first person with a name, under the
+    pointer at each time of day, is their figure, named; the switch moves it
+    to the cell and level their row gives for that time, and it moves at least
+    once; a click on a ladder up lands on the same cell of the level above."""
+    from selenium.webdriver.common.by import By
+    page = "moonglow.html"
+    browser.get("file://" + os.path.join(atlas, page))
+    row = next(r for r in browser.find_elements(By.CSS_SELECTOR, ".people tr[id]")
+               if r.find_elements(By.TAG_NAME, "td")[1].text != "\u2014")
+    who = row.get_attribute("id")
+    name = row.find_elements(By.TAG_NAME, "td")[1].text
+    places = browser.execute_script(ROW_PLACES, who)
+    seen = set()
+    for time, (cell, level) in zip(TIMES, places):
+        label = browser.find_element(By.CSS_SELECTOR, "label[for=time-%s]" % time)
+        browser.execute_script("arguments[0].scrollIntoView({block: 'center'});", label)
+        label.click()
+        shown = browser.execute_script(SHOWN_FIGURES, who)
+        if len(shown) != 1:
+            fail("%s, %s: %d figures of %s show" % (page, time, len(shown), name))
+            continue
+        figure_level, left, top, title, hit = shown[0]
+        x, y = (int(part) for part in cell.split("-")[1:])
+        if figure_level != level or abs(left - x * 3.125) > 0.01 or abs(top - y * 3.125) > 0.01:
+            fail("%s, %s: %s stands at %s %g%% %g%%, not on %s of %s" %
+                 (page, time, name, figure_level, left, top, cell, level))
+        if not hit or not title.startswith(name):
+            fail("%s, %s: under the pointer the figure of %s reads %r" % (page, time, name, title))
+        seen.add((figure_level, left, top))
+    if len(seen) < 2:
+        fail("%s: the time switch never moves %s" % (page, name))
+
+    ladder = next(a for a in browser.find_elements(By.CSS_SELECTOR, ".cells a")
+                  if "ladder up to" in a.get_attribute("title"))
+    source = ladder.get_attribute("id")
+    browser.execute_script("arguments[0].scrollIntoView({block: 'center'});", ladder)
+    ladder.click()
+    landed = browser.execute_script(LANDED)
+    level = int(source.split("-")[0][1:])
+    x, y = (int(part) for part in source.split("-")[1:])
+    target = "l%d-%d-%d" % (level + 1, x, y)
+    if landed[:2] != ["#" + target, target] or landed[3:] != [x, y] or \
+            landed[2] == browser.execute_script(
+                "return document.getElementById(arguments[0]).closest('li').id;", source):
+        fail("%s: the ladder up at %s landed on %r" % (page, source, landed))
+
+
 def main():
     if len(sys.argv) != 3:
         print("usage: atlas_browser_test.py SAMPLE-DATA VAULTATLAS")
@@ -430,6 +523,7 @@ def main():
                                       os.path.abspath(sys.argv[2]), root)
             check_level_guide(browser, guide, walk.fail)
             check_captions(browser, guide, walk.fail)
+            check_town(browser, atlas, walk.fail)
         finally:
             browser.quit()
     for failure in walk.failures:

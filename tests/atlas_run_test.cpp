@@ -3,8 +3,12 @@
 // command lines, and how a run ends when an input or the output fails.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,8 +20,13 @@
 #include "tests/png_picture.h"
 #include "tests/support/case_name.h"
 #include "tests/support/failure_runs.h"
+#include "tests/support/in_folder.h"
+#include "tests/support/message_catcher.h"
 #include "tests/support/picture_file.h"
 #include "tests/support/process.h"
+#include "vaultatlas/atlas_names.h"
+#include "world/towns.h"
+#include "world/world.h"
 
 namespace {
 
@@ -29,11 +38,17 @@ const std::string vaultatlas = VAULTATLAS_PATH;
 const std::string vaultplan = VAULTPLAN_PATH;
 const std::string vaultcell = VAULTCELL_PATH;
 
+// What a run prints in a folder of the dungeons' files alone: once, that
+// the towns are left out.
+const std::string no_towns =
+    "note: DATA.OVL is not among the game's files: the maps and people of the towns, "
+    "dwellings, castles and keeps are left out.\n";
+
 ProgramResult run_quietly(const std::string& program, const Args& args, const std::string& folder,
-                          const RunOptions& options = {})
+                          const std::string& errors = "")
 {
-    ProgramResult result = run_program(program, args, folder, options);
-    EXPECT_EQ(result.errors, "");
+    ProgramResult result = run_program(program, args, folder, {});
+    EXPECT_EQ(result.errors, errors);
     return result;
 }
 
@@ -64,6 +79,34 @@ const SampleAtlas& sample_atlas()
 {
     static SampleAtlas atlas;
     return atlas;
+}
+
+// The world and the towns as the model reads them from the PC/AT files of
+// a folder.
+struct LoadedTowns {
+    World world;
+    Towns towns;
+};
+
+std::unique_ptr<LoadedTowns> load_towns_in(const std::string& folder)
+{
+    InFolder here(folder);
+    MessageCatcher catcher;
+    auto loaded = std::make_unique<LoadedTowns>();
+    EXPECT_EQ(load_world(Port::pc, nullptr, &loaded->world), 0);
+    EXPECT_EQ(load_towns(Port::pc, nullptr, loaded->world, &loaded->towns), 0);
+    EXPECT_EQ(catcher.take(), "");
+    return loaded;
+}
+
+// The picture of every level of every small-map place whose map is read.
+std::set<std::string> town_picture_names(const Towns& towns)
+{
+    std::set<std::string> names;
+    for (const TownPlace& place : towns.places)
+        for (const SmallMapLevel& level : place.maps)
+            names.insert(small_map_picture_name(place.place, level.level));
+    return names;
 }
 
 std::set<std::string> files_in(const std::string& folder)
@@ -174,6 +217,16 @@ TEST(AtlasRun, PicturesMatchTheProgramsOnTheSampleSet)
     // The level sheet for the legends' tiles: the sample's is 16 x 17 tiles.
     EXPECT_TRUE(same_picture(s.atlas + "/pictures/level-sheet.png", s.sample + "/vaultplan.bmp"));
     expected.insert("level-sheet.png");
+    // The towns' levels, 32 x 32 tiles of the room sheet, and the room sheet
+    // their figures are cut from.
+    const std::set<std::string> towns = town_picture_names(load_towns_in(s.sample)->towns);
+    EXPECT_EQ(towns.size(), 64u);
+    for (const std::string& name : towns) {
+        const PngFile png = read_png(s.atlas + "/pictures/" + name);
+        EXPECT_TRUE(png.read && png.width == 512 && png.height == 512) << name;
+    }
+    expected.insert(towns.begin(), towns.end());
+    expected.insert("room-sheet.png");
     EXPECT_EQ(files_in(s.atlas + "/pictures"), expected);
 }
 
@@ -181,9 +234,12 @@ TEST(AtlasRun, WritesEveryPageAndTheStyleSheet)
 {
     const SampleAtlas& s = sample_atlas();
     const std::set<std::string> files = files_in(s.atlas);
-    EXPECT_EQ(files.size(), 1 + 1 + 1 + 8 + 7 * 16u);  // pictures, style, index, dungeons, rooms
+    // pictures, style, index, dungeons, rooms, places, people
+    EXPECT_EQ(files.size(), 1 + 1 + 1 + 8 + 7 * 16u + 32 + 1);
     for (const char* name : {"pictures", "style.css", "index.html", "despise.html", "doom.html",
-                             "deceit-r01.html", "destard-r16.html", "doom-r16.html"})
+                             "deceit-r01.html", "destard-r16.html", "doom-r16.html",
+                             "moonglow.html", "iolos-hut.html", "lord-britishs-castle.html",
+                             "serpents-hold.html", "people.html"})
         EXPECT_EQ(files.count(name), 1u) << name;
     EXPECT_EQ(files.count("despise-r01.html"), 0u);
 }
@@ -209,7 +265,7 @@ TEST_P(LevelSheetFormats, LevelMapsMatchVaultplan)
                      {"vaultcell.bmp", room_sheet_file(24, 1)},
                      {"DUNGEON.CBT", make_sample_room_file()}});
     ASSERT_EQ(run_quietly(vaultplan, {}, folder.path()).status, 0);
-    ProgramResult result = run_quietly(vaultatlas, {}, folder.path());
+    ProgramResult result = run_quietly(vaultatlas, {}, folder.path(), no_towns);
     ASSERT_EQ(result.status, 0) << result.output;
     const std::set<std::string> pictures = pictures_in(folder.path());
     ASSERT_EQ(pictures.size(), 64u);
@@ -233,7 +289,7 @@ TEST(AtlasRun, LevelSheetPictureHoldsOnlyItsTiles)
                      {"DUNGEON.DAT", level_map_file()},
                      {"vaultcell.bmp", room_sheet_file(8, 1)},
                      {"DUNGEON.CBT", make_sample_room_file()}});
-    ProgramResult result = run_quietly(vaultatlas, {}, folder.path());
+    ProgramResult result = run_quietly(vaultatlas, {}, folder.path(), no_towns);
     ASSERT_EQ(result.status, 0) << result.output;
     const PngFile png = read_png(folder.file("atlas/pictures/level-sheet.png"));
     const Picture bmp = read_picture(folder.file("vaultplan.bmp"));
@@ -351,18 +407,38 @@ TEST(AtlasRun, RunsWithoutTheDefaultMask)
     FileSet inputs = small_inputs();
     inputs.erase("vaultcell-mask.bmp");
     lay_out(folder, inputs);
-    ProgramResult result = run_quietly(vaultatlas, {"out"}, folder.path());
+    ProgramResult result = run_quietly(vaultatlas, {"out"}, folder.path(), no_towns);
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.output, "");
     EXPECT_TRUE(file_exists(folder.file("out/index.html")));
 }
 
+// The town files of the sample, each of TOWNE, DWELLING, CASTLE and KEEP.
+const char* const town_file_names[] = {
+    "TOWNE.DAT", "TOWNE.NPC", "TOWNE.TLK", "DWELLING.DAT", "DWELLING.NPC", "DWELLING.TLK",
+    "CASTLE.DAT", "CASTLE.NPC", "CASTLE.TLK", "KEEP.DAT", "KEEP.NPC", "KEEP.TLK",
+};
+
+// A game folder: the dungeons, the tiles, DATA.OVL, the signs and the towns.
 FileSet game_folder_inputs(const FileBytes& tile_file)
 {
     const std::string& sample = sample_atlas().sample;
-    return {{"DUNGEON.DAT", read_file(sample + "/DUNGEON.DAT")},
-            {"DUNGEON.CBT", read_file(sample + "/DUNGEON.CBT")},
-            {"TILES.16", tile_file}};
+    FileSet inputs = {{"DUNGEON.DAT", read_file(sample + "/DUNGEON.DAT")},
+                      {"DUNGEON.CBT", read_file(sample + "/DUNGEON.CBT")},
+                      {"TILES.16", tile_file},
+                      {"DATA.OVL", read_file(sample + "/DATA.OVL")},
+                      {"SIGNS.DAT", read_file(sample + "/SIGNS.DAT")}};
+    for (const char* name : town_file_names)
+        inputs[name] = read_file(sample + "/" + name);
+    return inputs;
+}
+
+std::set<std::string> names_of(const FileSet& files)
+{
+    std::set<std::string> names;
+    for (const auto& [name, bytes] : files)
+        names.insert(name);
+    return names;
 }
 
 bool same_file_trees(const std::string& a, const std::string& b)
@@ -389,12 +465,14 @@ TEST(AtlasRun, PaintsItsSheetsFromTheTileFileOfAGameFolder)
 {
     const FileBytes tile_file = read_file(sample_atlas().sample + "/TILES.16");
     TempFolder painted;
-    lay_out(painted, game_folder_inputs(tile_file));
+    const FileSet inputs = game_folder_inputs(tile_file);
+    lay_out(painted, inputs);
     ProgramResult result = run_quietly(vaultatlas, {}, painted.path());
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.output, "");
-    EXPECT_EQ(files_in(painted.path()),
-              (std::set<std::string>{"DUNGEON.DAT", "DUNGEON.CBT", "TILES.16", "atlas"}));
+    std::set<std::string> beside = names_of(inputs);
+    beside.insert("atlas");
+    EXPECT_EQ(files_in(painted.path()), beside);
 
     TempFolder from_files;
     lay_out(from_files, game_folder_inputs(tile_file));
@@ -406,13 +484,216 @@ TEST(AtlasRun, PaintsItsSheetsFromTheTileFileOfAGameFolder)
 TEST(AtlasRun, ABrokenTileFileStopsThePaintingRunBeforeAnyWrite)
 {
     TempFolder folder;
-    lay_out(folder, game_folder_inputs(text_bytes("abc")));
+    const FileSet inputs = game_folder_inputs(text_bytes("abc"));
+    lay_out(folder, inputs);
     ProgramResult result = run_program(vaultatlas, {}, folder.path());
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.errors,
               "error: tile data is shorter than its header\nerror: read 'TILES.16'\n");
     EXPECT_EQ(result.output, "");
-    EXPECT_EQ(files_in(folder.path()).size(), 3u);
+    EXPECT_EQ(files_in(folder.path()), names_of(inputs));
+}
+
+// The small inputs with the sample's DATA.OVL, signs and town files.
+FileSet town_inputs()
+{
+    const std::string& sample = sample_atlas().sample;
+    FileSet inputs = small_inputs();
+    for (const char* name : {"DATA.OVL", "SIGNS.DAT"})
+        inputs[name] = read_file(sample + "/" + name);
+    for (const char* name : town_file_names)
+        inputs[name] = read_file(sample + "/" + name);
+    return inputs;
+}
+
+FileBytes cut_to(const FileBytes& bytes, std::size_t size)
+{
+    return FileBytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(size));
+}
+
+// DATA.OVL with Britain entered on map 0 too, which leaves Moonglow no maps.
+FileBytes overlay_without_moonglows_maps()
+{
+    FileBytes overlay = read_file(sample_atlas().sample + "/DATA.OVL");
+    overlay.at(0x1E2A + 1) = 0;
+    return overlay;
+}
+
+struct TownFileCase {
+    const char* label;
+    std::vector<const char*> removed;
+    FileSet replaced;
+    int status;
+    const char* errors;
+    const char* noted_page = nullptr;    // a page that says every note
+    const char* unnoted_page = nullptr;  // a page of another group, which says none
+};
+
+std::string text_of(const std::string& path)
+{
+    const Bytes bytes = read_file(path);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// The notes a run printed, as its pages say them: "note: x..." is "X...".
+std::vector<std::string> printed_notes(const std::string& errors)
+{
+    std::vector<std::string> notes;
+    const std::string start = "note: ";
+    for (std::size_t at = errors.find(start); at != std::string::npos;
+         at = errors.find(start, at + 1)) {
+        const std::size_t begin = at + start.size();
+        std::string note = errors.substr(begin, errors.find('\n', begin) - begin);
+        note[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(note[0])));
+        notes.push_back(note);
+    }
+    return notes;
+}
+
+void PrintTo(const TownFileCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
+class TownFiles : public testing::TestWithParam<TownFileCase> {};
+
+// An absent file leaves its part out after one line (one for all of them
+// where the folder holds none); a file the model refuses stops the run
+// before anything is written, with the model's line.
+TEST_P(TownFiles, LeaveOutWhatIsAbsentAndRefuseWhatIsBroken)
+{
+    const TownFileCase& c = GetParam();
+    FileSet inputs = town_inputs();
+    for (const char* name : c.removed)
+        inputs.erase(name);
+    for (const auto& [name, bytes] : c.replaced)
+        inputs[name] = bytes;
+    TempFolder folder;
+    lay_out(folder, inputs);
+    ProgramResult result = run_program(vaultatlas, {}, folder.path(), {});
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_EQ(result.errors, c.errors);
+    EXPECT_EQ(result.output, "");
+    if (c.status != 0) {
+        EXPECT_EQ(files_in(folder.path()), names_of(inputs));
+        return;
+    }
+    EXPECT_EQ(files_in(folder.file("atlas")).size(), 1 + 1 + 1 + 8 + 7 * 16u + 32 + 1);
+    const std::string index = text_of(folder.file("atlas/index.html"));
+    for (const std::string& note : printed_notes(result.errors)) {
+        EXPECT_NE(index.find(note), std::string::npos) << note;
+        if (c.noted_page != nullptr) {
+            EXPECT_NE(text_of(folder.file("atlas/") + c.noted_page).find(note), std::string::npos)
+                << note;
+        }
+        if (c.unnoted_page != nullptr) {
+            EXPECT_EQ(text_of(folder.file("atlas/") + c.unnoted_page).find(note),
+                      std::string::npos)
+                << note;
+        }
+    }
+}
+
+const FileBytes& sample_file(const char* name)
+{
+    static std::map<std::string, FileBytes> files;
+    FileBytes& bytes = files[name];
+    if (bytes.empty())
+        bytes = read_file(sample_atlas().sample + "/" + name);
+    return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AtlasRun, TownFiles,
+    testing::Values(
+        TownFileCase{"every_file", {}, {}, 0, ""},
+        TownFileCase{"towns_people_absent", {"TOWNE.NPC"}, {}, 0,
+                     "note: TOWNE.NPC is not among the game's files: the towns' people are left "
+                     "out.\n",
+                     "moonglow.html", "ararat.html"},
+        TownFileCase{"two_parts_absent", {"CASTLE.DAT", "KEEP.TLK"}, {}, 0,
+                     "note: CASTLE.DAT is not among the game's files: the castles' maps are left "
+                     "out.\nnote: KEEP.TLK is not among the game's files: the keeps' people are "
+                     "shown without their names and words.\n",
+                     nullptr, "moonglow.html"},
+        TownFileCase{"no_town_file",
+                     {"TOWNE.DAT", "TOWNE.NPC", "TOWNE.TLK", "DWELLING.DAT", "DWELLING.NPC",
+                      "DWELLING.TLK", "CASTLE.DAT", "CASTLE.NPC", "CASTLE.TLK", "KEEP.DAT",
+                      "KEEP.NPC", "KEEP.TLK"},
+                     {}, 0,
+                     "note: no file of the towns, dwellings, castles and keeps (TOWNE, DWELLING, "
+                     "CASTLE and KEEP .DAT, .NPC and .TLK) is among the game's files: their maps "
+                     "and people are left out.\n",
+                     "iolos-hut.html"},
+        TownFileCase{"no_overlay", {"DATA.OVL"}, {}, 0, no_towns.c_str(), "people.html"},
+        TownFileCase{"no_signs", {"SIGNS.DAT"}, {}, 0,
+                     "note: SIGNS.DAT is not among the game's files: its signs are left out.\n",
+                     "serpents-hold.html"},
+        TownFileCase{"short_people", {}, {{"TOWNE.NPC", cut_to(sample_file("TOWNE.NPC"), 100)}},
+                     2, "error: world 'TOWNE.NPC': 100 bytes, not the 4608 of 8 places' blocks "
+                        "of 576\n"},
+        TownFileCase{"short_talk", {}, {{"KEEP.TLK", FileBytes{'x'}}}, 2,
+                     "error: world 'KEEP.TLK': 1 bytes, too short for its count of scripts\n"},
+        TownFileCase{"short_maps", {}, {{"CASTLE.DAT", cut_to(sample_file("CASTLE.DAT"), 1000)}},
+                     2, "error: world 'CASTLE.DAT': 1000 bytes, not the 16384 of 16 maps of 32 x "
+                        "32 tiles\n"},
+        TownFileCase{"entry_maps_against_the_rule", {},
+                     {{"DATA.OVL", overlay_without_moonglows_maps()}}, 2,
+                     "error: world 'DATA.OVL': entry map 0 of Moonglow gives it no maps of "
+                     "TOWNE.DAT (a place's maps run from its entry less its basements up to the "
+                     "next place's lowest)\n"}),
+    CaseName());
+
+// Each cell of a town's level picture is the room sheet's tile of its map
+// byte, pixel for pixel, in the game folder whose sheets are painted from
+// TILES.16 as vaulttiles paints them; the room sheet's picture is that
+// sheet.
+TEST(AtlasRun, TownLevelsShowTheRoomSheetTileOfEachMapByte)
+{
+    TempFolder folder;
+    lay_out(folder, game_folder_inputs(read_file(sample_atlas().sample + "/TILES.16")));
+    ASSERT_EQ(run_quietly(vaultatlas, {}, folder.path()).status, 0);
+    ASSERT_EQ(run_quietly(VAULTTILES_PATH, {"--mask"}, folder.path()).status, 0);
+    EXPECT_TRUE(same_picture(folder.file("atlas/pictures/room-sheet.png"),
+                             folder.file("vaultcell.bmp")));
+    const Picture sheet = read_picture(folder.file("vaultcell.bmp"));
+    const Bytes sheet_rgb = rgb_pixels(sheet);
+    const std::size_t tile = static_cast<std::size_t>(sheet.header.width / 16);
+    const std::size_t sheet_row = 3 * 16 * tile;
+    const std::size_t map_row = 3 * 32 * tile;
+    const auto loaded = load_towns_in(folder.path());
+    int levels = 0;
+    for (const TownPlace& place : loaded->towns.places)
+        for (const SmallMapLevel& level : place.maps) {
+            const std::string name = small_map_picture_name(place.place, level.level);
+            const PngFile png = read_png(folder.file("atlas/pictures/" + name));
+            ASSERT_TRUE(png.read) << name;
+            ASSERT_EQ(png.width, static_cast<int>(32 * tile)) << name;
+            const Bytes rgb = decoded_colours(png);
+            int wrong_cells = 0;
+            for (std::size_t y = 0; y < 32; ++y)
+                for (std::size_t x = 0; x < 32; ++x) {
+                    const std::size_t byte = small_map_tile(level, static_cast<int>(x),
+                                                            static_cast<int>(y));
+                    for (std::size_t row = 0; row < tile; ++row) {
+                        const auto cell = rgb.begin() + static_cast<std::ptrdiff_t>(
+                                                            (y * tile + row) * map_row +
+                                                            x * 3 * tile);
+                        const auto drawn = sheet_rgb.begin() + static_cast<std::ptrdiff_t>(
+                                                                   (byte / 16 * tile + row) *
+                                                                       sheet_row +
+                                                                   byte % 16 * 3 * tile);
+                        if (!std::equal(cell, cell + static_cast<std::ptrdiff_t>(3 * tile),
+                                        drawn)) {
+                            ++wrong_cells;
+                            break;
+                        }
+                    }
+                }
+            EXPECT_EQ(wrong_cells, 0) << name;
+            ++levels;
+        }
+    EXPECT_EQ(levels, 64);
 }
 
 // The game's names and a names file over them are read without a word.
@@ -425,7 +706,8 @@ TEST(AtlasRun, RunsWithTheGameNamesAndANamesFile)
     inputs["LOOK2.DAT"] = build_look_file({"a stone", "an orc "}, string_of_tile);
     inputs["names.txt"] = text_bytes("# ours\n0-15 a floor\n");
     lay_out(folder, inputs);
-    ProgramResult result = run_quietly(vaultatlas, {"--names", "names.txt"}, folder.path());
+    ProgramResult result =
+        run_quietly(vaultatlas, {"--names", "names.txt"}, folder.path(), no_towns);
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.output, "");
     EXPECT_TRUE(file_exists(folder.file("atlas/index.html")));
@@ -436,13 +718,13 @@ TEST(AtlasRun, ReplacesItsOwnFiles)
 {
     TempFolder folder;
     lay_out(folder, small_inputs());
-    ASSERT_EQ(run_quietly(vaultatlas, {}, folder.path()).status, 0);
+    ASSERT_EQ(run_quietly(vaultatlas, {}, folder.path(), no_towns).status, 0);
     const Bytes index = read_file(folder.file("atlas/index.html"));
     const Bytes picture = read_file(folder.file("atlas/pictures/u5.Doom.R16.png"));
     write_file(folder.file("atlas/index.html"), {'o', 'l', 'd'});
     write_file(folder.file("atlas/pictures/u5.Doom.R16.png"), {'o', 'l', 'd'});
 
-    ASSERT_EQ(run_quietly(vaultatlas, {}, folder.path()).status, 0);
+    ASSERT_EQ(run_quietly(vaultatlas, {}, folder.path(), no_towns).status, 0);
     EXPECT_EQ(read_file(folder.file("atlas/index.html")), index);
     EXPECT_EQ(read_file(folder.file("atlas/pictures/u5.Doom.R16.png")), picture);
     for (const char* sub : {"atlas", "atlas/pictures"})
@@ -502,7 +784,7 @@ TEST_P(OutputFailure, StopsAndKeepsTheOldFile)
     }
 
     ProgramResult result = run_program(program.path(), {}, folder.path(), {unprivileged, {}});
-    EXPECT_EQ(result.errors, c.output);
+    EXPECT_EQ(result.errors, no_towns + c.output);
     EXPECT_EQ(result.output, "");
     EXPECT_EQ(result.status, 2);
     if (c.obstacle == Obstacle::read_only_folder) {
@@ -541,7 +823,7 @@ TEST(AtlasRun, APageThatFailsLeavesNoIndex)
     fs::create_symlink("/dev/full", folder.file("atlas/doom-r16.html.tmp"));
 
     ProgramResult result = run_program(vaultatlas, {}, folder.path());
-    EXPECT_EQ(result.errors, "error: write 'atlas/doom-r16.html'\n");
+    EXPECT_EQ(result.errors, no_towns + "error: write 'atlas/doom-r16.html'\n");
     EXPECT_EQ(result.status, 2);
     EXPECT_TRUE(fs::exists(folder.file("atlas/deceit.html")));
     EXPECT_TRUE(fs::exists(folder.file("atlas/doom-r15.html")));
@@ -568,8 +850,9 @@ TEST(AtlasRun, EveryAllocationFailsCleanly)
         read_mask,  read_mask,  read_mask,
         memory};
     const std::size_t input_points = outputs.size();
-    outputs.insert(outputs.end(), 64, memory);  // a row buffer per level picture
-    outputs.push_back(memory);                  // and one for the level sheet's picture
+    // Once the inputs are read, the run has said that the towns are left out.
+    outputs.insert(outputs.end(), 64, no_towns + memory);  // a row buffer per level picture
+    outputs.push_back(no_towns + memory);  // and one for the level sheet's picture
 
     TempFolder report;
     TempFolder good;

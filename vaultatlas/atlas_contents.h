@@ -1,5 +1,7 @@
 // What the atlas holds once its pictures are written: the level map file and,
-// for every combat room, the pictures drawn of it. The pages are made from it.
+// for every combat room, the pictures drawn of it; the world and the towns as
+// loaded, with the size of their levels' pictures. The pages are made from
+// it.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +10,8 @@
 #include "dungeon/dungeons.h"
 #include "dungeon/tile_names.h"
 #include "vaultatlas/room_views.h"
+#include "world/towns.h"
+#include "world/world.h"
 
 struct RoomPicture {
     int view;   // index into room_views
@@ -33,4 +37,9 @@ struct AtlasContents {
     int room_width;   // pixels of every room picture
     int room_height;
     TileNames names;  // the game's words for the tiles, or ours
+    const World* world;
+    const Towns* towns;
+    int small_map_width;  // pixels of every town level's picture: 32 room sheet tiles a side
+    int small_map_height;
+    const char* room_sheet;  // the room sheet's picture, 16 x 32 tiles; null: none written
 };

@@ -17,3 +17,14 @@ std::string dungeon_page(const AtlasContents& contents, int map_dungeon);
 
 extern const char room_page_style[];
 std::string room_page(const AtlasContents& contents, int room_dungeon, int room);
+
+extern const char town_page_style[];
+// A town, dwelling, castle or keep (place 0..31): its levels from the lowest
+// up with every cell named, its people's figures at a time of day, its
+// ladders and stairs, signs, shops and services, people, creatures and
+// things.
+std::string town_page(const AtlasContents& contents, int place);
+
+extern const char people_page_style[];
+// Everybody of the towns with a name, and the keepers of shops and services.
+std::string people_page(const AtlasContents& contents);

@@ -24,6 +24,10 @@
 #include "vaultatlas/page_kinds.h"
 #include "vaultatlas/png_file.h"
 #include "vaultatlas/room_views.h"
+#include "vaultatlas/town_notes.h"
+#include "vaultatlas/town_pictures.h"
+#include "world/towns.h"
+#include "world/world.h"
 
 namespace {
 
@@ -42,6 +46,8 @@ struct AtlasRun {
     OwnedBuffer room_canvas;  // 11 x 11 tiles of the room sheet
     std::uint8_t map[map_file_bytes];
     AtlasContents contents;
+    World world;
+    Towns towns;
     std::string pictures;  // the picture folder inside the atlas
 };
 
@@ -136,6 +142,18 @@ int load_level_data(AtlasRun* run, const AtlasSheets& inputs)
     return 0;
 }
 
+// The world and the towns, whose absent files leave parts out with a note.
+int load_places(AtlasRun* run, const AtlasSettings* settings)
+{
+    if (load_world(settings->port, settings->disk_image, &run->world) < 0 ||
+        load_towns(settings->port, settings->disk_image, run->world, &run->towns) < 0)
+        return -1;
+    print_town_notes(town_notes(run->world, run->towns));
+    run->contents.world = &run->world;
+    run->contents.towns = &run->towns;
+    return 0;
+}
+
 int load_inputs(AtlasRun* run, const AtlasSettings* settings)
 {
     make_default_room_style(&run->style);
@@ -157,8 +175,10 @@ int load_inputs(AtlasRun* run, const AtlasSettings* settings)
     if (read_port_file(settings->port, settings->disk_image, settings->room_file, run->rooms,
                        room_file_bytes) < 0)
         return -1;
-    return load_tile_names(settings->port, settings->disk_image, settings->names_file,
-                           &run->contents.names);
+    if (load_tile_names(settings->port, settings->disk_image, settings->names_file,
+                        &run->contents.names) < 0)
+        return -1;
+    return load_places(run, settings);
 }
 
 int write_level_pictures(AtlasRun* run)
@@ -262,8 +282,11 @@ int run_steps(AtlasRun* run, const AtlasSettings* settings)
     run->pictures = folder + "/" + picture_folder;
     if (make_folder(run->pictures) < 0)
         return -1;
+    const TownSheet town_sheet = {&run->sheets, &run->style, run->view_options[0].tile_width,
+                                  run->view_options[0].tile_height};
     if (write_level_pictures(run) < 0 || write_level_sheet(run) < 0 ||
-        write_room_pictures(run) < 0)
+        write_room_pictures(run) < 0 ||
+        write_town_pictures(run->towns, town_sheet, run->pictures, &run->contents) < 0)
         return -1;
     return write_pages(run->contents, folder);
 }

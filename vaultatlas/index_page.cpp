@@ -9,6 +9,7 @@
 #include "vaultatlas/page_parts.h"
 #include "vaultatlas/room_census.h"
 #include "vaultatlas/room_words.h"
+#include "vaultatlas/town_index.h"
 
 const char index_page_style[] =
     ".bestiary dt { font-weight: bold; margin-top: 0.5rem; }\n"
@@ -184,5 +185,7 @@ std::string index_page(const AtlasContents& contents)
     }
     end_element(&page);
     add_bestiary(&page, contents);
+    add_people_link(&page);
+    add_town_index(&page, contents);
     return end_page(&page);
 }

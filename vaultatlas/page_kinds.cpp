@@ -21,6 +21,16 @@ std::string room_page_of_record(const AtlasContents& contents, int record)
     return room_page(contents, room.room_dungeon, room.room);
 }
 
+std::string people_file_name(int)
+{
+    return people_page_name;
+}
+
+std::string people_page_alone(const AtlasContents& contents, int)
+{
+    return people_page(contents);
+}
+
 std::string index_file_name(int)
 {
     return index_page_name;
@@ -36,10 +46,12 @@ std::string index_page_alone(const AtlasContents& contents, int)
 // The index comes last: by the time it is written, every page it links to
 // is in place.
 const PageKind page_kinds[page_kind_count] = {
-    // style             pages          file name          writer
-    {dungeon_page_style, map_dungeons,  dungeon_page_name, dungeon_page},
-    {room_page_style,    room_records,  room_page_file,    room_page_of_record},
-    {index_page_style,   1,             index_file_name,   index_page_alone},
+    // style             pages                  file name          writer
+    {dungeon_page_style, map_dungeons,          dungeon_page_name, dungeon_page},
+    {room_page_style,    room_records,          room_page_file,    room_page_of_record},
+    {town_page_style,    small_map_place_count, place_page_name,   town_page},
+    {people_page_style,  1,                     people_file_name,  people_page_alone},
+    {index_page_style,   1,                     index_file_name,   index_page_alone},
 };
 
 std::string style_sheet_text()

@@ -13,7 +13,7 @@ struct PageKind {
     std::string (*write)(const AtlasContents& contents, int page);
 };
 
-constexpr int page_kind_count = 3;
+constexpr int page_kind_count = 5;
 extern const PageKind page_kinds[page_kind_count];
 
 // The atlas's one style sheet: the rules every page shares, then each kind's
