@@ -446,15 +446,35 @@ return [location.hash, target.id, target.closest('li').id,
 
 TIMES = ("night", "morning", "afternoon", "evening")
 
+# A cell of a town's grid under the pointer: its label, its caption, whether
+# the caption shows, and whether the cell is what the pointer finds.
+HOVERED_CELL = """
+const cell = arguments[0];
+const box = cell.getBoundingClientRect();
+const hit = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+const s = getComputedStyle(cell, '::after');
+return [cell.getAttribute('aria-label'), s.content,
+        s.display !== 'none' && s.position === 'absolute', hit === cell];
+"""
+
 
 def check_town(browser, atlas, fail):
-    """On the first town's page: the first person with a name, under the
-    pointer at each time of day, is their figure, named; the switch moves it
-    to the cell and level their row gives for that time, and it moves at least
-    once; a click on a ladder up lands on the same cell of the level above."""
+    """On the first town's page: a cell under the pointer shows its words in
+    a caption; the first person with a name, under the pointer at each time
+    of day, is their figure, named; the switch moves it to the cell and level
+    their row gives for that time, and it moves at least once; a click on a
+    ladder up lands on the same cell of the level above."""
+    from selenium.webdriver.common.action_chains import ActionChains
     from selenium.webdriver.common.by import By
     page = "moonglow.html"
     browser.get("file://" + os.path.join(atlas, page))
+    cell = browser.find_element(By.CSS_SELECTOR, "#ground-floor .cells > :nth-child(100)")
+    browser.execute_script("arguments[0].scrollIntoView({block: 'center'});", cell)
+    ActionChains(browser).move_to_element(cell).perform()
+    label, caption, shows, hit = browser.execute_script(HOVERED_CELL, cell)
+    if not label.endswith("(3, 3)") or caption != '"%s"' % label or not shows or not hit:
+        fail("%s: under the pointer the cell (3, 3) labelled %r shows %r" % (page, label, caption))
+    ActionChains(browser).move_to_element(browser.find_element(By.TAG_NAME, "h1")).perform()
     row = next(r for r in browser.find_elements(By.CSS_SELECTOR, ".people tr[id]")
                if r.find_elements(By.TAG_NAME, "td")[1].text != "\u2014")
     who = row.get_attribute("id")
@@ -481,7 +501,7 @@ def check_town(browser, atlas, fail):
         fail("%s: the time switch never moves %s" % (page, name))
 
     ladder = next(a for a in browser.find_elements(By.CSS_SELECTOR, ".cells a")
-                  if "ladder up to" in a.get_attribute("title"))
+                  if "ladder up to" in a.get_attribute("aria-label"))
     source = ladder.get_attribute("id")
     browser.execute_script("arguments[0].scrollIntoView({block: 'center'});", ladder)
     ladder.click()

@@ -222,12 +222,15 @@ TEST(TownPage, EveryCellSaysItsTileAndPosition)
 {
     TownFixture f;
     const std::string ground = level_markup(f.page(moonglow), "ground-floor");
-    EXPECT_TRUE(has(ground, "title=\"grass (0, 0)\" aria-label=\"grass (0, 0)\""));
-    EXPECT_TRUE(has(ground, "title=\"grass (31, 31)\""));
-    EXPECT_TRUE(has(ground, "title=\"grass (17, 3)\""));
-    EXPECT_EQ(count_of(ground, "(17, 3)\""), 2u);  // its title and its label
+    EXPECT_TRUE(has(ground, "<span role=\"img\" tabindex=\"0\" aria-label=\"grass (0, 0)\">"
+                            "</span>"));
+    EXPECT_TRUE(has(ground, "aria-label=\"grass (31, 31)\""));
+    EXPECT_TRUE(has(ground, "aria-label=\"grass (17, 3)\""));
+    // The label alone: the style sheet shows it under the pointer.
+    EXPECT_EQ(count_of(ground, "(17, 3)\""), 1u);
+    EXPECT_FALSE(has(ground.substr(ground.find("class=\"cells\"")), "<span title="));
     const std::string first = level_markup(f.page(moonglow), "first-floor");
-    EXPECT_TRUE(has(first, "title=\"a floor (17, 3)\""));
+    EXPECT_TRUE(has(first, "aria-label=\"a floor (17, 3)\""));
 }
 
 struct PassageCase {
@@ -254,7 +257,7 @@ TEST_P(TownPassages, SayWhereTheyLeadAndLinkThere)
     const std::string page = f.page(moonglow);
     const std::string tag = tag_with_id(page, c.cell_id);
     ASSERT_FALSE(tag.empty()) << c.cell_id;
-    EXPECT_TRUE(has(tag, std::string("title=\"") + c.words + "\"")) << tag;
+    EXPECT_TRUE(has(tag, std::string("aria-label=\"") + c.words + "\"")) << tag;
     if (c.href[0] == '\0') {
         EXPECT_FALSE(has(tag, "href=")) << tag;
         return;
@@ -297,12 +300,12 @@ TEST(TownPage, SignsSayTheirWordsAtTheirCellsAndInAList)
     TownFixture f;
     const std::string page = f.page(moonglow);
     EXPECT_TRUE(has(tag_with_id(page, "l0-10-5"),
-                    "title=\"grass (10, 5); sign: &quot;The Inn / Rooms&quot;\""));
+                    "aria-label=\"grass (10, 5); sign: &quot;The Inn / Rooms&quot;\""));
     EXPECT_TRUE(has(tag_with_id(page, "l0-10-5"), "class=\"s\""));
     EXPECT_TRUE(has(tag_with_id(page, "l0-11-5"),
-                    "title=\"grass (11, 5); the blank half of a two-tile sign\""));
+                    "aria-label=\"grass (11, 5); the blank half of a two-tile sign\""));
     EXPECT_TRUE(has(tag_with_id(page, "l1-3-3"),
-                    "title=\"a floor (3, 3); sign in runes: &quot;THE ROAD&quot;\""));
+                    "aria-label=\"a floor (3, 3); sign in runes: &quot;THE ROAD&quot;\""));
     const std::string signs = section(page, "signs");
     EXPECT_TRUE(has(signs, "<a href=\"#l0-10-5\">(10, 5), ground floor</a>: Sign: \"The Inn / "
                            "Rooms\""));
@@ -462,13 +465,13 @@ TEST(TownPage, WithoutItsMapsListsPeopleAndSignsWithoutLinksAndSaysWhy)
     EXPECT_FALSE(has(f.page(ararat), "class=\"note\""));
 }
 
-// 1024 cells a level: a cell's markup is its words twice and about 60
-// bytes more, so five levels of short words stay under 600 KB.
+// 1024 cells a level: a cell's markup is its words and 60 bytes, with no
+// style or title of its own.
 TEST(TownPage, CellMarkupStaysSmall)
 {
     TownFixture f;
     const std::string castle = f.page(lord_british);
-    EXPECT_LT(castle.size(), 5 * 1024 * (60 + 2 * std::string("a floor (31, 31)").size()) + 8000);
+    EXPECT_LT(castle.size(), 5 * 1024 * (60 + std::string("a floor (31, 31)").size()) + 8000);
 }
 
 TEST(PeoplePage, ListsEveryNamedPersonByNameWithPlaceJobAndDay)

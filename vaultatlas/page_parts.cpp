@@ -24,8 +24,9 @@ const char shared_page_style[] =
     "code { background: #e4dfd3; padding: 0 0.2rem; }\n"
     ":is(.map, .room, .town) > :is([style^=\"left: 5\"], [style^=\"left: 6\"], [style^=\"left: 7\"], "
     "[style^=\"left: 8\"], [style^=\"left: 90\"]) { --east: 1; }\n"
-    ":is(.map, .room, .town) [aria-label]:focus { z-index: 3; }\n"
-    ":is(.map, .room, .town) [aria-label]:focus::after { content: attr(aria-label); "
+    ":is(.map, .room, .town) [aria-label]:focus, .cells > :hover { z-index: 3; }\n"
+    ":is(.map, .room, .town) [aria-label]:focus::after, .cells > [aria-label]:hover::after { "
+    "content: attr(aria-label); "
     "position: absolute; top: 100%; bottom: auto; left: calc(var(--east, 0) * 100%); "
     "right: auto; transform: translateX(calc(var(--east, 0) * -100%)); z-index: 3; "
     "width: max-content; max-width: 12rem; margin-top: 0.25rem; padding: 0.3rem 0.5rem; "
@@ -133,7 +134,7 @@ void add_cell_overlay(HtmlPage* page, const CellOverlay& overlay)
                  given("id", overlay.id),
                  {link ? nullptr : "role", "img"},
                  {link ? nullptr : "tabindex", "0"},
-                 {"title", overlay.words},
+                 {overlay.titled ? "title" : nullptr, overlay.words},
                  {"aria-label", overlay.words}},
                 "");
 }

@@ -11,8 +11,8 @@
 #include "vaultatlas/town_words.h"
 
 // A level is its picture under a grid of 32 x 32 cells in reading order,
-// each named under the pointer, on Tab and on a tap: no cell needs a style
-// of its own. The figures lie over the grid, each at its cell in percent of
+// each named in a caption under the pointer, on Tab and on a tap: no cell
+// needs a style or a title of its own. The figures lie over the grid, each at its cell in percent of
 // the picture, cut from the room sheet's picture; a figure shows at each
 // time of day its classes name (n, m, a, e), and the radio buttons #time-...
 // choose the time. Cells of the grid's east half, and figures from 93.75%,
@@ -27,8 +27,8 @@ const char town_page_style[] =
     ".cells > * { position: relative; }\n"
     ".cells > a { outline: 2px dashed #ffd400; outline-offset: -2px; }\n"
     ".cells > .s { outline: 2px dotted #ff3fd2; outline-offset: -2px; }\n"
-    ".town [title]:hover, .town [title]:focus { outline: 3px solid #1d4f91; "
-    "outline-offset: -2px; z-index: 1; }\n"
+    ".town [aria-label]:hover, .town [aria-label]:focus { outline: 3px solid #1d4f91; "
+    "outline-offset: -2px; }\n"
     ".cells > :target { z-index: 2; outline: 3px solid #d4145a; outline-offset: -2px; "
     "background: rgba(255, 212, 0, 0.45); }\n"
     ".town > .f { position: absolute; display: none; width: 3.125%; height: 3.125%; }\n"
@@ -65,6 +65,10 @@ constexpr TimeChoice time_choices[] = {
     {DayTime::afternoon, "time-afternoon", "a"},
     {DayTime::evening, "time-evening", "e"},
 };
+
+// Room enough for most cells' markup, so that a page of five levels is not
+// copied as it grows.
+constexpr std::size_t reserved_cell_bytes = 100;
 
 // The view the page opens with: people at work.
 constexpr DayTime first_shown_time = DayTime::morning;
@@ -168,7 +172,8 @@ void add_cell(HtmlPage* page, const AtlasContents& contents, const SmallMapLevel
     add_cell_overlay(page, {.words = words,
                             .href = href,
                             .classes = cells.signs[at] != nullptr ? "s" : "",
-                            .id = id});
+                            .id = id,
+                            .titled = false});
 }
 
 void add_figures(HtmlPage* page, const AtlasContents& contents, const TownPlace& place,
@@ -242,6 +247,7 @@ std::string town_page(const AtlasContents& contents, int place_index)
     const TownPlace& place = contents.towns->places[place_index];
     const std::string name = place_name(*contents.world, place_index);
     HtmlPage page;
+    page.text.reserve(place.maps.size() * small_map_tiles * reserved_cell_bytes);
     begin_atlas_page(&page, name);
     add_navigation(&page, {{index_page_name + std::string("#places"), "All places"},
                            {people_page_name, "People"}});
