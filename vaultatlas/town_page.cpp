@@ -37,7 +37,7 @@ const char town_page_style[] =
     "image-rendering: pixelated; }\n"
     "#time-night:checked ~ * .f.n, #time-morning:checked ~ * .f.m, "
     "#time-afternoon:checked ~ * .f.a, #time-evening:checked ~ * .f.e { display: block; }\n"
-    ".times { display: inline-flex; gap: 0.3rem; }\n"
+    ".times { display: inline-block; margin: 0 0.6rem 1rem 0; }\n"
     "input[name=time] + label { margin-right: 0.8rem; }\n"
     "input[name=time]:checked + label { font-weight: bold; }\n"
     ".town > [style^=\"left: 9\"], .cells > :is(:nth-child(32n+17), :nth-child(32n+18), "
@@ -215,9 +215,7 @@ void add_level(HtmlPage* page, const AtlasContents& contents, const TownPlace& p
 // The radio buttons come before the maps, whose figures they show and hide.
 void add_time_switch(HtmlPage* page)
 {
-    begin_element(page, "p");
-    add_text(page, "Show everybody where they are at: ");
-    end_element(page);
+    add_element(page, "p", {{"class", "times"}}, "Show everybody where they are at:");
     for (const TimeChoice& choice : time_choices) {
         add_empty_element(page, "input",
                           {{"type", "radio"},
