@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The demo: writes the made-up sample set into a fresh folder and runs the
 # programs on it, each run in a folder of its own, then builds the atlas of
-# the sample set.
+# the sample set, its dungeons, towns and people.
 #   tools/demo.sh BUILD-FOLDER DEMO-FOLDER
 set -euo pipefail
 
@@ -69,4 +69,7 @@ for stem in TOWNE DWELLING CASTLE KEEP; do
 done
 (cd "$game" && "$vaultatlas")
 echo "the atlas of the game folder: $(cd "$game/atlas" && pwd)/index.html"
-echo "open $(cd "$demo/atlas" && pwd)/index.html"
+atlas=$(cd "$demo/atlas" && pwd)
+echo "a town's page, its people at each time of day: $atlas/moonglow.html"
+echo "everybody with a name: $atlas/people.html"
+echo "open $atlas/index.html"
