@@ -884,4 +884,49 @@ TEST(AtlasRun, EveryAllocationFailsCleanly)
     }
 }
 
+std::size_t allocation_count(const std::string& program, const FileSet& inputs)
+{
+    TempFolder report;
+    TempFolder folder;
+    lay_out(folder, inputs);
+    ProgramResult counted = run_program(
+        program, {}, folder.path(), {false, {"VAULT_ALLOCATION_COUNT=" + report.file("n")}});
+    EXPECT_EQ(counted.status, 0) << counted.errors;
+    const Bytes count_text = read_file(report.file("n"));
+    return std::stoul(std::string(count_text.begin(), count_text.end()));
+}
+
+// Past the dungeons' inputs, each allocation of the towns fails in turn: a
+// world or town file read stops the run before the atlas folder is made;
+// the canvas of the towns' levels stops it with the dungeons' pictures
+// written and no temporary file left.
+TEST(AtlasRun, EveryAllocationOfTheTownsFailsCleanly)
+{
+    const std::string program = VAULTATLAS_PATH "_failalloc";
+    const std::size_t dungeon_points = allocation_count(program, small_inputs());
+    const FileSet inputs = town_inputs();
+    const std::size_t points = allocation_count(program, inputs);
+    // DATA.OVL, SIGNS.DAT, the twelve town files, and the canvas.
+    ASSERT_EQ(points, dungeon_points + 2 + 12 + 1) << "allocation points changed";
+    for (std::size_t n = dungeon_points + 1; n <= points; ++n) {
+        SCOPED_TRACE("failing allocation " + std::to_string(n));
+        TempFolder folder;
+        lay_out(folder, inputs);
+        ProgramResult result = run_program(program, {}, folder.path(),
+                                           {false, {"VAULT_FAIL_ALLOCATION=" + std::to_string(n)}});
+        EXPECT_EQ(result.errors, "error: memory exhaust!\n");
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.output, "");
+        if (n < points) {
+            EXPECT_FALSE(fs::exists(folder.file("atlas")));
+            continue;
+        }
+        const std::set<std::string> written = files_in(folder.file("atlas/pictures"));
+        EXPECT_TRUE(written.count("u5.Doom.R16.png"));
+        EXPECT_FALSE(written.count("moonglow-ground-floor.png"));
+        for (const std::string& name : written)
+            EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
+    }
+}
+
 }  // namespace
