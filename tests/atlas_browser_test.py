@@ -409,7 +409,7 @@ def check_captions(browser, atlas, fail):
 
 # The figures of the person of a row that show at the time checked, each as
 # [its level's id, its left and top in percent, its title, whether the
-# element at its centre is the figure itself].
+# element at its centre is the figure itself, the picture it is cut from].
 SHOWN_FIGURES = """
 const figures = Array.from(document.querySelectorAll('.town > .f[href="#' + arguments[0] + '"]'))
   .filter(f => getComputedStyle(f).display !== 'none');
@@ -418,7 +418,7 @@ return figures.map(f => {
   const box = f.getBoundingClientRect();
   const hit = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
   return [f.closest('li').id, parseFloat(f.style.left), parseFloat(f.style.top), f.title,
-          hit === f];
+          hit === f, getComputedStyle(f).backgroundImage];
 });
 """
 
@@ -489,7 +489,10 @@ def check_town(browser, atlas, fail):
         if len(shown) != 1:
             fail("%s, %s: %d figures of %s show" % (page, time, len(shown), name))
             continue
-        figure_level, left, top, title, hit = shown[0]
+        figure_level, left, top, title, hit, sheet = shown[0]
+        sheet_path = file_of(sheet[len('url("'):-len('")')])[0] if sheet.startswith("url(") else ""
+        if not os.path.isfile(sheet_path):
+            fail("%s, %s: the figure of %s is cut from %r" % (page, time, name, sheet))
         x, y = (int(part) for part in cell.split("-")[1:])
         if figure_level != level or abs(left - x * 3.125) > 0.01 or abs(top - y * 3.125) > 0.01:
             fail("%s, %s: %s stands at %s %g%% %g%%, not on %s of %s" %

@@ -343,6 +343,15 @@ TEST(TownPage, FiguresStandWhereTheirDayPutsThemAtEachTime)
                                "37.5%; background-position: 0% 67.7419%\""));
     EXPECT_TRUE(has(ground[1], "class=\"f a\" href=\"#who-1\" style=\"left: 37.5%; top: 43.75%;"));
     EXPECT_TRUE(has(first[0], "class=\"f n\" href=\"#who-1\" style=\"left: 18.75%; top: 18.75%;"));
+    // The figures' sheet is the room sheet's picture; without one, nobody is drawn.
+    EXPECT_EQ(count_of(page, "<div class=\"town\" style=\"--sheet: url(&quot;pictures/"
+                             "room-sheet.png&quot;)\">"),
+              2u);
+    f.contents.room_sheet = nullptr;
+    const std::string unsheeted = f.page(moonglow);
+    EXPECT_EQ(count_of(unsheeted, "<div class=\"town\">"), 2u);
+    EXPECT_FALSE(has(unsheeted, "class=\"f "));
+    EXPECT_FALSE(has(unsheeted, "name=\"time\""));
     // The chest stands in one spot all day.
     const std::vector<std::string> chest = figures_of(level_markup(page, "first-floor"), "5");
     ASSERT_EQ(chest.size(), 1u);

@@ -12,11 +12,12 @@
 
 // A level is its picture under a grid of 32 x 32 cells in reading order,
 // each named in a caption under the pointer, on Tab and on a tap: no cell
-// needs a style or a title of its own. The figures lie over the grid, each at its cell in percent of
-// the picture, cut from the room sheet's picture; a figure shows at each
-// time of day its classes name (n, m, a, e), and the radio buttons #time-...
-// choose the time. Cells of the grid's east half, and figures from 93.75%,
-// show their captions to the west, as the shared rules do for the others.
+// needs a style or a title of its own. The figures lie over the grid, each
+// at its cell in percent of the picture, cut from the room sheet's picture
+// (--sheet, set where they are); a figure shows at each time of day its
+// classes name (n, m, a, e), and the radio buttons #time-... choose the
+// time. Cells of the grid's east half, and figures from 93.75%, show their
+// captions to the west, as the shared rules do for the others.
 const char town_page_style[] =
     ".floors { display: flex; flex-wrap: wrap; gap: 1.5rem; list-style: none; padding: 0; }\n"
     ".town { position: relative; width: 32rem; max-width: 100%; "
@@ -32,9 +33,8 @@ const char town_page_style[] =
     ".cells > :target { z-index: 2; outline: 3px solid #d4145a; outline-offset: -2px; "
     "background: rgba(255, 212, 0, 0.45); }\n"
     ".town > .f { position: absolute; display: none; width: 3.125%; height: 3.125%; }\n"
-    ".f, .people .t { background-image: url(\"pictures/room-sheet.png\"); "
-    "background-size: 1600% 3200%; image-rendering: crisp-edges; "
-    "image-rendering: pixelated; }\n"
+    ".f, .people .t { background-image: var(--sheet); background-size: 1600% 3200%; "
+    "image-rendering: crisp-edges; image-rendering: pixelated; }\n"
     "#time-night:checked ~ * .f.n, #time-morning:checked ~ * .f.m, "
     "#time-afternoon:checked ~ * .f.a, #time-evening:checked ~ * .f.e { display: block; }\n"
     ".times { display: inline-block; margin: 0 0.6rem 1rem 0; }\n"
@@ -49,6 +49,7 @@ const char town_page_style[] =
     ".people th, .people td { border: 1px solid #c9c1ae; padding: 0.2rem 0.5rem; "
     "text-align: left; vertical-align: top; }\n"
     ".people .t { display: block; width: 2rem; }\n"
+    ".people tr:target { background: rgba(255, 212, 0, 0.45); }\n"
     ".note { border-left: 4px solid #d4145a; padding-left: 0.6rem; }\n";
 
 namespace {
@@ -197,7 +198,8 @@ void add_level(HtmlPage* page, const AtlasContents& contents, const TownPlace& p
     const std::string level_words = level_name(level.level);
     begin_element(page, "li", {{"id", place_level_anchor(level.level)}});
     add_element(page, "h2", {}, capitalised(level_words));
-    begin_element(page, "div", {{"class", "town"}});
+    const std::string sheet = figure_sheet_style(contents);
+    begin_element(page, "div", {{"class", "town"}, {sheet.empty() ? nullptr : "style", sheet}});
     add_picture(page, small_map_picture_name(place.place, level.level), name + ", " + level_words,
                 contents.small_map_width, contents.small_map_height);
     begin_element(page, "div", {{"class", "cells"}});

@@ -95,7 +95,8 @@ bool is_person(const TownPerson& person)
 
 void add_people_table(HtmlPage* page, const AtlasContents& contents, const TownPlace& place)
 {
-    begin_element(page, "table", {{"class", "people"}});
+    const std::string sheet = figure_sheet_style(contents);
+    begin_element(page, "table", {{"class", "people"}, {sheet.empty() ? nullptr : "style", sheet}});
     begin_element(page, "tr");
     for (const char* heading : {"Figure", "Name", "Kind", "Description", "Job"})
         add_element(page, "th", {}, heading);
@@ -109,7 +110,8 @@ void add_people_table(HtmlPage* page, const AtlasContents& contents, const TownP
 
 void add_thing_table(HtmlPage* page, const AtlasContents& contents, const TownPlace& place)
 {
-    begin_element(page, "table", {{"class", "people"}});
+    const std::string sheet = figure_sheet_style(contents);
+    begin_element(page, "table", {{"class", "people"}, {sheet.empty() ? nullptr : "style", sheet}});
     begin_element(page, "tr");
     for (const char* heading : {"Figure", "What", "Class"})
         add_element(page, "th", {}, heading);
@@ -277,4 +279,11 @@ std::string figure_tile_style(int tile)
                   (tile % sheet_tile_columns) * 100.0 / (sheet_tile_columns - 1),
                   (tile / sheet_tile_columns) * 100.0 / (room_sheet_tile_rows - 1));
     return style;
+}
+
+std::string figure_sheet_style(const AtlasContents& contents)
+{
+    if (contents.room_sheet == nullptr)
+        return "";
+    return std::string("--sheet: url(\"") + picture_folder + "/" + contents.room_sheet + "\")";
 }
