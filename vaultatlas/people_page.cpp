@@ -33,8 +33,8 @@ std::string lower_case(std::string words)
     return words;
 }
 
-// Named people by name, without regard to case, then by place; the keepers
-// of shops and services by place.
+// Named people by name, without regard to case, then by place and slot; the
+// keepers of shops and services by place.
 std::vector<Listed> listed_people(const Towns& towns, bool named)
 {
     std::vector<Listed> listed;
@@ -49,7 +49,10 @@ std::vector<Listed> listed_people(const Towns& towns, bool named)
         std::sort(listed.begin(), listed.end(), [](const Listed& a, const Listed& b) {
             const std::string key_a = lower_case(a.name);
             const std::string key_b = lower_case(b.name);
-            return key_a != key_b ? key_a < key_b : a.place < b.place;
+            if (key_a != key_b)
+                return key_a < key_b;
+            return a.place != b.place ? a.place < b.place
+                                      : a.person->resident.slot < b.person->resident.slot;
         });
     return listed;
 }
