@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # The atlas of the sample set (64 level maps, every room picture and the level
-# sheet as PNG files, and the pages), in one run:
+# sheet as PNG files, the 64 levels of the towns and the room sheet, and the
+# pages, the towns' among them), in one run:
 # - its time against vaultplan and vaultcell writing the same pictures as BMP
 #   files (one vaultplan run and seven vaultcell runs), and the bytes of both;
 # - the bytes of its pictures against what `optipng -o2` makes of copies of
 #   them: at most 1.1 times;
 # - its time against the floor, zlib's default level (6) deflating all its
 #   pictures at one byte a pixel, what a plain PNG writer spends on
-#   compression alone (bench/deflate_floor.cpp): at most 1.0 times.
+#   compression alone (bench/deflate_floor.cpp): at most 1.5 times, as the
+#   towns' pages add megabytes of words that the floor does not write;
+# - its peak memory (the largest resident set of a run): under 64 MiB.
 # Times are processor time (user and system) of whole program runs, and of the
 # floor's deflating inside its program, so that other work on the machine
 # does not decide them; each round runs every side once, and the figures are
@@ -17,9 +20,10 @@
 set -euo pipefail
 rounds=${1:-15}
 size_bound=1.1
-time_bound=1.0
+time_bound=1.5
+memory_bound_kib=65536
 
-scripts/install-deps optipng
+scripts/install-deps optipng time
 build=build/bench
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DVAULT_TESTS=OFF -DVAULT_BENCH=ON >/dev/null
 cmake --build "$build" -j"$(nproc)" \
@@ -97,6 +101,11 @@ atlas_ns=$(median <"$work/atlas.times")
 bmp_ns=$(median <"$work/bmp.times")
 floor_ns=$(median <"$work/floor.times")
 
+# GNU time's largest resident set of one run, in KiB.
+rm -rf "$work/atlas"
+/usr/bin/time -f '%M' -o "$work/memory" bash -c "cd '$sample' && '$vaultatlas' '$work/atlas'"
+peak_kib=$(tail -n 1 "$work/memory")
+
 # optipng rewrites the copies in place, trying its filters and zlib settings.
 cp -r "$work/atlas/pictures" "$work/optipng"
 find "$work/optipng" -name '*.png' -exec optipng -quiet -o2 {} +
@@ -119,9 +128,10 @@ awk -v p="$png_bytes" -v o="$optipng_bytes" -v bound="$size_bound" \
     'BEGIN { printf "bytes ratio png / optipng -o2 %.3f (at most %s)\n", p / o, bound }'
 awk -v a="$atlas_ns" -v f="$floor_ns" -v bound="$time_bound" \
     'BEGIN { printf "time ratio atlas / floor %.2f (at most %s)\n", a / f, bound }'
+echo "peak memory of a run: $((peak_kib / 1024)) MiB ($peak_kib KiB, under $memory_bound_kib)"
 awk -v p="$png_bytes" -v o="$optipng_bytes" -v a="$atlas_ns" -v f="$floor_ns" \
-    -v size="$size_bound" -v time="$time_bound" \
-    'BEGIN { exit !(p / o <= size && a / f <= time) }' || {
+    -v size="$size_bound" -v time="$time_bound" -v m="$peak_kib" -v mb="$memory_bound_kib" \
+    'BEGIN { exit !(p / o <= size && a / f <= time && m < mb) }' || {
   echo "a figure passes its bound"
   exit 1
 }
