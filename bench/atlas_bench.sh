@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The atlas of the sample set (64 level maps, every room picture, the level
-# sheet and the world's two maps of 4096 x 4096 pixels as PNG files, and the
-# pages), in one run:
+# sheet, the room sheet, the world's two maps of 4096 x 4096 pixels and the 64
+# levels of the towns as PNG files, and the pages, the towns' among them), in
+# one run:
 # - its time against vaultplan and vaultcell writing the same pictures as BMP
 #   files (one vaultplan run and seven vaultcell runs), and the bytes of both;
 # - the bytes of its pictures against what `optipng -o2` makes of copies of
@@ -10,7 +11,8 @@
 #   pictures at one byte a pixel, what a plain PNG writer spends on
 #   compression alone (bench/deflate_floor.cpp): at most 1.5 times, as the
 #   world's maps are deflated harder than the floor deflates them (see
-#   vaultatlas/png_file.cpp), and drawn and packed besides;
+#   vaultatlas/png_file.cpp), and drawn and packed besides, and the towns'
+#   pages add megabytes of words that the floor does not write;
 # - its peak memory, the maximum resident set size of the run (GNU time's
 #   %M): under 64 MiB.
 # Times are processor time (user and system) of whole program runs, and of the
@@ -99,7 +101,8 @@ for _ in $(seq "$rounds"); do
   processor_ns bmp_runs >>"$work/bmp.times"
   "$deflate_floor" "$work/atlas/pictures" | awk '{ print $1 }' >>"$work/floor.times"
 done
-# The peak of a run of its own, once the rounds are done.
+# The peak of a run of its own, once the rounds are done: GNU time's largest
+# resident set, in KiB.
 rm -rf "$work/atlas"
 /usr/bin/time -f %M -o "$work/memory" bash -c "cd '$sample' && '$vaultatlas' '$work/atlas'"
 peak_kib=$(tail -n 1 "$work/memory")

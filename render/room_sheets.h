@@ -54,6 +54,6 @@ void ready_every_room_tile(RoomSheets* sheets, const RoomStyle* style,
                            const RoomDrawOptions* options);
 
 // The same for every tile marked in used, for pictures other than rooms
-// drawn from the room sheet (the world's maps).
+// drawn from the room sheet (the world's maps, a town's levels).
 void ready_sheet_tiles(RoomSheets* sheets, const RoomStyle* style,
                        const bool used[game_tile_count], int tile_width, int tile_height);

@@ -13,6 +13,10 @@ breaks only between its words; the bestiary shows a tile beside each name.
 On the world maps, fitted to the window and at full size, every mark is what
 the pointer finds at its cell; a dungeon's mark opens its page, whose ladders
 out lead back to its marks on the world maps.
+On a town's page, a person's figure names them under the pointer, the time
+switch moves it to where their day puts them, and a ladder's link lands on
+the cell above; a town's mark on the world map opens its page, which leads
+back to the mark.
 
     atlas_browser_test.py SAMPLE-DATA VAULTATLAS
 
@@ -28,6 +32,9 @@ import tempfile
 import urllib.parse
 
 SKIPPED = 77
+
+# Pages of tables and words alone, which show no picture.
+TEXT_PAGES = {"people.html"}
 
 
 def find_browser():
@@ -84,7 +91,7 @@ class Walk:
         images = self.browser.execute_script(
             "return Array.from(document.images).map(i => [i.src, i.complete, i.naturalWidth,"
             " i.naturalHeight, i.alt]);")
-        if not images:
+        if not images and os.path.basename(page) not in TEXT_PAGES:
             self.fail("%s shows no picture" % page)
         for src, complete, width, height, alt in images:
             path, _ = file_of(src)
@@ -732,6 +739,134 @@ def check_ways_out(browser, atlas, fail):
                 fail("Deceit's mark in the underworld leads to %s, not %s" % (href, back))
 
 
+# The figures of the person of a row that show at the time checked, each as
+# [its level's id, its left and top in percent, its title, whether the
+# element at its centre is the figure itself, the picture it is cut from].
+SHOWN_FIGURES = """
+const figures = Array.from(document.querySelectorAll('.town > .f[href="#' + arguments[0] + '"]'))
+  .filter(f => getComputedStyle(f).display !== 'none');
+return figures.map(f => {
+  f.scrollIntoView({block: 'center'});
+  const box = f.getBoundingClientRect();
+  const hit = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+  return [f.closest('li').id, parseFloat(f.style.left), parseFloat(f.style.top), f.title,
+          hit === f, getComputedStyle(f).backgroundImage];
+});
+"""
+
+# Where the row of the table says the person is at each time: the id of the
+# cell each time's link leads to, and that cell's level.
+ROW_PLACES = """
+const row = document.getElementById(arguments[0]);
+return Array.from(row.cells).slice(5).map(cell => {
+  const id = cell.querySelector('a').getAttribute('href').slice(1);
+  return [id, document.getElementById(id).closest('li').id];
+});
+"""
+
+# The element a link into the page landed on: its id, its level, and its
+# column and row on its level's picture.
+TOWN_LANDED = """
+const target = document.querySelector(':target');
+if (!target) return [location.hash, '', '', -1, -1];
+const picture = target.closest('.town').querySelector('img').getBoundingClientRect();
+const box = target.getBoundingClientRect();
+return [location.hash, target.id, target.closest('li').id,
+        Math.round((box.left - picture.left) / picture.width * 32),
+        Math.round((box.top - picture.top) / picture.height * 32)];
+"""
+
+TIMES = ("night", "morning", "afternoon", "evening")
+
+# A cell of a town's grid under the pointer: its label, its caption, whether
+# the caption shows, and whether the cell is what the pointer finds.
+HOVERED_CELL = """
+const cell = arguments[0];
+const box = cell.getBoundingClientRect();
+const hit = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+const s = getComputedStyle(cell, '::after');
+return [cell.getAttribute('aria-label'), s.content,
+        s.display !== 'none' && s.position === 'absolute', hit === cell];
+"""
+
+
+def check_town(browser, atlas, fail):
+    """On the first town's page: a cell under the pointer shows its words in
+    a caption; the first person with a name, under the pointer at each time
+    of day, is their figure, named; the switch moves it to the cell and level
+    their row gives for that time, and it moves at least once; a click on a
+    ladder up lands on the same cell of the level above."""
+    from selenium.webdriver.common.action_chains import ActionChains
+    from selenium.webdriver.common.by import By
+    page = "moonglow.html"
+    browser.get("file://" + os.path.join(atlas, page))
+    cell = browser.find_element(By.CSS_SELECTOR, "#ground-floor .cells > :nth-child(100)")
+    browser.execute_script("arguments[0].scrollIntoView({block: 'center'});", cell)
+    ActionChains(browser).move_to_element(cell).perform()
+    label, caption, shows, hit = browser.execute_script(HOVERED_CELL, cell)
+    if not label.endswith("(3, 3)") or caption != '"%s"' % label or not shows or not hit:
+        fail("%s: under the pointer the cell (3, 3) labelled %r shows %r" % (page, label, caption))
+    ActionChains(browser).move_to_element(browser.find_element(By.TAG_NAME, "h1")).perform()
+    row = next(r for r in browser.find_elements(By.CSS_SELECTOR, ".people tr[id]")
+               if r.find_elements(By.TAG_NAME, "td")[1].text != "\u2014")
+    who = row.get_attribute("id")
+    name = row.find_elements(By.TAG_NAME, "td")[1].text
+    places = browser.execute_script(ROW_PLACES, who)
+    seen = set()
+    for time, (cell, level) in zip(TIMES, places):
+        label = browser.find_element(By.CSS_SELECTOR, "label[for=time-%s]" % time)
+        browser.execute_script("arguments[0].scrollIntoView({block: 'center'});", label)
+        label.click()
+        shown = browser.execute_script(SHOWN_FIGURES, who)
+        if len(shown) != 1:
+            fail("%s, %s: %d figures of %s show" % (page, time, len(shown), name))
+            continue
+        figure_level, left, top, title, hit, sheet = shown[0]
+        sheet_path = file_of(sheet[len('url("'):-len('")')])[0] if sheet.startswith("url(") else ""
+        if not os.path.isfile(sheet_path):
+            fail("%s, %s: the figure of %s is cut from %r" % (page, time, name, sheet))
+        x, y = (int(part) for part in cell.split("-")[1:])
+        if figure_level != level or abs(left - x * 3.125) > 0.01 or abs(top - y * 3.125) > 0.01:
+            fail("%s, %s: %s stands at %s %g%% %g%%, not on %s of %s" %
+                 (page, time, name, figure_level, left, top, cell, level))
+        if not hit or not title.startswith(name):
+            fail("%s, %s: under the pointer the figure of %s reads %r" % (page, time, name, title))
+        seen.add((figure_level, left, top))
+    if len(seen) < 2:
+        fail("%s: the time switch never moves %s" % (page, name))
+
+    ladder = next(a for a in browser.find_elements(By.CSS_SELECTOR, ".cells a")
+                  if "ladder up to" in a.get_attribute("aria-label"))
+    source = ladder.get_attribute("id")
+    browser.execute_script("arguments[0].scrollIntoView({block: 'center'});", ladder)
+    ladder.click()
+    landed = browser.execute_script(TOWN_LANDED)
+    level = int(source.split("-")[0][1:])
+    x, y = (int(part) for part in source.split("-")[1:])
+    target = "l%d-%d-%d" % (level + 1, x, y)
+    if landed[:2] != ["#" + target, target] or landed[3:] != [x, y] or \
+            landed[2] == browser.execute_script(
+                "return document.getElementById(arguments[0]).closest('li').id;", source):
+        fail("%s: the ladder up at %s landed on %r" % (page, source, landed))
+
+
+def check_place_marks(browser, atlas, fail):
+    """Moonglow's mark on Britannia opens Moonglow's page, whose link to
+    Britannia lands on the mark."""
+    from selenium.webdriver.common.by import By
+    url, heading = click_mark(browser, os.path.join(atlas, "britannia.html"), "moonglow")
+    if file_of(url)[0] != os.path.join(atlas, "moonglow.html") or heading != "Moonglow":
+        fail("Moonglow's mark in Britannia opened %s (%r)" % (url, heading))
+        return
+    link = browser.find_element(By.CSS_SELECTOR, "a[href$='britannia.html#moonglow']")
+    browser.execute_script("arguments[0].scrollIntoView({block: 'center'});", link)
+    link.click()
+    landed = browser.execute_script(LANDED)
+    if file_of(browser.current_url)[0] != os.path.join(atlas, "britannia.html") or \
+            landed != ["#moonglow", "moonglow", True]:
+        fail("Moonglow's page leads to %s %r" % (browser.current_url, landed))
+
+
 def main():
     if len(sys.argv) != 3:
         print("usage: atlas_browser_test.py SAMPLE-DATA VAULTATLAS")
@@ -769,6 +904,8 @@ def main():
             check_world_marks(browser, guide, walk.fail)
             check_world_captions(browser, guide, walk.fail)
             check_ways_out(browser, guide, walk.fail)
+            check_town(browser, atlas, walk.fail)
+            check_place_marks(browser, guide, walk.fail)
         finally:
             browser.quit()
     for failure in walk.failures:

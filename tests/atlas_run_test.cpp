@@ -5,9 +5,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,8 +27,13 @@
 #include "tests/support/case_name.h"
 #include "tests/support/failure_runs.h"
 #include "tests/support/made_up_world.h"
+#include "tests/support/in_folder.h"
+#include "tests/support/message_catcher.h"
 #include "tests/support/picture_file.h"
 #include "tests/support/process.h"
+#include "vaultatlas/atlas_names.h"
+#include "world/towns.h"
+#include "world/world.h"
 
 namespace {
 
@@ -38,10 +46,10 @@ const std::string vaultplan = VAULTPLAN_PATH;
 const std::string vaultcell = VAULTCELL_PATH;
 
 ProgramResult run_quietly(const std::string& program, const Args& args, const std::string& folder,
-                          const RunOptions& options = {})
+                          const std::string& errors = "")
 {
-    ProgramResult result = run_program(program, args, folder, options);
-    EXPECT_EQ(result.errors, "");
+    ProgramResult result = run_program(program, args, folder, {});
+    EXPECT_EQ(result.errors, errors);
     return result;
 }
 
@@ -49,6 +57,11 @@ ProgramResult run_quietly(const std::string& program, const Args& args, const st
 const std::string no_world_line =
     "note: none of the world's files (DATA.OVL, BRIT.DAT, UNDER.DAT, SIGNS.DAT) is there: the "
     "atlas holds the dungeons alone\n";
+
+// The line of a run whose folder holds DATA.OVL but none of the towns' files.
+const std::string no_towns_line =
+    "note: none of the files of the towns, dwellings, castles and keeps (TOWNE, DWELLING, CASTLE "
+    "and KEEP .DAT, .NPC and .TLK) is there: the atlas leaves out their maps and people\n";
 
 ProgramResult run_dungeons_alone(const Args& args, const std::string& folder)
 {
@@ -84,6 +97,34 @@ const SampleAtlas& sample_atlas()
 {
     static SampleAtlas atlas;
     return atlas;
+}
+
+// The world and the towns as the model reads them from the PC/AT files of
+// a folder.
+struct LoadedTowns {
+    World world;
+    Towns towns;
+};
+
+std::unique_ptr<LoadedTowns> load_towns_in(const std::string& folder)
+{
+    InFolder here(folder);
+    MessageCatcher catcher;
+    auto loaded = std::make_unique<LoadedTowns>();
+    EXPECT_EQ(load_world(Port::pc, nullptr, &loaded->world), 0);
+    EXPECT_EQ(load_towns(Port::pc, nullptr, loaded->world, &loaded->towns), 0);
+    EXPECT_EQ(catcher.take(), "");
+    return loaded;
+}
+
+// The picture of every level of every small-map place whose map is read.
+std::set<std::string> town_picture_names(const Towns& towns)
+{
+    std::set<std::string> names;
+    for (const TownPlace& place : towns.places)
+        for (const SmallMapLevel& level : place.maps)
+            names.insert(small_map_picture_name(place.place, level.level));
+    return names;
 }
 
 std::set<std::string> files_in(const std::string& folder)
@@ -205,6 +246,14 @@ TEST(AtlasRun, PicturesMatchTheProgramsOnTheSampleSet)
         EXPECT_EQ(png.colour_type, PNG_COLOR_TYPE_PALETTE) << world;
         expected.insert(world);
     }
+    // The towns' levels, 32 x 32 tiles of the room sheet.
+    const std::set<std::string> towns = town_picture_names(load_towns_in(s.sample)->towns);
+    EXPECT_EQ(towns.size(), 64u);
+    for (const std::string& name : towns) {
+        const PngFile png = read_png(s.atlas + "/pictures/" + name);
+        EXPECT_TRUE(png.read && png.width == 512 && png.height == 512) << name;
+    }
+    expected.insert(towns.begin(), towns.end());
     EXPECT_EQ(files_in(s.atlas + "/pictures"), expected);
 }
 
@@ -285,11 +334,14 @@ TEST(AtlasRun, WritesEveryPageAndTheStyleSheet)
 {
     const SampleAtlas& s = sample_atlas();
     const std::set<std::string> files = files_in(s.atlas);
-    // pictures, style, index, the world's two maps, dungeons, rooms
-    EXPECT_EQ(files.size(), 1 + 1 + 1 + 2 + 8 + 7 * 16u);
+    // pictures, style, index, the world's two maps, dungeons, rooms, places,
+    // people
+    EXPECT_EQ(files.size(), 1 + 1 + 1 + 2 + 8 + 7 * 16u + 32 + 1);
     for (const char* name : {"pictures", "style.css", "index.html", "britannia.html",
                              "underworld.html", "despise.html", "doom.html", "deceit-r01.html",
-                             "destard-r16.html", "doom-r16.html"})
+                             "destard-r16.html", "doom-r16.html", "moonglow.html",
+                             "iolos-hut.html", "lord-britishs-castle.html", "serpents-hold.html",
+                             "people.html"})
         EXPECT_EQ(files.count(name), 1u) << name;
     EXPECT_EQ(files.count("despise-r01.html"), 0u);
 }
@@ -589,7 +641,7 @@ TEST(AtlasRun, RunsWithoutTheDefaultMask)
 struct WorldPartCase {
     const char* label;
     std::vector<std::string> absent;  // world files left out
-    const char* errors;
+    std::string errors;
     bool surface;  // Britannia's page and picture written
     bool underworld;
 };
@@ -626,24 +678,27 @@ TEST_P(WorldParts, LeaveOutWhatIsAbsentInALineEach)
 INSTANTIATE_TEST_SUITE_P(
     AtlasRun, WorldParts,
     testing::Values(
-        WorldPartCase{"every world file", {}, "", true, true},
+        WorldPartCase{"every world file", {}, no_towns_line, true, true},
         WorldPartCase{"no BRIT.DAT", {"BRIT.DAT"},
-                      "note: no 'BRIT.DAT': the atlas leaves out Britannia\n", false, true},
+                      "note: no 'BRIT.DAT': the atlas leaves out Britannia\n" + no_towns_line,
+                      false, true},
         WorldPartCase{"no DATA.OVL", {"DATA.OVL"},
-                      "note: no 'DATA.OVL': the atlas leaves out the places, the shrines and "
-                      "Britannia, whose chunks its table names\n",
+                      "note: no 'DATA.OVL': the atlas leaves out the places, their maps and "
+                      "people, the shrines and Britannia, whose chunks its table names\n",
                       false, true},
         WorldPartCase{"no UNDER.DAT and no SIGNS.DAT", {"UNDER.DAT", "SIGNS.DAT"},
                       "note: no 'UNDER.DAT': the atlas leaves out the underworld\n"
-                      "note: no 'SIGNS.DAT': the atlas leaves out the words of the signs\n",
+                      "note: no 'SIGNS.DAT': the atlas leaves out the words of the signs\n" +
+                          no_towns_line,
                       true, false},
         WorldPartCase{"only SIGNS.DAT", {"DATA.OVL", "BRIT.DAT", "UNDER.DAT"},
-                      "note: no 'DATA.OVL': the atlas leaves out the places and the shrines\n"
+                      "note: no 'DATA.OVL': the atlas leaves out the places, their maps and "
+                      "people, and the shrines\n"
                       "note: no 'BRIT.DAT': the atlas leaves out Britannia\n"
                       "note: no 'UNDER.DAT': the atlas leaves out the underworld\n",
                       false, false},
         WorldPartCase{"no world file", {"DATA.OVL", "BRIT.DAT", "UNDER.DAT", "SIGNS.DAT"},
-                      no_world_line.c_str(), false, false}),
+                      no_world_line, false, false}),
     CaseName());
 
 // On a disk image the world's files are read from the image, and a line
@@ -662,7 +717,7 @@ TEST(AtlasRun, DrawsTheWorldOfADiskImage)
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.errors,
               "note: no 'U5_Program.fdi/SIGNS.DAT': the atlas leaves out the words of the "
-              "signs\n");
+              "signs\n" + no_towns_line);
     for (const char* name : {"britannia.html", "underworld.html", "pictures/britannia.png",
                              "pictures/underworld.png"})
         EXPECT_TRUE(file_exists(folder.file(std::string("atlas/") + name))) << name;
@@ -670,12 +725,34 @@ TEST(AtlasRun, DrawsTheWorldOfADiskImage)
     EXPECT_NE(std::string(index.begin(), index.end()).find("id=\"moonglow\""), std::string::npos);
 }
 
+// The town files of the sample, each of TOWNE, DWELLING, CASTLE and KEEP.
+const char* const town_file_names[] = {
+    "TOWNE.DAT", "TOWNE.NPC", "TOWNE.TLK", "DWELLING.DAT", "DWELLING.NPC", "DWELLING.TLK",
+    "CASTLE.DAT", "CASTLE.NPC", "CASTLE.TLK", "KEEP.DAT", "KEEP.NPC", "KEEP.TLK",
+};
+
+// A game folder: the dungeons, the tiles, the world and the towns.
 FileSet game_folder_inputs(const FileBytes& tile_file)
 {
     const std::string& sample = sample_atlas().sample;
-    return {{"DUNGEON.DAT", read_file(sample + "/DUNGEON.DAT")},
-            {"DUNGEON.CBT", read_file(sample + "/DUNGEON.CBT")},
-            {"TILES.16", tile_file}};
+    FileSet inputs = {{"DUNGEON.DAT", read_file(sample + "/DUNGEON.DAT")},
+                      {"DUNGEON.CBT", read_file(sample + "/DUNGEON.CBT")},
+                      {"TILES.16", tile_file},
+                      {"DATA.OVL", read_file(sample + "/DATA.OVL")},
+                      {"BRIT.DAT", read_file(sample + "/BRIT.DAT")},
+                      {"UNDER.DAT", read_file(sample + "/UNDER.DAT")},
+                      {"SIGNS.DAT", read_file(sample + "/SIGNS.DAT")}};
+    for (const char* name : town_file_names)
+        inputs[name] = read_file(sample + "/" + name);
+    return inputs;
+}
+
+std::set<std::string> names_of(const FileSet& files)
+{
+    std::set<std::string> names;
+    for (const auto& [name, bytes] : files)
+        names.insert(name);
+    return names;
 }
 
 bool same_file_trees(const std::string& a, const std::string& b)
@@ -702,17 +779,19 @@ TEST(AtlasRun, PaintsItsSheetsFromTheTileFileOfAGameFolder)
 {
     const FileBytes tile_file = read_file(sample_atlas().sample + "/TILES.16");
     TempFolder painted;
-    lay_out(painted, game_folder_inputs(tile_file));
-    ProgramResult result = run_dungeons_alone({}, painted.path());
+    const FileSet inputs = game_folder_inputs(tile_file);
+    lay_out(painted, inputs);
+    ProgramResult result = run_quietly(vaultatlas, {}, painted.path());
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.output, "");
-    EXPECT_EQ(files_in(painted.path()),
-              (std::set<std::string>{"DUNGEON.DAT", "DUNGEON.CBT", "TILES.16", "atlas"}));
+    std::set<std::string> beside = names_of(inputs);
+    beside.insert("atlas");
+    EXPECT_EQ(files_in(painted.path()), beside);
 
     TempFolder from_files;
     lay_out(from_files, game_folder_inputs(tile_file));
     EXPECT_EQ(run_quietly(VAULTTILES_PATH, {"--mask"}, from_files.path()).status, 0);
-    EXPECT_EQ(run_dungeons_alone({}, from_files.path()).status, 0);
+    EXPECT_EQ(run_quietly(vaultatlas, {}, from_files.path()).status, 0);
     EXPECT_TRUE(same_file_trees(painted.file("atlas"), from_files.file("atlas")));
 }
 
@@ -782,12 +861,16 @@ TEST(AtlasRun, WorldPicturesHoldTheTilesOfTheirMaps)
     const FileBytes tile_file = read_file(sample_atlas().sample + "/TILES.16");
     TempFolder game;
     FileSet inputs = game_folder_inputs(tile_file);
-    const FileSet world = counting_world();
-    inputs.insert(world.begin(), world.end());
+    for (const char* name : town_file_names)
+        inputs.erase(name);
+    inputs.erase("SIGNS.DAT");
+    for (const auto& [name, bytes] : counting_world())
+        inputs[name] = bytes;
     lay_out(game, inputs);
     const ProgramResult result = run_program(vaultatlas, {}, game.path());
     ASSERT_EQ(result.status, 0) << result.errors;
-    EXPECT_EQ(result.errors, "note: no 'SIGNS.DAT': the atlas leaves out the words of the signs\n");
+    EXPECT_EQ(result.errors,
+              "note: no 'SIGNS.DAT': the atlas leaves out the words of the signs\n" + no_towns_line);
 
     TempFolder sheets;
     lay_out(sheets, {{"TILES.16", tile_file}});
@@ -803,13 +886,221 @@ TEST(AtlasRun, WorldPicturesHoldTheTilesOfTheirMaps)
 TEST(AtlasRun, ABrokenTileFileStopsThePaintingRunBeforeAnyWrite)
 {
     TempFolder folder;
-    lay_out(folder, game_folder_inputs(text_bytes("abc")));
+    const FileSet inputs = game_folder_inputs(text_bytes("abc"));
+    lay_out(folder, inputs);
     ProgramResult result = run_program(vaultatlas, {}, folder.path());
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.errors,
               "error: tile data is shorter than its header\nerror: read 'TILES.16'\n");
     EXPECT_EQ(result.output, "");
-    EXPECT_EQ(files_in(folder.path()).size(), 3u);
+    EXPECT_EQ(files_in(folder.path()), names_of(inputs));
+}
+
+// The small inputs with the sample's DATA.OVL, signs and town files.
+FileSet town_inputs()
+{
+    const std::string& sample = sample_atlas().sample;
+    FileSet inputs = small_inputs();
+    for (const char* name : {"DATA.OVL", "BRIT.DAT", "UNDER.DAT", "SIGNS.DAT"})
+        inputs[name] = read_file(sample + "/" + name);
+    for (const char* name : town_file_names)
+        inputs[name] = read_file(sample + "/" + name);
+    return inputs;
+}
+
+FileBytes cut_to(const FileBytes& bytes, std::size_t size)
+{
+    return FileBytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(size));
+}
+
+// DATA.OVL with Britain entered on map 0 too, which leaves Moonglow no maps.
+FileBytes overlay_without_moonglows_maps()
+{
+    FileBytes overlay = read_file(sample_atlas().sample + "/DATA.OVL");
+    overlay.at(0x1E2A + 1) = 0;
+    return overlay;
+}
+
+struct TownFileCase {
+    const char* label;
+    std::vector<const char*> removed;
+    FileSet replaced;
+    int status;
+    const char* errors;
+    const char* noted_page = nullptr;    // a page that says every note
+    const char* unnoted_page = nullptr;  // a page of another group, which says none
+    std::size_t pages = 2 + 32 + 1;      // the world's, the places' and the people's
+};
+
+std::string text_of(const std::string& path)
+{
+    const Bytes bytes = read_file(path);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// The notes a run printed, as its pages say them: "note: x..." is "X...".
+std::vector<std::string> printed_notes(const std::string& errors)
+{
+    std::vector<std::string> notes;
+    const std::string start = "note: ";
+    for (std::size_t at = errors.find(start); at != std::string::npos;
+         at = errors.find(start, at + 1)) {
+        const std::size_t begin = at + start.size();
+        std::string note = errors.substr(begin, errors.find('\n', begin) - begin);
+        note[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(note[0])));
+        notes.push_back(note);
+    }
+    return notes;
+}
+
+void PrintTo(const TownFileCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
+class TownFiles : public testing::TestWithParam<TownFileCase> {};
+
+// An absent file leaves its part out after one line (one for all of them
+// where the folder holds none); a file the model refuses stops the run
+// before anything is written, with the model's line.
+TEST_P(TownFiles, LeaveOutWhatIsAbsentAndRefuseWhatIsBroken)
+{
+    const TownFileCase& c = GetParam();
+    FileSet inputs = town_inputs();
+    for (const char* name : c.removed)
+        inputs.erase(name);
+    for (const auto& [name, bytes] : c.replaced)
+        inputs[name] = bytes;
+    TempFolder folder;
+    lay_out(folder, inputs);
+    ProgramResult result = run_program(vaultatlas, {}, folder.path(), {});
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_EQ(result.errors, c.errors);
+    EXPECT_EQ(result.output, "");
+    if (c.status != 0) {
+        EXPECT_EQ(files_in(folder.path()), names_of(inputs));
+        return;
+    }
+    EXPECT_EQ(files_in(folder.file("atlas")).size(), 1 + 1 + 1 + 8 + 7 * 16u + c.pages);
+    const std::string index = text_of(folder.file("atlas/index.html"));
+    for (const std::string& note : printed_notes(result.errors)) {
+        EXPECT_NE(index.find(note), std::string::npos) << note;
+        if (c.noted_page != nullptr) {
+            EXPECT_NE(text_of(folder.file("atlas/") + c.noted_page).find(note), std::string::npos)
+                << note;
+        }
+        if (c.unnoted_page != nullptr) {
+            EXPECT_EQ(text_of(folder.file("atlas/") + c.unnoted_page).find(note),
+                      std::string::npos)
+                << note;
+        }
+    }
+}
+
+const FileBytes& sample_file(const char* name)
+{
+    static std::map<std::string, FileBytes> files;
+    FileBytes& bytes = files[name];
+    if (bytes.empty())
+        bytes = read_file(sample_atlas().sample + "/" + name);
+    return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AtlasRun, TownFiles,
+    testing::Values(
+        TownFileCase{"every_file", {}, {}, 0, ""},
+        TownFileCase{"towns_people_absent", {"TOWNE.NPC"}, {}, 0,
+                     "note: no 'TOWNE.NPC': the atlas leaves out the towns' people\n",
+                     "moonglow.html", "ararat.html"},
+        TownFileCase{"two_parts_absent", {"CASTLE.DAT", "KEEP.TLK"}, {}, 0,
+                     "note: no 'CASTLE.DAT': the atlas leaves out the castles' maps\n"
+                     "note: no 'KEEP.TLK': the atlas leaves out the keeps' people's names and "
+                     "words\n",
+                     nullptr, "moonglow.html"},
+        // No place has a page of its own, and the index says why.
+        TownFileCase{"no_town_file",
+                     {"TOWNE.DAT", "TOWNE.NPC", "TOWNE.TLK", "DWELLING.DAT", "DWELLING.NPC",
+                      "DWELLING.TLK", "CASTLE.DAT", "CASTLE.NPC", "CASTLE.TLK", "KEEP.DAT",
+                      "KEEP.NPC", "KEEP.TLK"},
+                     {}, 0,
+                     "note: none of the files of the towns, dwellings, castles and keeps (TOWNE, "
+                     "DWELLING, CASTLE and KEEP .DAT, .NPC and .TLK) is there: the atlas leaves "
+                     "out their maps and people\n",
+                     nullptr, nullptr, 2},
+        // The world's line says what DATA.OVL leaves out, the towns among it.
+        TownFileCase{"no_overlay", {"DATA.OVL"}, {}, 0,
+                     "note: no 'DATA.OVL': the atlas leaves out the places, their maps and people, "
+                     "the shrines and Britannia, whose chunks its table names\n",
+                     nullptr, nullptr, 1},
+        TownFileCase{"no_signs", {"SIGNS.DAT"}, {}, 0,
+                     "note: no 'SIGNS.DAT': the atlas leaves out the words of the signs\n",
+                     "serpents-hold.html"},
+        TownFileCase{"short_people", {}, {{"TOWNE.NPC", cut_to(sample_file("TOWNE.NPC"), 100)}},
+                     2, "error: world 'TOWNE.NPC': 100 bytes, not the 4608 of 8 places' blocks "
+                        "of 576\n"},
+        TownFileCase{"short_talk", {}, {{"KEEP.TLK", FileBytes{'x'}}}, 2,
+                     "error: world 'KEEP.TLK': 1 bytes, too short for its count of scripts\n"},
+        TownFileCase{"short_maps", {}, {{"CASTLE.DAT", cut_to(sample_file("CASTLE.DAT"), 1000)}},
+                     2, "error: world 'CASTLE.DAT': 1000 bytes, not the 16384 of 16 maps of 32 x "
+                        "32 tiles\n"},
+        TownFileCase{"entry_maps_against_the_rule", {},
+                     {{"DATA.OVL", overlay_without_moonglows_maps()}}, 2,
+                     "error: world 'DATA.OVL': entry map 0 of Moonglow gives it no maps of "
+                     "TOWNE.DAT (a place's maps run from its entry less its basements up to the "
+                     "next place's lowest)\n"}),
+    CaseName());
+
+// Each cell of a town's level picture is the room sheet's tile of its map
+// byte, pixel for pixel, in the game folder whose sheets are painted from
+// TILES.16 as vaulttiles paints them; the room sheet's picture is that
+// sheet.
+TEST(AtlasRun, TownLevelsShowTheRoomSheetTileOfEachMapByte)
+{
+    TempFolder folder;
+    lay_out(folder, game_folder_inputs(read_file(sample_atlas().sample + "/TILES.16")));
+    ASSERT_EQ(run_quietly(vaultatlas, {}, folder.path()).status, 0);
+    ASSERT_EQ(run_quietly(VAULTTILES_PATH, {"--mask"}, folder.path()).status, 0);
+    EXPECT_TRUE(same_picture(folder.file("atlas/pictures/room-sheet.png"),
+                             folder.file("vaultcell.bmp")));
+    const Picture sheet = read_picture(folder.file("vaultcell.bmp"));
+    const Bytes sheet_rgb = rgb_pixels(sheet);
+    const std::size_t tile = static_cast<std::size_t>(sheet.header.width / 16);
+    const std::size_t sheet_row = 3 * 16 * tile;
+    const std::size_t map_row = 3 * 32 * tile;
+    const auto loaded = load_towns_in(folder.path());
+    int levels = 0;
+    for (const TownPlace& place : loaded->towns.places)
+        for (const SmallMapLevel& level : place.maps) {
+            const std::string name = small_map_picture_name(place.place, level.level);
+            const PngFile png = read_png(folder.file("atlas/pictures/" + name));
+            ASSERT_TRUE(png.read) << name;
+            ASSERT_EQ(png.width, static_cast<int>(32 * tile)) << name;
+            const Bytes rgb = decoded_colours(png);
+            int wrong_cells = 0;
+            for (std::size_t y = 0; y < 32; ++y)
+                for (std::size_t x = 0; x < 32; ++x) {
+                    const std::size_t byte = small_map_tile(level, static_cast<int>(x),
+                                                            static_cast<int>(y));
+                    for (std::size_t row = 0; row < tile; ++row) {
+                        const auto cell = rgb.begin() + static_cast<std::ptrdiff_t>(
+                                                            (y * tile + row) * map_row +
+                                                            x * 3 * tile);
+                        const auto drawn = sheet_rgb.begin() + static_cast<std::ptrdiff_t>(
+                                                                   (byte / 16 * tile + row) *
+                                                                       sheet_row +
+                                                                   byte % 16 * 3 * tile);
+                        if (!std::equal(cell, cell + static_cast<std::ptrdiff_t>(3 * tile),
+                                        drawn)) {
+                            ++wrong_cells;
+                            break;
+                        }
+                    }
+                }
+            EXPECT_EQ(wrong_cells, 0) << name;
+            ++levels;
+        }
+    EXPECT_EQ(levels, 64);
 }
 
 // The game's names and a names file over them are read without a word.
@@ -900,7 +1191,7 @@ TEST_P(OutputFailure, StopsAndKeepsTheOldFile)
     }
 
     ProgramResult result = run_program(program.path(), {}, folder.path(), {unprivileged, {}});
-    EXPECT_EQ(result.errors, (c.with_world ? "" : no_world_line) + c.output);
+    EXPECT_EQ(result.errors, (c.with_world ? no_towns_line : no_world_line) + c.output);
     EXPECT_EQ(result.output, "");
     EXPECT_EQ(result.status, 2);
     if (c.obstacle == Obstacle::read_only_folder) {
@@ -1038,6 +1329,39 @@ TEST(AtlasRun, EveryAllocationOfTheWorldFailsBeforeAnyWrite)
         EXPECT_EQ(result.status, 2);
         EXPECT_EQ(result.output, "");
         EXPECT_FALSE(fs::exists(folder.file("atlas")));
+    }
+}
+
+// Past the dungeons' and the world's inputs, each allocation of the towns
+// fails in turn: a town file read stops the run before the atlas folder is
+// made; the canvas of the towns' levels stops it with the dungeons' pictures
+// written and no temporary file left.
+TEST(AtlasRun, EveryAllocationOfTheTownsFailsCleanly)
+{
+    const std::string program = VAULTATLAS_PATH "_failalloc";
+    const long world_points = allocations_of_a_run(program, with_world_files(small_inputs()));
+    const FileSet inputs = town_inputs();
+    const long points = allocations_of_a_run(program, inputs);
+    // The twelve town files, and the canvas.
+    ASSERT_EQ(points, world_points + 12 + 1) << "allocation points changed";
+    for (long n = world_points + 1; n <= points; ++n) {
+        SCOPED_TRACE("failing allocation " + std::to_string(n));
+        TempFolder folder;
+        lay_out(folder, inputs);
+        ProgramResult result = run_program(program, {}, folder.path(),
+                                           {false, {"VAULT_FAIL_ALLOCATION=" + std::to_string(n)}});
+        EXPECT_EQ(result.errors, "error: memory exhaust!\n");
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.output, "");
+        if (n < points) {
+            EXPECT_FALSE(fs::exists(folder.file("atlas")));
+            continue;
+        }
+        const std::set<std::string> written = files_in(folder.file("atlas/pictures"));
+        EXPECT_TRUE(written.count("u5.Doom.R16.png"));
+        EXPECT_FALSE(written.count("moonglow-ground-floor.png"));
+        for (const std::string& name : written)
+            EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
     }
 }
 

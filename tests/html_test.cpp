@@ -27,6 +27,9 @@ const EscapeCase escape_cases[] = {
     {"quotes", "say \"hi\" it's", "say \"hi\" it's", "say &quot;hi&quot; it&#39;s"},
     {"attribute breakout", "x\" onclick=\"y", "x\" onclick=\"y", "x&quot; onclick=&quot;y"},
     {"empty", "", "", ""},
+    // Escaped characters at both ends and side by side, with runs between.
+    {"specials at the ends", "'<a>&\"", "'&lt;a&gt;&amp;\"", "&#39;&lt;a&gt;&amp;&quot;"},
+    {"a special alone", "&", "&amp;", "&amp;"},
 };
 
 class HtmlEscape : public testing::TestWithParam<EscapeCase> {};

@@ -194,12 +194,13 @@ INSTANTIATE_TEST_SUITE_P(
         NoteCase{"no DATA.OVL",
                  {.overlay = true},
                  "Atlas of Britannia",
-                 {"No 'DATA.OVL': the atlas leaves out the places, the shrines and Britannia, "
-                  "whose chunks its table names."}},
+                 {"No 'DATA.OVL': the atlas leaves out the places, their maps and people, the "
+                  "shrines and Britannia, whose chunks its table names."}},
         NoteCase{"no DATA.OVL and no BRIT.DAT",
                  {.overlay = true, .surface = true},
                  "Atlas of Britannia",
-                 {"No 'DATA.OVL': the atlas leaves out the places and the shrines.",
+                 {"No 'DATA.OVL': the atlas leaves out the places, their maps and people, and "
+                  "the shrines.",
                   "No 'BRIT.DAT': the atlas leaves out Britannia."}},
         NoteCase{"no SIGNS.DAT and no UNDER.DAT",
                  {.underworld = true, .signs = true},

@@ -47,7 +47,8 @@ TEST(PageKinds, EveryPageHasAFileOfItsOwn)
             names.insert(name);
             ++pages;
         }
-    EXPECT_EQ(pages, 1 + map_dungeons + room_records + 2);  // and Britannia and the underworld
+    // and Britannia and the underworld, the places and the people
+    EXPECT_EQ(pages, 1 + map_dungeons + room_records + 2 + small_map_place_count + 1);
     EXPECT_EQ(names.size(), static_cast<std::size_t>(pages));
 }
 
@@ -77,6 +78,12 @@ const NumberedPage numbered_pages[] = {
     {"a room in the middle", room_page_style, 54, "covetous-r07.html",
      "<h1>Covetous, room 7</h1>"},
     {"last room", room_page_style, 111, "doom-r16.html", "<h1>Doom, room 16</h1>"},
+    {"first town", town_page_style, 0, "moonglow.html", "<h1>Moonglow</h1>"},
+    {"a hut", town_page_style, 12, "iolos-hut.html", "<h1>Iolo's Hut</h1>"},
+    {"a great castle", town_page_style, 16, "lord-britishs-castle.html",
+     "<h1>Lord British's Castle</h1>"},
+    {"last keep", town_page_style, 31, "serpents-hold.html", "<h1>Serpent's Hold</h1>"},
+    {"people", people_page_style, 0, "people.html", "<h1>People</h1>"},
 };
 
 class PageNumbers : public testing::TestWithParam<NumberedPage> {};

@@ -87,6 +87,12 @@ const OverlayCase overlay_cases[] = {
      {.words = "an orc on a chest", .place = "left: 0%; top: 0%"},
      "<span style=\"left: 0%; top: 0%\" role=\"img\" tabindex=\"0\" "
      "title=\"an orc on a chest\" aria-label=\"an orc on a chest\"></span>"},
+    {"a cell of a town's grid, named by its label alone",
+     {.words = "grass (3, 4)", .titled = false},
+     "<span role=\"img\" tabindex=\"0\" aria-label=\"grass (3, 4)\"></span>"},
+    {"a town's ladder, a link named by its label alone",
+     {.words = "ladder up", .href = "#l1-3-4", .id = "l0-3-4", .titled = false},
+     "<a href=\"#l1-3-4\" id=\"l0-3-4\" aria-label=\"ladder up\"></a>"},
     {"words that hold markup",
      {.words = "\"x\" <b>", .classes = "plate"},
      "<span class=\"plate\" role=\"img\" tabindex=\"0\" title=\"&quot;x&quot; &lt;b&gt;\" "

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The demo: writes the made-up sample set into a fresh folder and runs the
 # programs on it, each run in a folder of its own, then builds the atlas of
-# the sample set, its dungeons and its world, twice: from the sample's
-# folder and as a player would, in a folder of the game's files alone.
+# the sample set, its dungeons, its world and its towns and people, twice:
+# from the sample's folder and as a player would, in a folder of the game's
+# files alone.
 #   tools/demo.sh BUILD-FOLDER DEMO-FOLDER
 set -euo pipefail
 
@@ -70,5 +71,8 @@ for stem in TOWNE DWELLING CASTLE KEEP; do
 done
 (cd "$game" && "$vaultatlas")
 echo "the atlas of the game folder: $(cd "$game/atlas" && pwd)/index.html"
+atlas=$(cd "$demo/atlas" && pwd)
 echo "the world's maps: britannia.html and underworld.html beside each index.html"
-echo "open $(cd "$demo/atlas" && pwd)/index.html"
+echo "a town's page, its people at each time of day: $atlas/moonglow.html"
+echo "everybody with a name: $atlas/people.html"
+echo "open $atlas/index.html"

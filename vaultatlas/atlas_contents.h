@@ -1,6 +1,7 @@
 // What the atlas holds once its pictures are written: the level map file,
-// for every combat room the pictures drawn of it, and the world as read. The
-// pages are made from it.
+// for every combat room the pictures drawn of it, and the world and the
+// towns as read, with the size of their maps' pictures. The pages are made
+// from it.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include "dungeon/dungeons.h"
 #include "dungeon/tile_names.h"
 #include "vaultatlas/room_views.h"
+#include "world/towns.h"
 #include "world/world.h"
 
 struct RoomPicture {
@@ -42,4 +44,7 @@ struct AtlasContents {
     const World* world;
     int world_width;
     int world_height;
+    const Towns* towns;
+    int small_map_width;  // pixels of every town level's picture: 32 room sheet tiles a side
+    int small_map_height;
 };

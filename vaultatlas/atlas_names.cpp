@@ -3,9 +3,14 @@
 #include <cctype>
 #include <cstdio>
 
+#include "world/places.h"
+#include "world/small_maps.h"
+
 const char* const picture_folder = "pictures";
 const char* const style_sheet_name = "style.css";
 const char* const index_page_name = "index.html";
+const char* const people_page_name = "people.html";
+const char* const room_sheet_picture_name = "room-sheet.png";
 
 namespace {
 
@@ -17,6 +22,29 @@ std::string lower_case(const char* text)
     for (char& c : lower)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return lower;
+}
+
+// Letters and digits in lower case, a hyphen for each run of anything else
+// between them, apostrophes left out: "Lord British's Castle" is
+// "lord-britishs-castle".
+std::string name_in_file(const std::string& words)
+{
+    std::string name;
+    bool gap = false;
+    for (char c : words) {
+        const unsigned char letter = static_cast<unsigned char>(c);
+        if (c == '\'')
+            continue;
+        if (!std::isalnum(letter)) {
+            gap = !name.empty();
+            continue;
+        }
+        if (gap)
+            name += '-';
+        gap = false;
+        name += static_cast<char>(std::tolower(letter));
+    }
+    return name;
 }
 
 }  // namespace
@@ -86,4 +114,19 @@ std::string level_picture_name(int map_dungeon, int level)
     make_level_picture_name(name, map_dungeon, level);
     std::string png(name);
     return png.substr(0, png.size() - 4) + ".png";
+}
+
+std::string place_page_name(int place)
+{
+    return name_in_file(built_in_place_name(place)) + ".html";
+}
+
+std::string place_level_anchor(int level)
+{
+    return name_in_file(level_name(level));
+}
+
+std::string small_map_picture_name(int place, int level)
+{
+    return name_in_file(built_in_place_name(place)) + "-" + place_level_anchor(level) + ".png";
 }

@@ -1,5 +1,5 @@
-// Names in the atlas: dungeons, the world, pages, pictures and the ids
-// that links lead to.
+// Names in the atlas: dungeons, the world, towns, pages, pictures and the
+// ids that links lead to.
 #pragma once
 
 #include <string>
@@ -34,3 +34,14 @@ std::string spot_anchor(const char* kind, int x, int y);
 
 // The name vaultplan gives the level's picture, ending in ".png".
 std::string level_picture_name(int map_dungeon, int level);
+
+// The small-map places (0..31) by their built-in names, which every game
+// has: "moonglow.html", "iolos-hut.html"; their levels' anchors and
+// pictures by the levels' names: "ground-floor", "moonglow-ground-floor.png".
+std::string place_page_name(int place);
+std::string place_level_anchor(int level);
+std::string small_map_picture_name(int place, int level);
+extern const char* const people_page_name;
+// The room sheet cut to its 16 x 32 tiles, which the towns' figures are cut
+// from.
+extern const char* const room_sheet_picture_name;

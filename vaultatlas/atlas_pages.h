@@ -24,3 +24,14 @@ extern const char world_page_style[];
 // full size, with a mark on every place, shrine and sign. For a level whose
 // map was read (vaultatlas/world_links.h: world_page_written).
 std::string world_page(const AtlasContents& contents, WorldLevel level);
+
+extern const char town_page_style[];
+// A town, dwelling, castle or keep (place 0..31): its levels from the lowest
+// up with every cell named, its people's figures at a time of day, its
+// ladders and stairs, signs, shops and services, people, creatures and
+// things.
+std::string town_page(const AtlasContents& contents, int place);
+
+extern const char people_page_style[];
+// Everybody of the towns with a name, and the keepers of shops and services.
+std::string people_page(const AtlasContents& contents);

@@ -25,7 +25,10 @@
 #include "vaultatlas/page_kinds.h"
 #include "vaultatlas/png_file.h"
 #include "vaultatlas/room_views.h"
+#include "vaultatlas/town_notes.h"
+#include "vaultatlas/town_pictures.h"
 #include "vaultatlas/world_notes.h"
+#include "world/towns.h"
 #include "world/world.h"
 
 namespace {
@@ -47,6 +50,7 @@ struct AtlasRun {
     AtlasContents contents;
     std::string pictures;  // the picture folder inside the atlas
     World world;
+    Towns towns;
     // One picture for both world maps, drawn and written one after the
     // other; null when neither map was read.
     OwnedBuffer world_picture;
@@ -183,7 +187,9 @@ int load_world_data(AtlasRun* run, const AtlasSettings* settings)
     return 0;
 }
 
-void print_world_notes(const AtlasRun& run, const AtlasSettings* settings)
+// The notes of the world's and the towns' files that are not there, each
+// naming the file as the run read it: on a disk image, after the image.
+void print_part_notes(const AtlasRun& run, const AtlasSettings* settings)
 {
     const std::string prefix =
         settings->port == Port::pc
@@ -191,6 +197,18 @@ void print_world_notes(const AtlasRun& run, const AtlasSettings* settings)
             : std::string(port_disk_image(settings->port, settings->disk_image)) + "/";
     for (const std::string& note : world_absence_notes(run.world, prefix))
         print_message("note: %s\n", note.c_str());
+    print_town_notes(town_notes(run.world, run.towns, prefix));
+}
+
+// The world and the towns, whose absent files leave parts out with a note.
+int load_places(AtlasRun* run, const AtlasSettings* settings)
+{
+    if (load_world_data(run, settings) < 0 ||
+        load_towns(settings->port, settings->disk_image, run->world, &run->towns) < 0)
+        return -1;
+    run->contents.towns = &run->towns;
+    print_part_notes(*run, settings);
+    return 0;
 }
 
 int load_inputs(AtlasRun* run, const AtlasSettings* settings)
@@ -217,11 +235,9 @@ int load_inputs(AtlasRun* run, const AtlasSettings* settings)
                        room_file_bytes, "room file") < 0)
         return -1;
     if (load_tile_names(settings->port, settings->disk_image, settings->names_file,
-                        &run->contents.names) < 0 ||
-        load_world_data(run, settings) < 0)
+                        &run->contents.names) < 0)
         return -1;
-    print_world_notes(*run, settings);
-    return 0;
+    return load_places(run, settings);
 }
 
 int write_level_pictures(AtlasRun* run)
@@ -309,15 +325,14 @@ int write_room_pictures(AtlasRun* run)
 // for the bestiary's pictures of the monsters and items.
 int write_room_sheet(AtlasRun* run)
 {
-    static const char* const sheet_picture = "room-sheet.png";
     const RoomDrawOptions& options = run->view_options[0];
     ready_every_room_tile(&run->sheets, &run->style, &options);
     const PngPicture picture = {sheet_tile_columns * options.tile_width,
                                 room_sheet_tile_rows * options.tile_height, 8, run->style.palette,
                                 run->sheets.room_sheet.get()};
-    if (save_png_file(run->pictures + "/" + sheet_picture, picture) < 0)
+    if (save_png_file(run->pictures + "/" + room_sheet_picture_name, picture) < 0)
         return -1;
-    run->contents.room_sheet = sheet_picture;
+    run->contents.room_sheet = room_sheet_picture_name;
     return 0;
 }
 
@@ -366,9 +381,12 @@ int run_steps(AtlasRun* run, const AtlasSettings* settings)
     run->pictures = folder + "/" + picture_folder;
     if (make_folder(run->pictures) < 0)
         return -1;
+    const TownSheet town_sheet = {&run->sheets, &run->style, run->view_options[0].tile_width,
+                                  run->view_options[0].tile_height};
     if (write_level_pictures(run) < 0 || write_level_sheet(run) < 0 ||
         write_room_pictures(run) < 0 || write_room_sheet(run) < 0 ||
-        write_world_pictures(run) < 0)
+        write_world_pictures(run) < 0 ||
+        write_town_pictures(run->towns, town_sheet, run->pictures, &run->contents) < 0)
         return -1;
     return write_pages(run->contents, folder);
 }

@@ -25,18 +25,31 @@ bool is_one_of(const char* tag, const char* const (&tags)[count])
     return false;
 }
 
+bool needs_escape(char c, bool in_attribute)
+{
+    return c == '&' || c == '<' || c == '>' || (in_attribute && (c == '"' || c == '\''));
+}
+
+// The characters between the ones escaped go in as whole runs: the towns'
+// pages write megabytes of words, mostly plain.
 void append_escaped(std::string* out, std::string_view text, bool in_attribute)
 {
-    for (char c : text) {
+    std::size_t run = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (!needs_escape(c, in_attribute))
+            continue;
+        out->append(text.data() + run, at - run);
         switch (c) {
         case '&': *out += "&amp;"; break;
         case '<': *out += "&lt;"; break;
         case '>': *out += "&gt;"; break;
-        case '"': *out += in_attribute ? "&quot;" : "\""; break;
-        case '\'': *out += in_attribute ? "&#39;" : "'"; break;
-        default: *out += c;
+        case '"': *out += "&quot;"; break;
+        default: *out += "&#39;"; break;
         }
+        run = at + 1;
     }
+    out->append(text.data() + run, text.size() - run);
 }
 
 void append_start_tag(HtmlPage* page, const char* tag, HtmlAttributes attributes)

@@ -12,6 +12,7 @@
 #include "vaultatlas/page_parts.h"
 #include "vaultatlas/room_census.h"
 #include "vaultatlas/room_words.h"
+#include "vaultatlas/world_links.h"
 
 // Each kind of the bestiary shows its tile of the room sheet beside its
 // name; the sheet's picture is scaled to 16 x 32 tiles of the tile's size.
@@ -28,8 +29,7 @@ const char index_page_style[] =
     ".worlds img { width: 12rem; height: auto; image-rendering: auto; }\n"
     ".worlds a { display: block; text-align: center; text-decoration: none; }\n"
     ".places { padding-left: 1.2rem; }\n"
-    ".places li { margin: 0.15rem 0; }\n"
-    ".note { color: #6b5e4a; font-style: italic; }\n";
+    ".places li { margin: 0.15rem 0; }\n";
 
 namespace {
 
@@ -196,6 +196,18 @@ void add_bestiary(HtmlPage* page, const AtlasContents& contents)
     add_kinds(page, contents, "Items", bestiary.items);
 }
 
+// Beside the bestiary, where the towns' pages are written.
+void add_people_link(HtmlPage* page)
+{
+    add_element(page, "h2", {{"id", "people"}}, "People");
+    begin_element(page, "p");
+    add_text(page, "Who lives where, and what they do: ");
+    add_element(page, "a", {{"href", people_page_name}},
+                "everybody with a name, and the keepers of shops and services");
+    add_text(page, ".");
+    end_element(page);
+}
+
 }  // namespace
 
 std::string index_page(const AtlasContents& contents)
@@ -222,5 +234,7 @@ std::string index_page(const AtlasContents& contents)
     }
     end_element(&page);
     add_bestiary(&page, contents);
+    if (people_page_written(contents))
+        add_people_link(&page);
     return end_page(&page);
 }

@@ -2,10 +2,12 @@
 
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "vaultatlas/atlas_names.h"
 #include "vaultatlas/page_parts.h"
 #include "vaultatlas/room_words.h"
+#include "vaultatlas/town_notes.h"
 #include "vaultatlas/world_links.h"
 #include "vaultatlas/world_notes.h"
 #include "vaultatlas/world_words.h"
@@ -46,10 +48,16 @@ void add_world_maps(HtmlPage* page, const AtlasContents& contents)
     end_element(page);
 }
 
-void add_notes(HtmlPage* page, const World& world)
+// The world's notes, then those of the towns that the world's do not say.
+void add_notes(HtmlPage* page, const AtlasContents& contents)
 {
-    for (const std::string& note : world_absence_notes(world, ""))
-        add_element(page, "p", {{"class", "note"}}, capitalised(note) + ".");
+    std::vector<std::string> notes = world_absence_notes(*contents.world, "");
+    if (contents.towns != nullptr)
+        for (const TownNote& note : town_notes(*contents.world, *contents.towns, ""))
+            if (note.printed)
+                notes.push_back(note.words);
+    for (const std::string& note : notes)
+        add_note(page, note);
 }
 
 // A text that links where the link is known.
@@ -61,19 +69,19 @@ void add_link_or_text(HtmlPage* page, const std::string& href, const std::string
         add_element(page, "a", {{"href", href}}, text);
 }
 
-// "Moonglow, town: latitude ...", the name a link to the place's mark; a
-// dungeon's name opens its page, and a link after it its mark.
+// "Moonglow, town: latitude ...", the name a link to the place's page, or
+// to its mark where it has none, and a link after it to its mark.
 void add_place_line(HtmlPage* page, const AtlasContents& contents, int p)
 {
     const Place& place = contents.world->places[p];
     const WorldLevel level = place.on_surface ? WorldLevel::surface : WorldLevel::underworld;
     const std::string mark = place_mark_link(contents, p, level);
     const std::string label = place_label(place);
-    const bool dungeon = place.group == PlaceGroup::dungeon;
+    const std::string own_page = place_page_link(contents, p);
     begin_element(page, "li", {{"id", place_anchor(p)}});
-    add_link_or_text(page, dungeon ? dungeon_page_name(place.map_dungeon) : mark, place.name);
+    add_link_or_text(page, own_page.empty() ? mark : own_page, place.name);
     add_text(page, label.substr(place.name.size()));
-    if (dungeon && !mark.empty()) {
+    if (!own_page.empty() && !mark.empty()) {
         add_text(page, " (");
         add_element(page, "a", {{"href", mark}},
                     std::string("on the map of ") + world_level_name(level));
@@ -142,7 +150,7 @@ void add_world_sections(HtmlPage* page, const AtlasContents& contents)
     if (contents.world == nullptr)
         return;
     add_world_maps(page, contents);
-    add_notes(page, *contents.world);
+    add_notes(page, contents);
     if (!places_known(contents))
         return;
     add_places(page, contents);

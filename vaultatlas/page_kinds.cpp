@@ -24,6 +24,21 @@ std::string room_page_of_record(const AtlasContents& contents, int record)
     return room_page(contents, room.room_dungeon, room.room);
 }
 
+std::string people_file_name(int)
+{
+    return people_page_name;
+}
+
+std::string people_page_alone(const AtlasContents& contents, int)
+{
+    return people_page(contents);
+}
+
+bool people_page_alone_written(const AtlasContents& contents, int)
+{
+    return people_page_written(contents);
+}
+
 std::string index_file_name(int)
 {
     return index_page_name;
@@ -58,12 +73,16 @@ constexpr int world_page_count = static_cast<int>(std::size(world_levels));
 // The index comes last: by the time it is written, every page it links to
 // is in place.
 const PageKind page_kinds[page_kind_count] = {
-    // style             pages             file name          writer               written
-    {dungeon_page_style, map_dungeons,     dungeon_page_name, dungeon_page,        nullptr},
-    {room_page_style,    room_records,     room_page_file,    room_page_of_record, nullptr},
-    {world_page_style,   world_page_count, world_page_file,   world_page_of_level,
+    // style             pages                  file name          writer               written
+    {dungeon_page_style, map_dungeons,          dungeon_page_name, dungeon_page,        nullptr},
+    {room_page_style,    room_records,          room_page_file,    room_page_of_record, nullptr},
+    {world_page_style,   world_page_count,      world_page_file,   world_page_of_level,
      world_page_of_level_written},
-    {index_page_style,   1,                index_file_name,   index_page_alone,    nullptr},
+    {town_page_style,    small_map_place_count, place_page_name,   town_page,
+     town_page_written},
+    {people_page_style,  1,                     people_file_name,  people_page_alone,
+     people_page_alone_written},
+    {index_page_style,   1,                     index_file_name,   index_page_alone,    nullptr},
 };
 
 bool page_written(const PageKind& kind, const AtlasContents& contents, int page)

@@ -5,6 +5,7 @@
 #include "dungeon/dungeons.h"
 #include "dungeon/sheet_layout.h"
 #include "vaultatlas/atlas_names.h"
+#include "vaultatlas/room_words.h"
 
 // Pictures scale by whole pixels: "pixelated" comes last so that browsers
 // that know it take it over "crisp-edges". An overlay with the focus shows
@@ -24,10 +25,12 @@ const char shared_page_style[] =
     ".dungeons img { width: 8rem; height: auto; }\n"
     ".dungeons a { display: block; text-align: center; text-decoration: none; }\n"
     "code { background: #e4dfd3; padding: 0 0.2rem; }\n"
-    ":is(.map, .room) > :is([style^=\"left: 5\"], [style^=\"left: 6\"], [style^=\"left: 7\"], "
+    ".note { color: #6b5e4a; border-left: 4px solid #d4145a; padding-left: 0.6rem; }\n"
+    ":is(.map, .room, .town) > :is([style^=\"left: 5\"], [style^=\"left: 6\"], [style^=\"left: 7\"], "
     "[style^=\"left: 8\"], [style^=\"left: 90\"]) { --east: 1; }\n"
-    ":is(.map, .room) [aria-label]:focus { z-index: 3; }\n"
-    ":is(.map, .room) [aria-label]:focus::after { content: attr(aria-label); "
+    ":is(.map, .room, .town) [aria-label]:focus, .cells > :hover { z-index: 3; }\n"
+    ":is(.map, .room, .town) [aria-label]:focus::after, .cells > [aria-label]:hover::after { "
+    "content: attr(aria-label); "
     "position: absolute; top: 100%; bottom: auto; left: calc(var(--east, 0) * 100%); "
     "right: auto; transform: translateX(calc(var(--east, 0) * -100%)); z-index: 3; "
     "width: max-content; max-width: 12rem; margin-top: 0.25rem; padding: 0.3rem 0.5rem; "
@@ -145,7 +148,12 @@ void add_cell_overlay(HtmlPage* page, const CellOverlay& overlay)
                  given("id", overlay.id),
                  {link ? nullptr : "role", "img"},
                  {link ? nullptr : "tabindex", "0"},
-                 {"title", overlay.words},
+                 {overlay.titled ? "title" : nullptr, overlay.words},
                  {"aria-label", overlay.words}},
                 "");
+}
+
+void add_note(HtmlPage* page, const std::string& words)
+{
+    add_element(page, "p", {{"class", "note"}}, capitalised(words) + ".");
 }

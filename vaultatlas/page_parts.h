@@ -20,6 +20,10 @@ struct PageLink {
 };
 
 // The way back to the pages above this one, the topmost first.
+// "No 'BRIT.DAT': the atlas leaves out Britannia.": a part of the atlas
+// left out, and why, from the words of its note.
+void add_note(HtmlPage* page, const std::string& words);
+
 void add_navigation(HtmlPage* page, std::initializer_list<PageLink> links);
 PageLink index_link();
 PageLink dungeon_link(int map_dungeon);
@@ -48,13 +52,15 @@ std::string cell_place(int x, int y, int cells);
 // of its words and takes the focus like a link. The words are its title and
 // its label, and the style sheet shows them in a caption under the cell
 // while it has the focus, so that a tap or Tab reads a cell as a pointer
-// does.
+// does. The cells of a town's level, a thousand of them, leave the title out:
+// the style sheet shows their caption under the pointer too.
 struct CellOverlay {
     std::string_view words;
     std::string_view href = {};     // empty: no link
     std::string_view classes = {};  // empty: none
     std::string_view place = {};    // cell_place's style, or another; empty: fills its parent
     std::string_view id = {};       // empty: none
+    bool titled = true;
 };
 
 void add_cell_overlay(HtmlPage* page, const CellOverlay& overlay);

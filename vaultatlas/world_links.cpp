@@ -2,6 +2,7 @@
 
 #include "vaultatlas/atlas_names.h"
 #include "vaultatlas/world_words.h"
+#include "world/towns.h"
 
 bool places_known(const AtlasContents& contents)
 {
@@ -12,6 +13,30 @@ bool world_page_written(const AtlasContents& contents, WorldLevel level)
 {
     return contents.world != nullptr &&
            world_level_state(*contents.world, level) == PartState::ready;
+}
+
+bool town_page_written(const AtlasContents& contents, int place)
+{
+    if (!places_known(contents) || contents.towns == nullptr)
+        return false;
+    const TownGroup& group = contents.towns->groups[place / places_per_group];
+    return group.maps_state == PartState::ready || group.people_state == PartState::ready ||
+           group.talk_state == PartState::ready;
+}
+
+bool people_page_written(const AtlasContents& contents)
+{
+    for (int place = 0; place < small_map_place_count; ++place)
+        if (town_page_written(contents, place))
+            return true;
+    return false;
+}
+
+std::string place_page_link(const AtlasContents& contents, int place)
+{
+    if (place >= first_dungeon_place)
+        return dungeon_page_name(place - first_dungeon_place);
+    return town_page_written(contents, place) ? place_page_name(place) : "";
 }
 
 std::string place_mark_link(const AtlasContents& contents, int place, WorldLevel level)

@@ -1,7 +1,7 @@
-// Which parts of the world an atlas holds, and the links from its other
-// pages to the marks of the world pages: a place's spot, where a dungeon's
-// ladders out of it lead, and the line of a dungeon's page that says where
-// its entrance is.
+// Which parts of the world an atlas holds, and the links between its pages
+// and the marks of the world pages: a place's page and its spot, where a
+// dungeon's ladders out of it lead, and the line of a dungeon's page that
+// says where its entrance is.
 #pragma once
 
 #include <string>
@@ -14,6 +14,16 @@
 bool places_known(const AtlasContents& contents);
 // The level's map has its picture and its page.
 bool world_page_written(const AtlasContents& contents, WorldLevel level);
+
+// A town, dwelling, castle or keep (place 0..31) has its page where
+// DATA.OVL and any of its group's files (maps, people, words) were read; the
+// people index is written beside the first such page.
+bool town_page_written(const AtlasContents& contents, int place);
+bool people_page_written(const AtlasContents& contents);
+
+// The page of a place: a dungeon's, or a town's where it is written; empty
+// otherwise.
+std::string place_page_link(const AtlasContents& contents, int place);
 
 // "britannia.html#moonglow": the place's mark on the level's page; empty
 // when the page is not written or the place has no spot there.

@@ -13,7 +13,7 @@ struct WorldFilePart {
 // DATA.OVL's chunk table cuts BRIT.DAT: without it Britannia is left out
 // too, which its own line says where BRIT.DAT is absent as well.
 const WorldFilePart world_file_parts[] = {
-    {"DATA.OVL", &World::overlay_state, "the places and the shrines"},
+    {"DATA.OVL", &World::overlay_state, "the places, their maps and people, and the shrines"},
     {"BRIT.DAT", &World::surface_state, "Britannia"},
     {"UNDER.DAT", &World::underworld_state, "the underworld"},
     {"SIGNS.DAT", &World::signs_state, "the words of the signs"},
@@ -22,7 +22,8 @@ const WorldFilePart world_file_parts[] = {
 std::string left_out(const World& world, const WorldFilePart& part)
 {
     if (part.state == &World::overlay_state && world.surface_state == PartState::needs_overlay)
-        return "the places, the shrines and Britannia, whose chunks its table names";
+        return "the places, their maps and people, the shrines and Britannia, whose chunks its "
+               "table names";
     return part.left_out;
 }
 

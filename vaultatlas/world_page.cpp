@@ -108,12 +108,14 @@ std::string ladder_down_anchor(const AtlasContents& contents, int map_dungeon)
 }
 
 // A dungeon's mark opens its page, at level 8 where it comes down below; any
-// other place's mark its line in the index.
+// other place's mark its page, or its line in the index where it has none.
 std::string place_href(const AtlasContents& contents, int place, bool comes_down)
 {
     const Place& spot = contents.world->places[place];
-    if (spot.group != PlaceGroup::dungeon)
-        return std::string(index_page_name) + "#" + place_anchor(place);
+    if (spot.group != PlaceGroup::dungeon) {
+        const std::string page = place_page_link(contents, place);
+        return page.empty() ? std::string(index_page_name) + "#" + place_anchor(place) : page;
+    }
     const std::string page = dungeon_page_name(spot.map_dungeon);
     return comes_down ? page + "#" + ladder_down_anchor(contents, spot.map_dungeon) : page;
 }

@@ -1,13 +1,40 @@
 // Atlas contents for pages written without a run, over a level map and a
-// room file a test makes up: the built-in tile names, and pictures of the
-// sizes the tests' sheets would give (8 x 8 level tiles of 16 x 8 pixels,
-// 11 x 11 room tiles of 16 x 16).
+// room file a test makes up: the built-in tile names, pictures of the sizes
+// the tests' sheets would give (8 x 8 level tiles of 16 x 8 pixels, 11 x 11
+// room tiles of 16 x 16, 32 x 32 town tiles of 16 x 16), and a world and
+// towns whose files are all absent.
 #pragma once
 
 #include <cstdint>
 
 #include "dungeon/tile_names.h"
 #include "vaultatlas/atlas_contents.h"
+#include "world/towns.h"
+#include "world/world.h"
+
+inline const World& absent_world()
+{
+    static const World world = [] {
+        World made{};
+        made.overlay_state = made.surface_state = made.underworld_state = made.signs_state =
+            PartState::absent;
+        return made;
+    }();
+    return world;
+}
+
+inline const Towns& absent_towns()
+{
+    static const Towns towns = [] {
+        Towns made{};
+        for (TownGroup& group : made.groups)
+            group.maps_state = group.people_state = group.talk_state = PartState::needs_overlay;
+        for (int p = 0; p < small_map_place_count; ++p)
+            made.places[p].place = p;
+        return made;
+    }();
+    return towns;
+}
 
 inline void make_up_contents(AtlasContents* contents, const std::uint8_t* map,
                              const std::uint8_t* room_file)
@@ -19,4 +46,8 @@ inline void make_up_contents(AtlasContents* contents, const std::uint8_t* map,
     contents->room_width = 176;
     contents->room_height = 176;
     load_built_in_names(&contents->names);
+    contents->world = &absent_world();
+    contents->towns = &absent_towns();
+    contents->small_map_width = 512;
+    contents->small_map_height = 512;
 }

@@ -1,0 +1,296 @@
+#include "vaultatlas/town_sections.h"
+
+#include <cstdio>
+
+#include "dungeon/sheet_layout.h"
+#include "vaultatlas/atlas_names.h"
+#include "vaultatlas/page_parts.h"
+#include "vaultatlas/room_words.h"
+#include "vaultatlas/town_words.h"
+#include "vaultatlas/world_links.h"
+#include "vaultatlas/world_words.h"
+#include "world/figures.h"
+
+namespace {
+
+constexpr DayTime day_times[] = {DayTime::night, DayTime::morning, DayTime::afternoon,
+                                 DayTime::evening};
+
+// A link to the cell where the page shows the level, else the words alone.
+void add_spot_link(HtmlPage* page, const TownPlace& place, int x, int y, int level,
+                   const std::string& words)
+{
+    if (shows_level(place, level))
+        add_element(page, "a", {{"href", "#" + town_cell_id(level, x, y)}}, words);
+    else
+        add_text(page, words);
+}
+
+void add_figure_cell(HtmlPage* page, const AtlasContents& contents, const Resident& resident)
+{
+    begin_element(page, "td");
+    if (contents.room_sheet != nullptr)
+        add_element(page, "span",
+                    {{"class", "t"},
+                     {"style", figure_tile_style(resident.tile) + "; aspect-ratio: " +
+                                   std::to_string(contents.small_map_width) + " / " +
+                                   std::to_string(contents.small_map_height)}},
+                    "");
+    end_element(page);
+}
+
+// Where the person is when the page shows the time, with the part's hours
+// where the time is a part of their own, else the part it shows.
+void add_time_cell(HtmlPage* page, const TownPlace& place, const ScheduleDay& day, DayTime time)
+{
+    const DayPart& part = part_for_time(day, time);
+    begin_element(page, "td");
+    add_spot_link(page, place, part.x, part.y, part.level,
+                  spot_words(place, part.x, part.y, part.level));
+    if (part.time != time)
+        add_text(page, std::string(", as in the ") + day_time_word(part.time));
+    else
+        add_text(page, part.from_hour == part.to_hour
+                           ? ", all day"
+                           : ", " + hour_words(part.from_hour) + " to " +
+                                 hour_words(part.to_hour));
+    end_element(page);
+}
+
+void add_time_headings(HtmlPage* page)
+{
+    for (DayTime time : day_times)
+        add_element(page, "th", {}, capitalised(day_time_word(time)));
+}
+
+void add_person_row(HtmlPage* page, const AtlasContents& contents, const TownPlace& place,
+                    const TownPerson& person)
+{
+    begin_element(page, "tr", {{"id", person_row_id(person.resident)}});
+    add_figure_cell(page, contents, person.resident);
+    const std::string name = person_name(person);
+    add_element(page, "td", {}, name.empty() ? "\u2014" : name);
+    add_element(page, "td", {}, figure_kind(person, &contents.names));
+    add_element(page, "td", {}, person.has_script ? one_line(person.script.description) : "");
+    add_element(page, "td", {}, person_job(person));
+    for (DayTime time : day_times)
+        add_time_cell(page, place, person.resident.day, time);
+    end_element(page);
+}
+
+void add_thing_row(HtmlPage* page, const AtlasContents& contents, const TownPlace& place,
+                   const TownPerson& thing)
+{
+    begin_element(page, "tr", {{"id", person_row_id(thing.resident)}});
+    add_figure_cell(page, contents, thing.resident);
+    add_element(page, "td", {}, figure_kind(thing, &contents.names));
+    add_element(page, "td", {}, figure_class_word(thing.resident.figure));
+    for (DayTime time : day_times)
+        add_time_cell(page, place, thing.resident.day, time);
+    end_element(page);
+}
+
+bool is_person(const TownPerson& person)
+{
+    return person.resident.figure == FigureClass::person;
+}
+
+void add_people_table(HtmlPage* page, const AtlasContents& contents, const TownPlace& place)
+{
+    const std::string sheet = figure_sheet_style(contents);
+    begin_element(page, "table", {{"class", "people"}, {sheet.empty() ? nullptr : "style", sheet}});
+    begin_element(page, "tr");
+    for (const char* heading : {"Figure", "Name", "Kind", "Description", "Job"})
+        add_element(page, "th", {}, heading);
+    add_time_headings(page);
+    end_element(page);
+    for (const TownPerson& person : place.people)
+        if (is_person(person))
+            add_person_row(page, contents, place, person);
+    end_element(page);
+}
+
+void add_thing_table(HtmlPage* page, const AtlasContents& contents, const TownPlace& place)
+{
+    const std::string sheet = figure_sheet_style(contents);
+    begin_element(page, "table", {{"class", "people"}, {sheet.empty() ? nullptr : "style", sheet}});
+    begin_element(page, "tr");
+    for (const char* heading : {"Figure", "What", "Class"})
+        add_element(page, "th", {}, heading);
+    add_time_headings(page);
+    end_element(page);
+    for (const TownPerson& thing : place.people)
+        if (!is_person(thing))
+            add_thing_row(page, contents, place, thing);
+    end_element(page);
+}
+
+int count_people(const TownPlace& place, bool people)
+{
+    int count = 0;
+    for (const TownPerson& person : place.people)
+        count += is_person(person) == people ? 1 : 0;
+    return count;
+}
+
+// Where the levels are not known, every sign stands on one.
+bool has_level(const TownPlace& place, int level)
+{
+    return !place.levels_known ||
+           (level >= place.levels.lowest_level &&
+            level < place.levels.lowest_level + place.levels.map_count);
+}
+
+}  // namespace
+
+std::string town_cell_id(int level, int x, int y)
+{
+    return "l" + std::to_string(level) + "-" + std::to_string(x) + "-" + std::to_string(y);
+}
+
+std::string person_row_id(const Resident& resident)
+{
+    return "who-" + std::to_string(resident.slot);
+}
+
+bool shows_level(const TownPlace& place, int level)
+{
+    for (const SmallMapLevel& shown : place.maps)
+        if (shown.level == level)
+            return true;
+    return false;
+}
+
+void add_town_notes(HtmlPage* page, const std::vector<std::string>& notes)
+{
+    for (const std::string& note : notes)
+        add_note(page, note);
+}
+
+// Where the place lies, its world's name a link to its mark there.
+void add_place_facts(HtmlPage* page, const AtlasContents& contents, int place)
+{
+    const World& world = *contents.world;
+    if (world.overlay_state != PartState::ready)
+        return;
+    const Place& spot = world.places[place];
+    const WorldLevel level = spot.on_surface ? WorldLevel::surface : WorldLevel::underworld;
+    const std::string position = position_words(spot.x, spot.y);
+    const std::string mark = place_mark_link(contents, place, level);
+    begin_element(page, "p");
+    add_text(page, spot.name + " is a " + place_kind_word(spot.kind) + " of ");
+    if (mark.empty())
+        add_text(page, world_level_name(level));
+    else
+        add_element(page, "a", {{"href", mark}}, world_level_name(level));
+    add_text(page, ", at " + position + ".");
+    end_element(page);
+    if (!contents.towns->places[place].maps.empty())
+        add_element(page, "p", {},
+                    "Walking off any edge of a map leaves " + spot.name +
+                        ": the party is back on the surface, at " + position + ".");
+}
+
+void add_passage_list(HtmlPage* page, const TownPlace& place)
+{
+    bool any = false;
+    for (const SmallMapLevel& level : place.maps)
+        any = any || !level.passages.empty();
+    if (!any)
+        return;
+    begin_element(page, "section", {{"id", "passages"}});
+    add_element(page, "h2", {}, "Ladders and stairs");
+    begin_element(page, "ul");
+    for (const SmallMapLevel& level : place.maps)
+        for (const Passage& passage : level.passages) {
+            begin_element(page, "li");
+            add_spot_link(page, place, passage.x, passage.y, passage.level,
+                          spot_words(place, passage.x, passage.y, passage.level));
+            add_text(page, ": " + passage_words(passage));
+            end_element(page);
+        }
+    end_element(page);
+    end_element(page);
+}
+
+void add_sign_list(HtmlPage* page, const TownPlace& place)
+{
+    std::vector<const PlaceSign*> shown;
+    for (const PlaceSign& sign : place.signs)
+        if (!sign.text.blank_half && has_level(place, sign.level))
+            shown.push_back(&sign);
+    if (shown.empty())
+        return;
+    begin_element(page, "section", {{"id", "signs"}});
+    add_element(page, "h2", {}, "Signs");
+    begin_element(page, "ul");
+    for (const PlaceSign* sign : shown) {
+        begin_element(page, "li");
+        add_spot_link(page, place, sign->x, sign->y, sign->level,
+                      "(" + std::to_string(sign->x) + ", " + std::to_string(sign->y) + "), " +
+                          level_name(sign->level));
+        add_text(page, ": " + capitalised(sign_words(sign->text)));
+        end_element(page);
+    }
+    end_element(page);
+    end_element(page);
+}
+
+void add_service_list(HtmlPage* page, const TownPlace& place, const TileNames* names)
+{
+    std::vector<const TownPerson*> keepers;
+    for (const TownPerson& person : place.people)
+        if (service_name(person.resident.role) != nullptr)
+            keepers.push_back(&person);
+    if (keepers.empty())
+        return;
+    begin_element(page, "section", {{"id", "shops"}});
+    add_element(page, "h2", {}, "Shops and services");
+    begin_element(page, "ul");
+    for (const TownPerson* keeper : keepers) {
+        const std::string name = person_name(*keeper);
+        begin_element(page, "li");
+        add_text(page, std::string(service_name(keeper->resident.role)) + ": ");
+        add_element(page, "a", {{"href", "#" + person_row_id(keeper->resident)}},
+                    name.empty() ? figure_kind(*keeper, names) : name);
+        const DayPart& work = part_for_time(keeper->resident.day, DayTime::morning);
+        add_text(page, ", in the morning at " + spot_words(place, work.x, work.y, work.level));
+        end_element(page);
+    }
+    end_element(page);
+    end_element(page);
+}
+
+void add_people_tables(HtmlPage* page, const AtlasContents& contents, const TownPlace& place)
+{
+    const int people = count_people(place, true);
+    const int things = count_people(place, false);
+    if (people > 0) {
+        begin_element(page, "section", {{"id", "people"}});
+        add_element(page, "h2", {}, "People");
+        add_people_table(page, contents, place);
+        end_element(page);
+    }
+    if (things > 0) {
+        begin_element(page, "section", {{"id", "creatures"}});
+        add_element(page, "h2", {}, "Creatures and things");
+        add_thing_table(page, contents, place);
+        end_element(page);
+    }
+}
+
+std::string figure_tile_style(int tile)
+{
+    char style[64];
+    std::snprintf(style, sizeof style, "background-position: %g%% %g%%",
+                  (tile % sheet_tile_columns) * 100.0 / (sheet_tile_columns - 1),
+                  (tile / sheet_tile_columns) * 100.0 / (room_sheet_tile_rows - 1));
+    return style;
+}
+
+std::string figure_sheet_style(const AtlasContents& contents)
+{
+    if (contents.room_sheet == nullptr)
+        return "";
+    return std::string("--sheet: url(\"") + picture_folder + "/" + contents.room_sheet + "\")";
+}
