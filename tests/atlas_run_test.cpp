@@ -1242,6 +1242,28 @@ TEST(AtlasRun, APageThatFailsLeavesNoIndex)
     EXPECT_FALSE(fs::exists(folder.file("atlas/index.html")));
 }
 
+// How many checked allocations a run in a folder of the inputs makes.
+long allocations_of_a_run(const std::string& program, const FileSet& inputs)
+{
+    TempFolder report;
+    TempFolder folder;
+    lay_out(folder, inputs);
+    ProgramResult counted = run_program(program, {}, folder.path(),
+                                        {false, {"VAULT_ALLOCATION_COUNT=" + report.file("n")}});
+    EXPECT_EQ(counted.status, 0) << counted.errors;
+    const Bytes count_text = read_file(report.file("n"));
+    return std::stol(std::string(count_text.begin(), count_text.end()));
+}
+
+// A run in the folder, laid out with the inputs, whose allocation n fails.
+ProgramResult run_failing_allocation(const std::string& program, const FileSet& inputs, long n,
+                                     const TempFolder& folder)
+{
+    lay_out(folder, inputs);
+    return run_program(program, {}, folder.path(),
+                       {false, {"VAULT_FAIL_ALLOCATION=" + std::to_string(n)}});
+}
+
 // Each checked allocation of a run fails in turn: the inputs' allocations
 // stop the run before the atlas folder is made; a row buffer of a direct-colour
 // level picture, or of the level sheet's picture, stops it with the pictures
@@ -1266,46 +1288,25 @@ TEST(AtlasRun, EveryAllocationFailsCleanly)
     // each after the note of a run without the world.
     outputs.insert(outputs.end(), 64 + 1, no_world_line + memory);
 
-    TempFolder report;
-    TempFolder good;
-    lay_out(good, inputs);
-    ProgramResult counted = run_program(program, {}, good.path(),
-                                        {false, {"VAULT_ALLOCATION_COUNT=" + report.file("n")}});
-    ASSERT_EQ(counted.status, 0) << counted.output << counted.errors;
-    const Bytes count_text = read_file(report.file("n"));
-    ASSERT_EQ(std::stoul(std::string(count_text.begin(), count_text.end())), outputs.size())
+    ASSERT_EQ(allocations_of_a_run(program, inputs), static_cast<long>(outputs.size()))
         << "allocation points changed";
 
-    for (std::size_t n = 1; n <= outputs.size(); ++n) {
+    for (long n = 1; n <= static_cast<long>(outputs.size()); ++n) {
         SCOPED_TRACE("failing allocation " + std::to_string(n));
         TempFolder folder;
-        lay_out(folder, inputs);
-        ProgramResult result = run_program(program, {}, folder.path(),
-                                           {false, {"VAULT_FAIL_ALLOCATION=" + std::to_string(n)}});
-        EXPECT_EQ(result.errors, outputs[n - 1]);
+        const ProgramResult result = run_failing_allocation(program, inputs, n, folder);
+        EXPECT_EQ(result.errors, outputs[static_cast<std::size_t>(n) - 1]);
         EXPECT_EQ(result.status, 2);
         EXPECT_EQ(result.output, "");
-        if (n <= input_points) {
+        if (n <= static_cast<long>(input_points)) {
             EXPECT_FALSE(fs::exists(folder.file("atlas")));
             continue;
         }
         const std::set<std::string> written = files_in(folder.file("atlas/pictures"));
-        EXPECT_EQ(written.size(), n - input_points - 1);
+        EXPECT_EQ(written.size(), static_cast<std::size_t>(n) - input_points - 1);
         for (const std::string& name : written)
             EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
     }
-}
-
-long allocations_of_a_run(const std::string& program, const FileSet& inputs)
-{
-    TempFolder report;
-    TempFolder folder;
-    lay_out(folder, inputs);
-    ProgramResult counted = run_program(program, {}, folder.path(),
-                                        {false, {"VAULT_ALLOCATION_COUNT=" + report.file("n")}});
-    EXPECT_EQ(counted.status, 0) << counted.errors;
-    const Bytes count_text = read_file(report.file("n"));
-    return std::stol(std::string(count_text.begin(), count_text.end()));
 }
 
 // The world's allocations come after the dungeons' inputs: its four files
@@ -1322,9 +1323,7 @@ TEST(AtlasRun, EveryAllocationOfTheWorldFailsBeforeAnyWrite)
     for (long n = dungeon_points + 1; n <= dungeon_points + world_points; ++n) {
         SCOPED_TRACE("failing allocation " + std::to_string(n));
         TempFolder folder;
-        lay_out(folder, inputs);
-        ProgramResult result = run_program(program, {}, folder.path(),
-                                           {false, {"VAULT_FAIL_ALLOCATION=" + std::to_string(n)}});
+        const ProgramResult result = run_failing_allocation(program, inputs, n, folder);
         EXPECT_EQ(result.errors, "error: memory exhaust!\n");
         EXPECT_EQ(result.status, 2);
         EXPECT_EQ(result.output, "");
@@ -1347,9 +1346,7 @@ TEST(AtlasRun, EveryAllocationOfTheTownsFailsCleanly)
     for (long n = world_points + 1; n <= points; ++n) {
         SCOPED_TRACE("failing allocation " + std::to_string(n));
         TempFolder folder;
-        lay_out(folder, inputs);
-        ProgramResult result = run_program(program, {}, folder.path(),
-                                           {false, {"VAULT_FAIL_ALLOCATION=" + std::to_string(n)}});
+        const ProgramResult result = run_failing_allocation(program, inputs, n, folder);
         EXPECT_EQ(result.errors, "error: memory exhaust!\n");
         EXPECT_EQ(result.status, 2);
         EXPECT_EQ(result.output, "");

@@ -11,6 +11,7 @@
 #include "fixtures/room_builder.h"
 #include "tests/support/case_name.h"
 #include "tests/support/made_up_contents.h"
+#include "tests/support/page_markup.h"
 #include "vaultatlas/atlas_pages.h"
 #include "vaultatlas/dungeon_sections.h"
 #include "vaultatlas/page_kinds.h"
@@ -43,43 +44,6 @@ struct GuideFixture {
     }
 };
 
-// The markup of the element that starts before id="ID", to its end tag.
-std::string element_with_id(const std::string& page, const std::string& id)
-{
-    const std::size_t at = page.find(" id=\"" + id + "\"");
-    if (at == std::string::npos)
-        return "";
-    const std::size_t start = page.rfind('<', at);
-    int depth = 0;
-    for (std::size_t tag = start; tag != std::string::npos; tag = page.find('<', tag + 1)) {
-        depth += page[tag + 1] == '/' ? -1 : 1;
-        if (depth == 0)
-            return page.substr(start, page.find('>', tag) + 1 - start);
-    }
-    return "";
-}
-
-// Every value of the attribute in the markup, in order.
-std::vector<std::string> values_of(const std::string& markup, const std::string& attribute)
-{
-    std::vector<std::string> values;
-    const std::string key = " " + attribute + "=\"";
-    for (std::size_t at = markup.find(key); at != std::string::npos;
-         at = markup.find(key, at + 1)) {
-        const std::size_t begin = at + key.size();
-        values.push_back(markup.substr(begin, markup.find('"', begin) - begin));
-    }
-    return values;
-}
-
-std::size_t count_of(const std::string& text, const std::string& part)
-{
-    std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++count;
-    return count;
-}
-
 struct TooltipCase {
     const char* label;
     int dungeon;
@@ -106,12 +70,12 @@ TEST_P(CellTooltips, NameTheCellAndWhereItLeads)
     const std::string page = dungeon_page(f.contents, c.dungeon);
     const std::string cell = element_with_id(page, "l" + std::to_string(c.level) + "-3-5");
     ASSERT_FALSE(cell.empty());
-    const std::vector<std::string> titles = values_of(cell, "title");
+    const std::vector<std::string> titles = attribute_values(cell, "title");
     ASSERT_FALSE(titles.empty());
     const std::string words = std::string("(3, 5): ") + c.words;
     EXPECT_EQ(titles[0], words);
-    EXPECT_EQ(values_of(cell, "aria-label")[0], words);
-    const std::vector<std::string> links = values_of(cell, "href");
+    EXPECT_EQ(attribute_values(cell, "aria-label")[0], words);
+    const std::vector<std::string> links = attribute_values(cell, "href");
     if (std::string(c.link).empty())
         EXPECT_TRUE(links.empty()) << cell;
     else
@@ -170,9 +134,9 @@ TEST(DungeonPage, RoomEntranceNamesTheMonstersOfItsRoom)
     set_unit(room, 4, orc + 2, {5, 1});
     f.put(deceit, 2, 6, 1, 0xF6);
     const std::string cell = element_with_id(dungeon_page(f.contents, deceit), "l2-6-1");
-    EXPECT_EQ(values_of(cell, "title"),
+    EXPECT_EQ(attribute_values(cell, "title"),
               std::vector<std::string>{"(6, 1): room 7: 3 orcs, 2 skeletons"});
-    EXPECT_EQ(values_of(cell, "href"), std::vector<std::string>{"deceit-r07.html"});
+    EXPECT_EQ(attribute_values(cell, "href"), std::vector<std::string>{"deceit-r07.html"});
 }
 
 struct HiddenCase {
@@ -203,14 +167,14 @@ TEST_P(HiddenCells, TellTheSecretAndWhatAPlayerSees)
     const std::string cell = element_with_id(dungeon_page(f.contents, deceit), "l4-2-6");
     const std::vector<std::string> expected = {std::string("(2, 6): ") + c.revealed,
                                                std::string("(2, 6): ") + c.seen};
-    EXPECT_EQ(values_of(cell, "title"), expected) << cell;
-    EXPECT_EQ(values_of(cell, "aria-label"), expected) << cell;
-    EXPECT_EQ(values_of(cell, "class"), (std::vector<std::string>{c.marks, "p"})) << cell;
+    EXPECT_EQ(attribute_values(cell, "title"), expected) << cell;
+    EXPECT_EQ(attribute_values(cell, "aria-label"), expected) << cell;
+    EXPECT_EQ(attribute_values(cell, "class"), (std::vector<std::string>{c.marks, "p"})) << cell;
     std::vector<std::string> links;
     for (const char* link : {c.revealed_link, c.seen_link})
         if (*link != '\0')
             links.push_back(link);
-    EXPECT_EQ(values_of(cell, "href"), links) << cell;
+    EXPECT_EQ(attribute_values(cell, "href"), links) << cell;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -239,8 +203,8 @@ TEST(DungeonPage, PlainCellsHaveOneTellingAndNoMark)
     f.put(deceit, 4, 2, 6, 0xB0);
     const std::string page = dungeon_page(f.contents, deceit);
     const std::string cell = element_with_id(page, "l4-2-6");
-    EXPECT_EQ(values_of(cell, "title"), std::vector<std::string>{"(2, 6): wall"});
-    EXPECT_TRUE(values_of(cell, "class").empty()) << cell;
+    EXPECT_EQ(attribute_values(cell, "title"), std::vector<std::string>{"(2, 6): wall"});
+    EXPECT_TRUE(attribute_values(cell, "class").empty()) << cell;
     EXPECT_EQ(count_of(page, "class=\"h"), 0u);
     EXPECT_EQ(count_of(page, "class=\"p\""), 0u);
 }
@@ -302,7 +266,7 @@ TEST(DungeonPage, EveryCellHasAnIdAndEveryWayLandsOnOne)
         f.put(deceit, level, 7, level - 1, 0x08);
     }
     const std::string page = dungeon_page(f.contents, deceit);
-    const std::vector<std::string> ids = values_of(page, "id");
+    const std::vector<std::string> ids = attribute_values(page, "id");
     const std::set<std::string> unique(ids.begin(), ids.end());
     EXPECT_EQ(unique.size(), ids.size());
     std::size_t cells = 0;
@@ -310,7 +274,7 @@ TEST(DungeonPage, EveryCellHasAnIdAndEveryWayLandsOnOne)
         cells += id[0] == 'l' && id[1] != 'e';
     EXPECT_EQ(cells, 8u * 64u);
     std::size_t ways = 0;
-    for (const std::string& href : values_of(page, "href"))
+    for (const std::string& href : attribute_values(page, "href"))
         if (href[0] == '#') {
             EXPECT_EQ(unique.count(href.substr(1)), 1u) << href;
             ways += href[1] == 'l' && href[2] != 'e';
@@ -328,20 +292,20 @@ TEST(DungeonPage, EveryCellSaysItsPlace)
     f.put(deceit, 5, 7, 0, 0x20);
     f.put(deceit, 5, 0, 7, 0xD0);
     const std::string page = dungeon_page(f.contents, deceit);
-    EXPECT_EQ(values_of(element_with_id(page, "l5-0-0"), "title"),
+    EXPECT_EQ(attribute_values(element_with_id(page, "l5-0-0"), "title"),
               std::vector<std::string>{"(0, 0): passage"});
-    EXPECT_EQ(values_of(element_with_id(page, "l5-7-0"), "title"),
+    EXPECT_EQ(attribute_values(element_with_id(page, "l5-7-0"), "title"),
               std::vector<std::string>{"(7, 0): ladder down to level 6"});
-    EXPECT_EQ(values_of(element_with_id(page, "l5-0-7"), "title"),
+    EXPECT_EQ(attribute_values(element_with_id(page, "l5-0-7"), "title"),
               (std::vector<std::string>{"(0, 7): secret door", "(0, 7): wall"}));
-    EXPECT_EQ(values_of(element_with_id(page, "l5-7-7"), "aria-label"),
+    EXPECT_EQ(attribute_values(element_with_id(page, "l5-7-7"), "aria-label"),
               std::vector<std::string>{"(7, 7): passage"});
     for (int level = 1; level <= 8; ++level)
         for (int y = 0; y < 8; ++y)
             for (int x = 0; x < 8; ++x) {
                 const std::string place =
                     "(" + std::to_string(x) + ", " + std::to_string(y) + "): ";
-                for (const std::string& title : values_of(
+                for (const std::string& title : attribute_values(
                          element_with_id(page, "l" + std::to_string(level) + "-" +
                                                    std::to_string(x) + "-" + std::to_string(y)),
                          "title"))
@@ -394,7 +358,7 @@ LegendRow legend_row(const std::string& page, const std::string& words)
     const std::size_t row = page.rfind("<tr", cell);
     const std::string markup = page.substr(row, page.find("</tr>", cell) - row);
     LegendRow result;
-    const std::vector<std::string> styles = values_of(markup, "style");
+    const std::vector<std::string> styles = attribute_values(markup, "style");
     result.tile_style = styles.empty() ? "" : styles[0];
     result.hidden = markup.rfind("<tr class=\"h\">", 0) == 0;
     for (std::size_t at = markup.find("<td>", markup.find("</td>", markup.find(words)));
@@ -427,7 +391,7 @@ TEST(DungeonPage, LegendCountsEveryKindOnEachLevel)
     EXPECT_FALSE(ladders.hidden);
     // Tile 32: column 0 of 16, row 2 of 17.
     EXPECT_EQ(ladders.tile_style.find("background-position: 0% 12.5%; aspect-ratio: 128 / 64; "
-                                      "background-image: url(&quot;pictures/level-sheet.png"),
+                                      "background-image: url(\"pictures/level-sheet.png"),
               0u)
         << ladders.tile_style;
     const LegendRow pits = legend_row(page, "hidden pit trap");

@@ -29,14 +29,6 @@ const std::array<std::string, common_word_count>& words()
     return table;
 }
 
-TlkScript script(int dialogue, std::vector<std::string> lines)
-{
-    TlkScript made{dialogue, {}};
-    for (const std::string& line : lines)
-        made.lines.push_back(talk_text(line));
-    return made;
-}
-
 struct Read {
     int status;
     std::string messages;
@@ -55,10 +47,10 @@ Read read(const Bytes& file)
 TEST(TalkFiles, ReadTheShownLinesOfEveryScript)
 {
     const Bytes file = build_talk_file({
-        script(3, {"Marta{1}Weaver", "a tall woman{2}a cane.\"", "Good day,{129}!",
+        talk_script(3, {"Marta{1}Weaver", "a tall woman{2}a cane.\"", "Good day,{129}!",
                    "I weave{141}cloth.", "Bye", "JOB", "{40}{99}empty words past the shown lines"}),
-        script(1, {"Pip", "a child{141}who giggles", "Hi", "I play."}),
-        script(200, {"", "", "", ""}),
+        talk_script(1, {"Pip", "a child{141}who giggles", "Hi", "I play."}),
+        talk_script(200, {"", "", "", ""}),
     });
     const Read r = read(file);
     ASSERT_EQ(r.status, 0) << r.messages;
@@ -123,7 +115,8 @@ void PrintTo(const RefusalCase& c, std::ostream* out)
 Bytes two_scripts()
 {
     return build_talk_file(
-        {script(1, {"Ann", "a woman", "Hi", "I sew.", "Bye"}), script(2, {"Bo", "a man", "Yo", "I dig."})});
+        {talk_script(1, {"Ann", "a woman", "Hi", "I sew.", "Bye"}),
+         talk_script(2, {"Bo", "a man", "Yo", "I dig."})});
 }
 
 void set16(Bytes& file, std::size_t at, unsigned value)

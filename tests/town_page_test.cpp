@@ -70,14 +70,6 @@ NpcEntry entry(int type, int dialogue, NpcStop night, NpcStop work, NpcStop rest
     return {type, dialogue, {night, work, rest}, {21, 7, 12, 18}};
 }
 
-TlkScript script(int dialogue, const std::vector<std::string>& lines)
-{
-    TlkScript made{dialogue, {}};
-    for (const std::string& line : lines)
-        made.lines.push_back(talk_text(line));
-    return made;
-}
-
 Files made_up_files()
 {
     Files files;
@@ -98,13 +90,14 @@ Files made_up_files()
     files["TOWNE.DAT"] = towne_maps();
     files["TOWNE.NPC"] = build_people_file(towns);
     files["TOWNE.TLK"] = build_talk_file(
-        {script(1, {"Marta", "a tall woman.", "Hi", "I weave{141}cloth."}),
-         script(2, {"Tom", "a thin man", "Alms?", "I beg."})});
+        {talk_script(1, {"Marta", "a tall woman.", "Hi", "I weave{141}cloth."}),
+         talk_script(2, {"Tom", "a thin man", "Alms?", "I beg."})});
     std::array<NpcBlock, 8> keeps{};
     keeps[ararat - 24][1] = entry(72, 1, {6, 6, 1, 0}, {10, 20, 0, 0}, {15, 18, 0, 0});
     files["KEEP.DAT"] = plain_maps();
     files["KEEP.NPC"] = build_people_file(keeps);
-    files["KEEP.TLK"] = build_talk_file({script(1, {"Dorn", "a knight", "Hail.", "I guard."})});
+    files["KEEP.TLK"] =
+        build_talk_file({talk_script(1, {"Dorn", "a knight", "Hail.", "I guard."})});
     files["CASTLE.DAT"] = plain_maps();
     return files;
 }

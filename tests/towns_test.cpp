@@ -40,14 +40,6 @@ NpcEntry entry(int type, int dialogue, NpcStop bed, NpcStop work, NpcStop rest)
     return {type, dialogue, {bed, work, rest}, {21, 7, 12, 18}};
 }
 
-TlkScript script(int dialogue, std::vector<std::string> lines)
-{
-    TlkScript made{dialogue, {}};
-    for (const std::string& line : lines)
-        made.lines.push_back(talk_text(line));
-    return made;
-}
-
 // The made-up overlay (its entry maps give the game's layouts, its word c
 // "word" and c) with towns and keeps: Yew's beggar sleeps in the basement,
 // Serpent's Hold's knight goes from its basement to its first floor, a
@@ -69,14 +61,16 @@ Files made_up_files()
     towns[0][7] = entry(144, 0, {1, 1, 1, 0}, {2, 1, 1, 0}, {3, 1, 1, 0});
     files["TOWNE.DAT"] = numbered_dat();
     files["TOWNE.NPC"] = build_people_file(towns);
-    files["TOWNE.TLK"] = build_talk_file({script(2, {"Tom{1}Beggar", "a thin man{2}\"", "Alms?", "I beg."}),
-                                          script(9, {"Nobody", "", "", ""})});
+    files["TOWNE.TLK"] =
+        build_talk_file({talk_script(2, {"Tom{1}Beggar", "a thin man{2}\"", "Alms?", "I beg."}),
+                         talk_script(9, {"Nobody", "", "", ""})});
     std::array<NpcBlock, 8> keeps{};
     keeps[7][3] = entry(72, 1, {6, 6, 1, 0}, {10, 20, -1, 0}, {15, 18, 0, 0});
     keeps[7][4] = entry(72, 7, {7, 6, 1, 0}, {11, 20, 0, 0}, {15, 19, 0, 0});  // no script 7
     files["KEEP.DAT"] = numbered_dat();
     files["KEEP.NPC"] = build_people_file(keeps);
-    files["KEEP.TLK"] = build_talk_file({script(1, {"Sir Dorn", "a knight", "Hail.", "I guard."})});
+    files["KEEP.TLK"] =
+        build_talk_file({talk_script(1, {"Sir Dorn", "a knight", "Hail.", "I guard."})});
     return files;
 }
 
