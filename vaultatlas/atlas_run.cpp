@@ -18,8 +18,8 @@
 #include "render/room_sheets.h"
 #include "render/room_style.h"
 #include "render/sheet_input.h"
+#include "render/tile_grid.h"
 #include "render/tile_sheets.h"
-#include "render/world_draw.h"
 #include "vaultatlas/atlas_contents.h"
 #include "vaultatlas/atlas_names.h"
 #include "vaultatlas/page_kinds.h"
@@ -345,12 +345,8 @@ int write_world_pictures(AtlasRun* run)
     for (WorldLevel level : world_levels) {
         if (world_level_state(run->world, level) != PartState::ready)
             continue;
-        const WorldMap& map = world_level_map(run->world, level);
-        bool used[game_tile_count] = {};
-        mark_world_tiles(map, used);
-        ready_sheet_tiles(&run->sheets, &run->style, used, tile_width, tile_height);
-        draw_world_map(map, run->sheets.room_sheet.get(), tile_width, tile_height,
-                       run->world_picture.get());
+        draw_tile_grid(&run->sheets, &run->style, world_level_map(run->world, level).tiles.get(),
+                       world_side, tile_width, tile_height, run->world_picture.get());
         const PngPicture picture = {run->contents.world_width, run->contents.world_height, 8,
                                     run->style.palette, run->world_picture.get()};
         if (save_png_file(run->pictures + "/" + world_picture_name(level), picture,

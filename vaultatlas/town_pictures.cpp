@@ -2,7 +2,7 @@
 
 #include "base/buffer.h"
 #include "base/message.h"
-#include "render/small_map_draw.h"
+#include "render/tile_grid.h"
 #include "vaultatlas/atlas_names.h"
 #include "vaultatlas/png_file.h"
 
@@ -16,23 +16,14 @@ bool has_maps(const Towns& towns)
     return false;
 }
 
-void ready_level_tiles(const TownSheet& sheet, const SmallMapLevel& level)
-{
-    bool used[game_tile_count] = {};
-    for (std::uint8_t tile : level.tiles)
-        used[tile] = true;
-    ready_sheet_tiles(sheet.sheets, sheet.style, used, sheet.tile_width, sheet.tile_height);
-}
-
 // The picture shows the canvas.
 int write_levels(const Towns& towns, const TownSheet& sheet, const std::string& folder,
                  PixelBuffer* canvas, const PngPicture& picture)
 {
     for (const TownPlace& place : towns.places)
         for (const SmallMapLevel& level : place.maps) {
-            ready_level_tiles(sheet, level);
-            draw_small_map(sheet.sheets->room_sheet.get(), level, sheet.tile_width,
-                           sheet.tile_height, canvas);
+            draw_tile_grid(sheet.sheets, sheet.style, level.tiles, small_map_side,
+                           sheet.tile_width, sheet.tile_height, canvas);
             if (save_png_file(folder + "/" + small_map_picture_name(place.place, level.level),
                               picture) < 0)
                 return -1;
