@@ -73,14 +73,20 @@ void add_picture(HtmlPage* page, const std::string& name, const std::string& alt
                        {"height", std::to_string(height)}});
 }
 
+std::string sheet_tile_position(int tile, int rows)
+{
+    char style[64];
+    std::snprintf(style, sizeof style, "background-position: %g%% %g%%",
+                  (tile % sheet_tile_columns) * 100.0 / (sheet_tile_columns - 1),
+                  (tile / sheet_tile_columns) * 100.0 / (rows - 1));
+    return style;
+}
+
 std::string sheet_tile_style(const char* picture, int tile, int rows, int width, int height)
 {
-    char style[160];
-    std::snprintf(style, sizeof style, "background-position: %g%% %g%%; aspect-ratio: %d / %d; ",
-                  (tile % sheet_tile_columns) * 100.0 / (sheet_tile_columns - 1),
-                  (tile / sheet_tile_columns) * 100.0 / (rows - 1), width, height);
-    return style + std::string("background-image: url(\"") + picture_folder + "/" + picture +
-           "\")";
+    return sheet_tile_position(tile, rows) + "; aspect-ratio: " + std::to_string(width) + " / " +
+           std::to_string(height) + "; background-image: url(\"" + picture_folder + "/" +
+           picture + "\")";
 }
 
 std::string room_title(int room_dungeon, int room)

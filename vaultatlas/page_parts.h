@@ -32,6 +32,12 @@ PageLink dungeon_link(int map_dungeon);
 void add_picture(HtmlPage* page, const std::string& name, const std::string& alt, int width,
                  int height);
 
+// "background-position: X% Y%": the place of a tile on a sheet's picture,
+// 16 tiles wide and rows high, in percent (0 at the first tile, 100 at the
+// last, so the picture fits any tile size). The town's figures take their
+// picture from the style that holds them.
+std::string sheet_tile_position(int tile, int rows);
+
 // The style of an element that shows one tile of a sheet's picture, 16
 // tiles wide and rows high, which the style sheet scales to 16 x rows times
 // the element's size: the tile's place in percent (0 at the first tile, 100

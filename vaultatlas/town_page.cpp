@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "dungeon/sheet_layout.h"
 #include "vaultatlas/atlas_names.h"
 #include "vaultatlas/atlas_pages.h"
 #include "vaultatlas/page_parts.h"
@@ -183,7 +184,7 @@ void add_figures(HtmlPage* page, const AtlasContents& contents, const TownPlace&
 {
     for (const TownPerson& person : place.people) {
         const std::string label = figure_label(place, person, &contents.names);
-        const std::string tile = figure_tile_style(person.resident.tile);
+        const std::string tile = sheet_tile_position(person.resident.tile, room_sheet_tile_rows);
         for (const FigureSpot& spot : figure_spots(person.resident))
             if (spot.level == level.level)
                 add_cell_overlay(page, {.words = label,

@@ -1,7 +1,5 @@
 #include "vaultatlas/town_sections.h"
 
-#include <cstdio>
-
 #include "dungeon/sheet_layout.h"
 #include "vaultatlas/atlas_names.h"
 #include "vaultatlas/page_parts.h"
@@ -32,7 +30,7 @@ void add_figure_cell(HtmlPage* page, const AtlasContents& contents, const Reside
     if (contents.room_sheet != nullptr)
         add_element(page, "span",
                     {{"class", "t"},
-                     {"style", figure_tile_style(resident.tile) + "; aspect-ratio: " +
+                     {"style", sheet_tile_position(resident.tile, room_sheet_tile_rows) + "; aspect-ratio: " +
                                    std::to_string(contents.small_map_width) + " / " +
                                    std::to_string(contents.small_map_height)}},
                     "");
@@ -277,15 +275,6 @@ void add_people_tables(HtmlPage* page, const AtlasContents& contents, const Town
         add_thing_table(page, contents, place);
         end_element(page);
     }
-}
-
-std::string figure_tile_style(int tile)
-{
-    char style[64];
-    std::snprintf(style, sizeof style, "background-position: %g%% %g%%",
-                  (tile % sheet_tile_columns) * 100.0 / (sheet_tile_columns - 1),
-                  (tile / sheet_tile_columns) * 100.0 / (room_sheet_tile_rows - 1));
-    return style;
 }
 
 std::string figure_sheet_style(const AtlasContents& contents)

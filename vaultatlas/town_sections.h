@@ -33,10 +33,6 @@ void add_service_list(HtmlPage* page, const TownPlace& place, const TileNames* n
 // The people's table, then the creatures and things apart.
 void add_people_tables(HtmlPage* page, const AtlasContents& contents, const TownPlace& place);
 
-// The style of a figure's picture: the tile's place on the room sheet's
-// picture, which the style sheet scales to 16 x 32 tiles.
-std::string figure_tile_style(int tile);
-
 // The style that gives the figures inside an element their sheet, the room
 // sheet's picture: empty where none was written.
 std::string figure_sheet_style(const AtlasContents& contents);
