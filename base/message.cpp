@@ -5,8 +5,10 @@
 
 namespace {
 
+constexpr const char* message_kinds[] = {"error: ", "warning: ", "note: "};
+
 MessageCapture* open_capture = nullptr;
-bool diagnostics_to_standard_error = false;
+const char* diagnostics_program = nullptr;  // set: diagnostics go to standard error
 
 void capture_message(const char* format, std::va_list args)
 {
@@ -22,14 +24,50 @@ void capture_message(const char* format, std::va_list args)
     open_capture->text.resize(start + static_cast<std::size_t>(length));
 }
 
+bool begins_with(const std::string& text, const std::string& start)
+{
+    return text.compare(0, start.size(), start) == 0;
+}
+
+// A diagnostic line as it reaches standard error: after the program's name
+// and its kind. The disk image reader's own lines ("can't find 'X'") carry
+// no kind: they are errors, but for the one that says what it ignored.
+std::string named_line(const std::string& line)
+{
+    const std::string name = std::string(diagnostics_program) + ": ";
+    if (begins_with(line, name))
+        return line;
+    for (const char* kind : message_kinds)
+        if (begins_with(line, kind))
+            return name + line;
+    const bool ignored = line.find("... ignored") != std::string::npos;
+    return name + (ignored ? "warning: " : "error: ") + line;
+}
+
 void send_message(MessageStream stream, const char* format, std::va_list args)
 {
     if (open_capture != nullptr) {
         capture_message(format, args);
         return;
     }
-    const bool to_error = stream == MessageStream::diagnostics && diagnostics_to_standard_error;
-    std::vfprintf(to_error ? stderr : stdout, format, args);
+    if (stream == MessageStream::data || diagnostics_program == nullptr) {
+        std::vfprintf(stdout, format, args);
+        return;
+    }
+    // The line is formatted first, so that it leaves in one write, with its
+    // program's name before it.
+    MessageCapture line;
+    begin_message_capture(&line);
+    capture_message(format, args);
+    end_message_capture(&line);
+    std::string text;
+    for (std::size_t start = 0; start < line.text.size();) {
+        std::size_t end = line.text.find('\n', start);
+        end = end == std::string::npos ? line.text.size() : end + 1;
+        text += named_line(line.text.substr(start, end - start));
+        start = end;
+    }
+    std::fputs(text.c_str(), stderr);
 }
 
 }  // namespace
@@ -39,9 +77,9 @@ void print_out_of_memory()
     print_message("error: memory exhaust!\n");
 }
 
-void send_diagnostics_to_standard_error()
+void send_diagnostics_to_standard_error(const char* program)
 {
-    diagnostics_to_standard_error = true;
+    diagnostics_program = program;
 }
 
 void print_message(const char* format, ...)

@@ -15,8 +15,10 @@
 
 enum class MessageStream { diagnostics, data };
 
-// From now on diagnostics go to standard error.
-void send_diagnostics_to_standard_error();
+// From now on diagnostics go to standard error, each line after the
+// program's name and its kind ("vaultatlas: error: open 'x'"), unless it
+// begins with the name already, as a refused command line does.
+void send_diagnostics_to_standard_error(const char* program);
 
 // Prints whole lines: the format ends in "\n". Without a stream, a diagnostic.
 void print_message(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -55,12 +55,12 @@ ProgramResult run_quietly(const std::string& program, const Args& args, const st
 
 // The one line of a run in a folder of the dungeons' files alone.
 const std::string no_world_line =
-    "note: none of the world's files (DATA.OVL, BRIT.DAT, UNDER.DAT, SIGNS.DAT) is there: the "
+    "vaultatlas: note: none of the world's files (DATA.OVL, BRIT.DAT, UNDER.DAT, SIGNS.DAT) is there: the "
     "atlas holds the dungeons alone\n";
 
 // The line of a run whose folder holds DATA.OVL but none of the towns' files.
 const std::string no_towns_line =
-    "note: none of the files of the towns, dwellings, castles and keeps (TOWNE, DWELLING, CASTLE "
+    "vaultatlas: note: none of the files of the towns, dwellings, castles and keeps (TOWNE, DWELLING, CASTLE "
     "and KEEP .DAT, .NPC and .TLK) is there: the atlas leaves out their maps and people\n";
 
 ProgramResult run_dungeons_alone(const Args& args, const std::string& folder)
@@ -500,50 +500,50 @@ INSTANTIATE_TEST_SUITE_P(
                     "vaultatlas: no file name after '--mask' (try --help)\n"},
         CommandCase{"disk_without_image", {"--disk"}, nullptr, 1,
                     "vaultatlas: no disk image (try --help)\n"},
-        CommandCase{"missing_plan_sheet", {}, "vaultplan.bmp", 2, "error: open 'vaultplan.bmp'\n"},
-        CommandCase{"missing_room_sheet", {}, "vaultcell.bmp", 2, "error: open 'vaultcell.bmp'\n"},
+        CommandCase{"missing_plan_sheet", {}, "vaultplan.bmp", 2, "vaultatlas: error: open 'vaultplan.bmp'\n"},
+        CommandCase{"missing_room_sheet", {}, "vaultcell.bmp", 2, "vaultatlas: error: open 'vaultcell.bmp'\n"},
         CommandCase{"missing_named_mask", {"--mask", "other-mask.bmp"}, nullptr, 2,
-                    "error: open 'other-mask.bmp'\n"},
+                    "vaultatlas: error: open 'other-mask.bmp'\n"},
         CommandCase{"named_sheet_missing", {"--room-sheet", "rooms.bmp"}, nullptr, 2,
-                    "error: open 'rooms.bmp'\n"},
+                    "vaultatlas: error: open 'rooms.bmp'\n"},
         // With one sheet of its own in the folder, the run paints none.
         CommandCase{"room_sheet_missing_beside_a_tile_file", {}, "vaultcell.bmp", 2,
-                    "error: open 'vaultcell.bmp'\n", {{"TILES.16", text_bytes("abc")}}},
+                    "vaultatlas: error: open 'vaultcell.bmp'\n", {{"TILES.16", text_bytes("abc")}}},
         CommandCase{"missing_level_data", {}, "DUNGEON.DAT", 2,
-                    "error: open 'DUNGEON.DAT'\nerror: read map data 'DUNGEON.DAT'\n"},
+                    "vaultatlas: error: open 'DUNGEON.DAT'\nvaultatlas: error: read map data 'DUNGEON.DAT'\n"},
         // The atlas names the room file as such, where vaultcell says map data.
         CommandCase{"missing_room_data", {}, "DUNGEON.CBT", 2,
-                    "error: open 'DUNGEON.CBT'\nerror: read room file 'DUNGEON.CBT'\n"},
+                    "vaultatlas: error: open 'DUNGEON.CBT'\nvaultatlas: error: read room file 'DUNGEON.CBT'\n"},
         CommandCase{"missing_room_data_on_the_image", {"--x68k", "--disk", "u5.xdf"}, nullptr, 2,
-                    "can't find 'DUNGEON.CBT'\nerror: read disk image 'u5.xdf/DUNGEON.CBT'\n"
-                    "error: read room file 'u5.xdf/DUNGEON.CBT'\n",
+                    "vaultatlas: error: can't find 'DUNGEON.CBT'\nvaultatlas: error: read disk image 'u5.xdf/DUNGEON.CBT'\n"
+                    "vaultatlas: error: read room file 'u5.xdf/DUNGEON.CBT'\n",
                     {{"u5.xdf", image_with_level_maps_only()}}},
         CommandCase{"names_without_file", {"--names"}, nullptr, 1,
                     "vaultatlas: no file name after '--names' (try --help)\n"},
         CommandCase{"missing_names_file", {"--names", "names.txt"}, nullptr, 2,
-                    "error: open 'names.txt'\n"},
+                    "vaultatlas: error: open 'names.txt'\n"},
         CommandCase{"bad_names_line", {"--names", "names.txt"}, nullptr, 2,
-                    "error: names 'names.txt' line 2: no name after the tiles\n",
+                    "vaultatlas: error: names 'names.txt' line 2: no name after the tiles\n",
                     {{"names.txt", text_bytes("448 a red orc\n449\n")}}},
         CommandCase{"broken_game_names", {}, nullptr, 2,
-                    "error: names 'LOOK2.DAT': offset of tile 0 lies past the end of the file\n",
+                    "vaultatlas: error: names 'LOOK2.DAT': offset of tile 0 lies past the end of the file\n",
                     {{"LOOK2.DAT", FileBytes(1024, 0xFF)}}},
         // A world file that is there is read whole before anything is
         // written, and a broken one stops the run in the world's line.
         CommandCase{"broken_data_ovl", {}, nullptr, 2,
-                    "error: world 'DATA.OVL': 100 bytes, shorter than the 48464 of the tables' "
+                    "vaultatlas: error: world 'DATA.OVL': 100 bytes, shorter than the 48464 of the tables' "
                     "file\n",
                     with_world_files({{"DATA.OVL", FileBytes(100, 0)}})},
         CommandCase{"brit_dat_a_chunk_short", {}, nullptr, 2,
-                    "error: world 'BRIT.DAT': 65024 bytes, not the 65280 of the 255 chunks that "
+                    "vaultatlas: error: world 'BRIT.DAT': 65024 bytes, not the 65280 of the 255 chunks that "
                     "DATA.OVL's chunk table names\n",
                     with_world_files({{"BRIT.DAT", FileBytes(65024, 5)}})},
         CommandCase{"under_dat_cut_short", {}, nullptr, 2,
-                    "error: world 'UNDER.DAT': 10 bytes, not the 65536 of the 256 chunks of the "
+                    "vaultatlas: error: world 'UNDER.DAT': 10 bytes, not the 65536 of the 256 chunks of the "
                     "whole map\n",
                     {{"UNDER.DAT", FileBytes(10, 7)}}},
         CommandCase{"signs_dat_without_its_table", {}, nullptr, 2,
-                    "error: world 'SIGNS.DAT': 3 bytes, shorter than its table of 33 offsets\n",
+                    "vaultatlas: error: world 'SIGNS.DAT': 3 bytes, shorter than its table of 33 offsets\n",
                     {{"SIGNS.DAT", FileBytes(3, 0)}}}),
     CaseName());
 
@@ -605,11 +605,11 @@ TEST_P(FirstRun, SaysWhatIsMissingAndWritesNothing)
 }
 
 const char* const no_game_here =
-    "error: neither the sheets 'vaultplan.bmp' and 'vaultcell.bmp' nor the game's 'TILES.16' "
+    "vaultatlas: error: neither the sheets 'vaultplan.bmp' and 'vaultcell.bmp' nor the game's 'TILES.16' "
     "are here: run vaultatlas in the game folder, or name the sheets with --plan-sheet and "
     "--room-sheet\n";
 const char* const no_level_maps =
-    "error: open 'DUNGEON.DAT'\nerror: read map data 'DUNGEON.DAT'\n";
+    "vaultatlas: error: open 'DUNGEON.DAT'\nvaultatlas: error: read map data 'DUNGEON.DAT'\n";
 
 INSTANTIATE_TEST_SUITE_P(
     AtlasRun, FirstRun,
@@ -680,22 +680,22 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         WorldPartCase{"every world file", {}, no_towns_line, true, true},
         WorldPartCase{"no BRIT.DAT", {"BRIT.DAT"},
-                      "note: no 'BRIT.DAT': the atlas leaves out Britannia\n" + no_towns_line,
+                      "vaultatlas: note: no 'BRIT.DAT': the atlas leaves out Britannia\n" + no_towns_line,
                       false, true},
         WorldPartCase{"no DATA.OVL", {"DATA.OVL"},
-                      "note: no 'DATA.OVL': the atlas leaves out the places, their maps and "
+                      "vaultatlas: note: no 'DATA.OVL': the atlas leaves out the places, their maps and "
                       "people, the shrines and Britannia, whose chunks its table names\n",
                       false, true},
         WorldPartCase{"no UNDER.DAT and no SIGNS.DAT", {"UNDER.DAT", "SIGNS.DAT"},
-                      "note: no 'UNDER.DAT': the atlas leaves out the underworld\n"
-                      "note: no 'SIGNS.DAT': the atlas leaves out the words of the signs\n" +
+                      "vaultatlas: note: no 'UNDER.DAT': the atlas leaves out the underworld\n"
+                      "vaultatlas: note: no 'SIGNS.DAT': the atlas leaves out the words of the signs\n" +
                           no_towns_line,
                       true, false},
         WorldPartCase{"only SIGNS.DAT", {"DATA.OVL", "BRIT.DAT", "UNDER.DAT"},
-                      "note: no 'DATA.OVL': the atlas leaves out the places, their maps and "
+                      "vaultatlas: note: no 'DATA.OVL': the atlas leaves out the places, their maps and "
                       "people, and the shrines\n"
-                      "note: no 'BRIT.DAT': the atlas leaves out Britannia\n"
-                      "note: no 'UNDER.DAT': the atlas leaves out the underworld\n",
+                      "vaultatlas: note: no 'BRIT.DAT': the atlas leaves out Britannia\n"
+                      "vaultatlas: note: no 'UNDER.DAT': the atlas leaves out the underworld\n",
                       false, false},
         WorldPartCase{"no world file", {"DATA.OVL", "BRIT.DAT", "UNDER.DAT", "SIGNS.DAT"},
                       no_world_line, false, false}),
@@ -716,7 +716,7 @@ TEST(AtlasRun, DrawsTheWorldOfADiskImage)
     const ProgramResult result = run_program(vaultatlas, {"--pc98"}, folder.path());
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.errors,
-              "note: no 'U5_Program.fdi/SIGNS.DAT': the atlas leaves out the words of the "
+              "vaultatlas: note: no 'U5_Program.fdi/SIGNS.DAT': the atlas leaves out the words of the "
               "signs\n" + no_towns_line);
     for (const char* name : {"britannia.html", "underworld.html", "pictures/britannia.png",
                              "pictures/underworld.png"})
@@ -870,7 +870,7 @@ TEST(AtlasRun, WorldPicturesHoldTheTilesOfTheirMaps)
     const ProgramResult result = run_program(vaultatlas, {}, game.path());
     ASSERT_EQ(result.status, 0) << result.errors;
     EXPECT_EQ(result.errors,
-              "note: no 'SIGNS.DAT': the atlas leaves out the words of the signs\n" + no_towns_line);
+              "vaultatlas: note: no 'SIGNS.DAT': the atlas leaves out the words of the signs\n" + no_towns_line);
 
     TempFolder sheets;
     lay_out(sheets, {{"TILES.16", tile_file}});
@@ -891,7 +891,7 @@ TEST(AtlasRun, ABrokenTileFileStopsThePaintingRunBeforeAnyWrite)
     ProgramResult result = run_program(vaultatlas, {}, folder.path());
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.errors,
-              "error: tile data is shorter than its header\nerror: read 'TILES.16'\n");
+              "vaultatlas: error: tile data is shorter than its header\nvaultatlas: error: read 'TILES.16'\n");
     EXPECT_EQ(result.output, "");
     EXPECT_EQ(files_in(folder.path()), names_of(inputs));
 }
@@ -938,11 +938,11 @@ std::string text_of(const std::string& path)
     return std::string(bytes.begin(), bytes.end());
 }
 
-// The notes a run printed, as its pages say them: "note: x..." is "X...".
+// The notes a run printed, as its pages say them: "vaultatlas: note: x..." is "X...".
 std::vector<std::string> printed_notes(const std::string& errors)
 {
     std::vector<std::string> notes;
-    const std::string start = "note: ";
+    const std::string start = "vaultatlas: note: ";
     for (std::size_t at = errors.find(start); at != std::string::npos;
          at = errors.find(start, at + 1)) {
         const std::size_t begin = at + start.size();
@@ -1011,11 +1011,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         TownFileCase{"every_file", {}, {}, 0, ""},
         TownFileCase{"towns_people_absent", {"TOWNE.NPC"}, {}, 0,
-                     "note: no 'TOWNE.NPC': the atlas leaves out the towns' people\n",
+                     "vaultatlas: note: no 'TOWNE.NPC': the atlas leaves out the towns' people\n",
                      "moonglow.html", "ararat.html"},
         TownFileCase{"two_parts_absent", {"CASTLE.DAT", "KEEP.TLK"}, {}, 0,
-                     "note: no 'CASTLE.DAT': the atlas leaves out the castles' maps\n"
-                     "note: no 'KEEP.TLK': the atlas leaves out the keeps' people's names and "
+                     "vaultatlas: note: no 'CASTLE.DAT': the atlas leaves out the castles' maps\n"
+                     "vaultatlas: note: no 'KEEP.TLK': the atlas leaves out the keeps' people's names and "
                      "words\n",
                      nullptr, "moonglow.html"},
         // No place has a page of its own, and the index says why.
@@ -1024,29 +1024,29 @@ INSTANTIATE_TEST_SUITE_P(
                       "DWELLING.TLK", "CASTLE.DAT", "CASTLE.NPC", "CASTLE.TLK", "KEEP.DAT",
                       "KEEP.NPC", "KEEP.TLK"},
                      {}, 0,
-                     "note: none of the files of the towns, dwellings, castles and keeps (TOWNE, "
+                     "vaultatlas: note: none of the files of the towns, dwellings, castles and keeps (TOWNE, "
                      "DWELLING, CASTLE and KEEP .DAT, .NPC and .TLK) is there: the atlas leaves "
                      "out their maps and people\n",
                      nullptr, nullptr, 2},
         // The world's line says what DATA.OVL leaves out, the towns among it.
         TownFileCase{"no_overlay", {"DATA.OVL"}, {}, 0,
-                     "note: no 'DATA.OVL': the atlas leaves out the places, their maps and people, "
+                     "vaultatlas: note: no 'DATA.OVL': the atlas leaves out the places, their maps and people, "
                      "the shrines and Britannia, whose chunks its table names\n",
                      nullptr, nullptr, 1},
         TownFileCase{"no_signs", {"SIGNS.DAT"}, {}, 0,
-                     "note: no 'SIGNS.DAT': the atlas leaves out the words of the signs\n",
+                     "vaultatlas: note: no 'SIGNS.DAT': the atlas leaves out the words of the signs\n",
                      "serpents-hold.html"},
         TownFileCase{"short_people", {}, {{"TOWNE.NPC", cut_to(sample_file("TOWNE.NPC"), 100)}},
-                     2, "error: world 'TOWNE.NPC': 100 bytes, not the 4608 of 8 places' blocks "
+                     2, "vaultatlas: error: world 'TOWNE.NPC': 100 bytes, not the 4608 of 8 places' blocks "
                         "of 576\n"},
         TownFileCase{"short_talk", {}, {{"KEEP.TLK", FileBytes{'x'}}}, 2,
-                     "error: world 'KEEP.TLK': 1 bytes, too short for its count of scripts\n"},
+                     "vaultatlas: error: world 'KEEP.TLK': 1 bytes, too short for its count of scripts\n"},
         TownFileCase{"short_maps", {}, {{"CASTLE.DAT", cut_to(sample_file("CASTLE.DAT"), 1000)}},
-                     2, "error: world 'CASTLE.DAT': 1000 bytes, not the 16384 of 16 maps of 32 x "
+                     2, "vaultatlas: error: world 'CASTLE.DAT': 1000 bytes, not the 16384 of 16 maps of 32 x "
                         "32 tiles\n"},
         TownFileCase{"entry_maps_against_the_rule", {},
                      {{"DATA.OVL", overlay_without_moonglows_maps()}}, 2,
-                     "error: world 'DATA.OVL': entry map 0 of Moonglow gives it no maps of "
+                     "vaultatlas: error: world 'DATA.OVL': entry map 0 of Moonglow gives it no maps of "
                      "TOWNE.DAT (a place's maps run from its entry less its basements up to the "
                      "next place's lowest)\n"}),
     CaseName());
@@ -1206,21 +1206,21 @@ INSTANTIATE_TEST_SUITE_P(
     AtlasRun, OutputFailure,
     testing::Values(
         OutputCase{"read_only_folder", Obstacle::read_only_folder, "",
-                   "error: create folder 'atlas/pictures'\n"},
+                   "vaultatlas: error: create folder 'atlas/pictures'\n"},
         OutputCase{"read_only_pictures", Obstacle::read_only_pictures, "pictures/u5.Deceit.L1.png",
-                   "error: open 'atlas/pictures/u5.Deceit.L1.png'\n"},
+                   "vaultatlas: error: open 'atlas/pictures/u5.Deceit.L1.png'\n"},
         OutputCase{"level_picture_on_full_device", Obstacle::full_device,
-                   "pictures/u5.Shame.L3.png", "error: write 'atlas/pictures/u5.Shame.L3.png'\n"},
+                   "pictures/u5.Shame.L3.png", "vaultatlas: error: write 'atlas/pictures/u5.Shame.L3.png'\n"},
         OutputCase{"room_picture_on_full_device", Obstacle::full_device,
                    "pictures/u5.Wrong.R08.Trick-2.png",
-                   "error: write 'atlas/pictures/u5.Wrong.R08.Trick-2.png'\n"},
+                   "vaultatlas: error: write 'atlas/pictures/u5.Wrong.R08.Trick-2.png'\n"},
         OutputCase{"page_on_full_device", Obstacle::full_device, "index.html",
-                   "error: write 'atlas/index.html'\n"},
+                   "vaultatlas: error: write 'atlas/index.html'\n"},
         OutputCase{"world_picture_on_full_device", Obstacle::full_device,
-                   "pictures/underworld.png", "error: write 'atlas/pictures/underworld.png'\n",
+                   "pictures/underworld.png", "vaultatlas: error: write 'atlas/pictures/underworld.png'\n",
                    true},
         OutputCase{"world_page_on_full_device", Obstacle::full_device, "britannia.html",
-                   "error: write 'atlas/britannia.html'\n", true}),
+                   "vaultatlas: error: write 'atlas/britannia.html'\n", true}),
     CaseName());
 
 // The index is the last page written: a run that stops at another page
@@ -1235,7 +1235,7 @@ TEST(AtlasRun, APageThatFailsLeavesNoIndex)
     fs::create_symlink("/dev/full", folder.file("atlas/doom-r16.html.tmp"));
 
     ProgramResult result = run_program(vaultatlas, {}, folder.path());
-    EXPECT_EQ(result.errors, no_world_line + "error: write 'atlas/doom-r16.html'\n");
+    EXPECT_EQ(result.errors, no_world_line + "vaultatlas: error: write 'atlas/doom-r16.html'\n");
     EXPECT_EQ(result.status, 2);
     EXPECT_TRUE(fs::exists(folder.file("atlas/deceit.html")));
     EXPECT_TRUE(fs::exists(folder.file("atlas/doom-r15.html")));
@@ -1274,10 +1274,10 @@ TEST(AtlasRun, EveryAllocationFailsCleanly)
     const std::string program = VAULTATLAS_PATH "_failalloc";
     FileSet inputs = small_inputs();
     inputs["vaultplan.bmp"] = level_sheet_file(24, 1);
-    const std::string memory = "error: memory exhaust!\n";
-    const std::string read_plan = memory + "error: read 'vaultplan.bmp'\n";
-    const std::string read_shape = memory + "error: read 'vaultcell.bmp'\n";
-    const std::string read_mask = memory + "error: read 'vaultcell-mask.bmp'\n";
+    const std::string memory = "vaultatlas: error: memory exhaust!\n";
+    const std::string read_plan = memory + "vaultatlas: error: read 'vaultplan.bmp'\n";
+    const std::string read_shape = memory + "vaultatlas: error: read 'vaultcell.bmp'\n";
+    const std::string read_mask = memory + "vaultatlas: error: read 'vaultcell-mask.bmp'\n";
     std::vector<std::string> outputs = {
         read_plan,  read_plan,  memory,
         read_shape, read_shape, read_shape,
@@ -1324,7 +1324,7 @@ TEST(AtlasRun, EveryAllocationOfTheWorldFailsBeforeAnyWrite)
         SCOPED_TRACE("failing allocation " + std::to_string(n));
         TempFolder folder;
         const ProgramResult result = run_failing_allocation(program, inputs, n, folder);
-        EXPECT_EQ(result.errors, "error: memory exhaust!\n");
+        EXPECT_EQ(result.errors, "vaultatlas: error: memory exhaust!\n");
         EXPECT_EQ(result.status, 2);
         EXPECT_EQ(result.output, "");
         EXPECT_FALSE(fs::exists(folder.file("atlas")));
@@ -1347,7 +1347,7 @@ TEST(AtlasRun, EveryAllocationOfTheTownsFailsCleanly)
         SCOPED_TRACE("failing allocation " + std::to_string(n));
         TempFolder folder;
         const ProgramResult result = run_failing_allocation(program, inputs, n, folder);
-        EXPECT_EQ(result.errors, "error: memory exhaust!\n");
+        EXPECT_EQ(result.errors, "vaultatlas: error: memory exhaust!\n");
         EXPECT_EQ(result.status, 2);
         EXPECT_EQ(result.output, "");
         if (n < points) {

@@ -371,7 +371,7 @@ TEST(VaulttilesTable, ThatIsRefusedStopsTheRunBeforeAnySheet)
     write_file(input.folder.file("t.txt"), Bytes{'0', '-', '2', '5', '5', ' ', 'x', '\n'});
     ProgramResult result = run_tiles(input.folder, {"--table", "t.txt"});
     EXPECT_EQ(result.status, 2);
-    expect_diagnostics(result, "error: table 't.txt' line 1: tile is not a number from 0 to 511\n");
+    expect_diagnostics(result, "vaulttiles: error: table 't.txt' line 1: tile is not a number from 0 to 511\n");
     EXPECT_FALSE(file_exists(input.folder.file("vaultplan.bmp")));
     EXPECT_FALSE(file_exists(input.folder.file("vaultcell.bmp")));
 }
@@ -417,16 +417,16 @@ TEST_P(VaulttilesInputFailure, WritesNoSheet)
 INSTANTIATE_TEST_SUITE_P(
     Files, VaulttilesInputFailure,
     testing::Values(
-        FailedRunCase{"Missing", {}, "error: open 'TILES.16'\n"},
+        FailedRunCase{"Missing", {}, "vaulttiles: error: open 'TILES.16'\n"},
         FailedRunCase{"CutShort",
                       [] {
                           Bytes file = tile_file(random_tiles(9));
                           file.resize(file.size() - 200);
                           return file;
                       }(),
-                      "error: tile data ends before 0x10000 bytes\nerror: read 'TILES.16'\n"},
+                      "vaulttiles: error: tile data ends before 0x10000 bytes\nvaulttiles: error: read 'TILES.16'\n"},
         FailedRunCase{"WrongLength", tile_file_image(512, pack_lzw_codes({{0, 9}})),
-                      "error: tile data length is not 0x10000\nerror: read 'TILES.16'\n"}),
+                      "vaulttiles: error: tile data length is not 0x10000\nvaulttiles: error: read 'TILES.16'\n"}),
     CaseName());
 
 struct ArgumentCase {
@@ -504,7 +504,7 @@ TEST(VaulttilesOutput, RunThatFailsMakesNoOutFolder)
     TempFolder folder;
     ProgramResult result = run_tiles(folder, {"--out", "made/sheets"});
     EXPECT_EQ(result.status, 2);
-    expect_diagnostics(result, "error: open 'TILES.16'\n");
+    expect_diagnostics(result, "vaulttiles: error: open 'TILES.16'\n");
     EXPECT_FALSE(fs::exists(folder.file("made")));
 }
 
@@ -528,7 +528,7 @@ TEST_P(VaulttilesOutFolder, ThatCannotBeMadeEndsTheRunWithOneLine)
     ProgramResult result =
         run_program(program.path(), {"--out", c.out}, input.folder.path(), {true, {}});
     EXPECT_EQ(result.status, 2);
-    expect_diagnostics(result, std::string("error: create folder '") + c.out + "'\n");
+    expect_diagnostics(result, std::string("vaulttiles: error: create folder '") + c.out + "'\n");
     std::map<std::string, Bytes> expected = {{"TILES.16", tile_bytes}};
     EXPECT_EQ(folder_files(input.folder.path()), expected);
     EXPECT_EQ(std::distance(fs::directory_iterator(input.folder.path()), fs::directory_iterator()),
@@ -557,7 +557,7 @@ TEST(VaulttilesOutput, ReadOnlyFolderKeepsTheOldSheets)
     ProgramResult result =
         run_program(program.path(), {"--out", "out"}, input.folder.path(), {true, {}});
     EXPECT_EQ(result.status, 2);
-    expect_diagnostics(result, "error: open 'out/vaultcell.bmp'\n");
+    expect_diagnostics(result, "vaulttiles: error: open 'out/vaultcell.bmp'\n");
     std::map<std::string, Bytes> expected = {{"vaultcell.bmp", old_sheet},
                                              {"vaultplan.bmp", old_sheet}};
     EXPECT_EQ(folder_files(out), expected);
@@ -571,7 +571,7 @@ TEST(VaulttilesOutput, SheetThatCannotBeReplacedLeavesTheOthersAndNoTemporaryFil
     write_file(input.folder.file("vaultplan.bmp"), old_sheet);
     ProgramResult result = run_tiles(input.folder, {"--mask"});
     EXPECT_EQ(result.status, 2);
-    expect_diagnostics(result, "error: write 'vaultcell.bmp'\n");
+    expect_diagnostics(result, "vaulttiles: error: write 'vaultcell.bmp'\n");
     std::map<std::string, Bytes> files = folder_files(input.folder.path());
     files.erase("TILES.16");
     std::map<std::string, Bytes> expected = {{"vaultplan.bmp", old_sheet}};
@@ -586,7 +586,7 @@ TEST(VaulttilesOutput, LaterSheetThatCannotBeReplacedLeavesEarlierOnesWhole)
     fs::create_directory(input.folder.file("vaultplan.bmp"));
     ProgramResult result = run_tiles(input.folder, {});
     EXPECT_EQ(result.status, 2);
-    expect_diagnostics(result, "error: write 'vaultplan.bmp'\n");
+    expect_diagnostics(result, "vaulttiles: error: write 'vaultplan.bmp'\n");
     std::map<std::string, Bytes> files = folder_files(input.folder.path());
     EXPECT_EQ(files.size(), 2u) << "a temporary file is left";
     EXPECT_EQ(tile_difference(read_picture(input.folder.file("vaultcell.bmp")), 42, input.tiles,
@@ -622,8 +622,8 @@ TEST_P(VaulttilesFullDevice, KeepsEveryOldSheetAndNoTemporaryFile)
 
     ProgramResult result = run_tiles(input.folder, {"--mask", "--out", "out"});
     EXPECT_EQ(result.status, 2);
-    expect_diagnostics(result, std::string("error: write_bitmap() - can't write bitmap data\n"
-                                         "error: write 'out/") +
+    expect_diagnostics(result, std::string("vaulttiles: error: write_bitmap() - can't write bitmap data\n"
+                                         "vaulttiles: error: write 'out/") +
                                  GetParam().sheet + "'\n");
     EXPECT_EQ(folder_files(out), expected);
     EXPECT_FALSE(fs::exists(fs::symlink_status(failing)));

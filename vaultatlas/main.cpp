@@ -4,7 +4,7 @@
 
 int main(int argc, char** argv)
 {
-    send_diagnostics_to_standard_error();
+    send_diagnostics_to_standard_error("vaultatlas");
     AtlasSettings settings;
     int status = parse_atlas_arguments(argc - 1, argv + 1, &settings);
     if (status != 0)

@@ -3,7 +3,7 @@
 
 int main(int argc, char** argv)
 {
-    send_diagnostics_to_standard_error();
+    send_diagnostics_to_standard_error("vaulttiles");
     TilesSettings settings;
     int status = parse_tiles_arguments(argc - 1, argv + 1, &settings);
     if (status != 0)
