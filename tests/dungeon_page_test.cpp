@@ -13,7 +13,7 @@
 #include "tests/support/made_up_contents.h"
 #include "tests/support/page_markup.h"
 #include "vaultatlas/atlas_pages.h"
-#include "vaultatlas/dungeon_sections.h"
+#include "vaultatlas/dungeon_pages/dungeon_sections.h"
 #include "vaultatlas/page_kinds.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "support/case_name.h"
-#include "vaultatlas/html.h"
+#include "vaultatlas/markup/html.h"
 
 namespace {
 

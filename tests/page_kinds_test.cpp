@@ -15,7 +15,7 @@
 #include "support/made_up_contents.h"
 #include "vaultatlas/atlas_pages.h"
 #include "vaultatlas/page_kinds.h"
-#include "vaultatlas/page_parts.h"
+#include "vaultatlas/markup/page_parts.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "support/case_name.h"
-#include "vaultatlas/page_parts.h"
+#include "vaultatlas/markup/page_parts.h"
 
 namespace {
 

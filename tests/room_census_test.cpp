@@ -9,7 +9,7 @@
 #include "dungeon/tile_names.h"
 #include "fixtures/room_builder.h"
 #include "support/case_name.h"
-#include "vaultatlas/room_census.h"
+#include "vaultatlas/dungeon_pages/room_census.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "tests/support/made_up_contents.h"
 #include "vaultatlas/atlas_pages.h"
 #include "vaultatlas/page_kinds.h"
-#include "vaultatlas/room_figures.h"
+#include "vaultatlas/dungeon_pages/room_figures.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "render/room_options.h"
 #include "render/room_style.h"
-#include "vaultatlas/room_views.h"
+#include "vaultatlas/dungeon_pages/room_views.h"
 #include "vaultcell/room_run.h"
 #include "vaultcell/settings.h"
 

@@ -13,7 +13,7 @@
 #include "tests/support/made_up_world.h"
 #include "tests/support/page_markup.h"
 #include "vaultatlas/atlas_pages.h"
-#include "vaultatlas/world_links.h"
+#include "vaultatlas/world_pages/world_links.h"
 
 namespace {
 

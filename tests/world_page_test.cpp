@@ -17,7 +17,7 @@
 #include "tests/support/page_markup.h"
 #include "vaultatlas/atlas_pages.h"
 #include "vaultatlas/page_kinds.h"
-#include "vaultatlas/world_links.h"
+#include "vaultatlas/world_pages/world_links.h"
 
 namespace {
 

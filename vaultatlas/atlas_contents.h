@@ -9,7 +9,7 @@
 #include "dungeon/catalogue.h"
 #include "dungeon/dungeons.h"
 #include "dungeon/tile_names.h"
-#include "vaultatlas/room_views.h"
+#include "vaultatlas/dungeon_pages/room_views.h"
 #include "world/towns.h"
 #include "world/world.h"
 

@@ -22,7 +22,7 @@ std::string room_page(const AtlasContents& contents, int room_dungeon, int room)
 extern const char world_page_style[];
 // The whole map of Britannia or the underworld, fitted to the window or at
 // full size, with a mark on every place, shrine and sign. For a level whose
-// map was read (vaultatlas/world_links.h: world_page_written).
+// map was read (vaultatlas/world_pages/world_links.h: world_page_written).
 std::string world_page(const AtlasContents& contents, WorldLevel level);
 
 extern const char town_page_style[];

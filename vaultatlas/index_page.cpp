@@ -8,11 +8,11 @@
 #include "dungeon/sheet_layout.h"
 #include "vaultatlas/atlas_names.h"
 #include "vaultatlas/atlas_pages.h"
-#include "vaultatlas/index_world.h"
-#include "vaultatlas/page_parts.h"
-#include "vaultatlas/room_census.h"
-#include "vaultatlas/room_words.h"
-#include "vaultatlas/world_links.h"
+#include "vaultatlas/world_pages/index_world.h"
+#include "vaultatlas/markup/page_parts.h"
+#include "vaultatlas/dungeon_pages/room_census.h"
+#include "vaultatlas/dungeon_pages/room_words.h"
+#include "vaultatlas/world_pages/world_links.h"
 
 // Each kind of the bestiary shows its tile of the room sheet beside its
 // name; the sheet's picture is scaled to 16 x 32 tiles of the tile's size.

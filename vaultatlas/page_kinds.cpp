@@ -6,8 +6,8 @@
 #include "dungeon/room_of_record.h"
 #include "vaultatlas/atlas_names.h"
 #include "vaultatlas/atlas_pages.h"
-#include "vaultatlas/page_parts.h"
-#include "vaultatlas/world_links.h"
+#include "vaultatlas/markup/page_parts.h"
+#include "vaultatlas/world_pages/world_links.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "vaultatlas/world_links.h"
+#include "vaultatlas/world_pages/world_links.h"
 
 #include "vaultatlas/atlas_names.h"
-#include "vaultatlas/world_words.h"
+#include "vaultatlas/world_pages/world_words.h"
 #include "world/towns.h"
 
 bool places_known(const AtlasContents& contents)

@@ -1,4 +1,4 @@
-#include "vaultatlas/world_words.h"
+#include "vaultatlas/world_pages/world_words.h"
 
 #include "world/sextant.h"
 

@@ -1,16 +1,16 @@
-#include "vaultatlas/index_world.h"
+#include "vaultatlas/world_pages/index_world.h"
 
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "vaultatlas/atlas_names.h"
-#include "vaultatlas/page_parts.h"
-#include "vaultatlas/room_words.h"
-#include "vaultatlas/town_notes.h"
-#include "vaultatlas/world_links.h"
-#include "vaultatlas/world_notes.h"
-#include "vaultatlas/world_words.h"
+#include "vaultatlas/markup/page_parts.h"
+#include "vaultatlas/dungeon_pages/room_words.h"
+#include "vaultatlas/town_pages/town_notes.h"
+#include "vaultatlas/world_pages/world_links.h"
+#include "vaultatlas/world_pages/world_notes.h"
+#include "vaultatlas/world_pages/world_words.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "vaultatlas/atlas_contents.h"
-#include "vaultatlas/html.h"
+#include "vaultatlas/markup/html.h"
 
 // Every kind of cell that occurs in the dungeon, in the order of its first
 // byte: the sheet's tile for that byte, its words, and how many cells of it

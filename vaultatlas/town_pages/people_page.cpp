@@ -5,11 +5,11 @@
 
 #include "vaultatlas/atlas_names.h"
 #include "vaultatlas/atlas_pages.h"
-#include "vaultatlas/page_parts.h"
-#include "vaultatlas/room_words.h"
-#include "vaultatlas/town_notes.h"
-#include "vaultatlas/town_sections.h"
-#include "vaultatlas/town_words.h"
+#include "vaultatlas/markup/page_parts.h"
+#include "vaultatlas/dungeon_pages/room_words.h"
+#include "vaultatlas/town_pages/town_notes.h"
+#include "vaultatlas/town_pages/town_sections.h"
+#include "vaultatlas/town_pages/town_words.h"
 
 // Plain tables, so that the browser's find answers "who is the healer in
 // Minoc?" in one search.

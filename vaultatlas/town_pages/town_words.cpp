@@ -1,6 +1,6 @@
-#include "vaultatlas/town_words.h"
+#include "vaultatlas/town_pages/town_words.h"
 
-#include "vaultatlas/room_words.h"
+#include "vaultatlas/dungeon_pages/room_words.h"
 #include "world/figures.h"
 #include "world/places.h"
 

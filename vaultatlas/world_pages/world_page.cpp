@@ -4,11 +4,11 @@
 #include "dungeon/map_cell.h"
 #include "vaultatlas/atlas_names.h"
 #include "vaultatlas/atlas_pages.h"
-#include "vaultatlas/cell_guide.h"
-#include "vaultatlas/page_parts.h"
-#include "vaultatlas/room_words.h"
-#include "vaultatlas/world_links.h"
-#include "vaultatlas/world_words.h"
+#include "vaultatlas/markup/cell_guide.h"
+#include "vaultatlas/markup/page_parts.h"
+#include "vaultatlas/dungeon_pages/room_words.h"
+#include "vaultatlas/world_pages/world_links.h"
+#include "vaultatlas/world_pages/world_words.h"
 #include "world/sextant.h"
 
 // The map is fitted to the window, below the page's head, or shown at its

@@ -1,4 +1,4 @@
-#include "vaultatlas/world_notes.h"
+#include "vaultatlas/world_pages/world_notes.h"
 
 #include <iterator>
 

@@ -5,10 +5,10 @@
 #include "dungeon/map_cell.h"
 #include "vaultatlas/atlas_names.h"
 #include "vaultatlas/atlas_pages.h"
-#include "vaultatlas/cell_guide.h"
-#include "vaultatlas/dungeon_sections.h"
-#include "vaultatlas/page_parts.h"
-#include "vaultatlas/world_links.h"
+#include "vaultatlas/markup/cell_guide.h"
+#include "vaultatlas/dungeon_pages/dungeon_sections.h"
+#include "vaultatlas/markup/page_parts.h"
+#include "vaultatlas/world_pages/world_links.h"
 
 // Every cell of a map has an element laid over it that names it. A hidden
 // cell has two, the one telling its secret (.h) and the one telling what a

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "vaultatlas/atlas_contents.h"
-#include "vaultatlas/html.h"
+#include "vaultatlas/markup/html.h"
 #include "world/world.h"
 
 // The places and shrines are known (DATA.OVL was read).

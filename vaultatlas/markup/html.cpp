@@ -1,4 +1,4 @@
-#include "vaultatlas/html.h"
+#include "vaultatlas/markup/html.h"
 
 #include <cstring>
 #include <utility>

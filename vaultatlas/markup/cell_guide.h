@@ -10,7 +10,7 @@
 
 constexpr int leads_nowhere = -1;
 // A ladder up out of level 1 or down from level 8 that leads to the
-// dungeon's mark on a world page (vaultatlas/world_links.h).
+// dungeon's mark on a world page (vaultatlas/world_pages/world_links.h).
 constexpr int leads_out_up = -2;
 constexpr int leads_out_down = -3;
 

@@ -1,12 +1,12 @@
-#include "vaultatlas/town_sections.h"
+#include "vaultatlas/town_pages/town_sections.h"
 
 #include "dungeon/sheet_layout.h"
 #include "vaultatlas/atlas_names.h"
-#include "vaultatlas/page_parts.h"
-#include "vaultatlas/room_words.h"
-#include "vaultatlas/town_words.h"
-#include "vaultatlas/world_links.h"
-#include "vaultatlas/world_words.h"
+#include "vaultatlas/markup/page_parts.h"
+#include "vaultatlas/dungeon_pages/room_words.h"
+#include "vaultatlas/town_pages/town_words.h"
+#include "vaultatlas/world_pages/world_links.h"
+#include "vaultatlas/world_pages/world_words.h"
 #include "world/figures.h"
 
 namespace {

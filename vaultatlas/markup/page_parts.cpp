@@ -1,11 +1,11 @@
-#include "vaultatlas/page_parts.h"
+#include "vaultatlas/markup/page_parts.h"
 
 #include <cstdio>
 
 #include "dungeon/dungeons.h"
 #include "dungeon/sheet_layout.h"
 #include "vaultatlas/atlas_names.h"
-#include "vaultatlas/room_words.h"
+#include "vaultatlas/dungeon_pages/room_words.h"
 
 // Pictures scale by whole pixels: "pixelated" comes last so that browsers
 // that know it take it over "crisp-edges". An overlay with the focus shows

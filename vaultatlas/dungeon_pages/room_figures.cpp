@@ -1,8 +1,8 @@
-#include "vaultatlas/room_figures.h"
+#include "vaultatlas/dungeon_pages/room_figures.h"
 
 #include "dungeon/sheet_layout.h"
 #include "render/room_cells.h"
-#include "vaultatlas/room_census.h"
+#include "vaultatlas/dungeon_pages/room_census.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "vaultatlas/town_pictures.h"
+#include "vaultatlas/town_pages/town_pictures.h"
 
 #include "base/buffer.h"
 #include "base/message.h"

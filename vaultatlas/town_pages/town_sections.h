@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "vaultatlas/atlas_contents.h"
-#include "vaultatlas/html.h"
+#include "vaultatlas/markup/html.h"
 #include "world/towns.h"
 
 // "l0-3-4": the cell (3, 4) of level 0, as the page's ids and links name it.

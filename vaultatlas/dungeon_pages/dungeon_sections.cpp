@@ -1,4 +1,4 @@
-#include "vaultatlas/dungeon_sections.h"
+#include "vaultatlas/dungeon_pages/dungeon_sections.h"
 
 #include <string>
 #include <vector>
@@ -9,9 +9,9 @@
 #include "dungeon/sheet_layout.h"
 #include "render/level_draw.h"
 #include "vaultatlas/atlas_names.h"
-#include "vaultatlas/cell_guide.h"
-#include "vaultatlas/page_parts.h"
-#include "vaultatlas/room_views.h"
+#include "vaultatlas/markup/cell_guide.h"
+#include "vaultatlas/markup/page_parts.h"
+#include "vaultatlas/dungeon_pages/room_views.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "vaultatlas/room_words.h"
+#include "vaultatlas/dungeon_pages/room_words.h"
 
 #include <cctype>
 #include <cstdio>
 
 #include "dungeon/figure_tiles.h"
 #include "dungeon/sheet_layout.h"
-#include "vaultatlas/room_census.h"
+#include "vaultatlas/dungeon_pages/room_census.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "vaultatlas/cell_guide.h"
+#include "vaultatlas/markup/cell_guide.h"
 
 #include "dungeon/room_record.h"
-#include "vaultatlas/room_census.h"
-#include "vaultatlas/world_links.h"
+#include "vaultatlas/dungeon_pages/room_census.h"
+#include "vaultatlas/world_pages/world_links.h"
 
 namespace {
 

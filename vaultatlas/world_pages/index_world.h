@@ -4,7 +4,7 @@
 #pragma once
 
 #include "vaultatlas/atlas_contents.h"
-#include "vaultatlas/html.h"
+#include "vaultatlas/markup/html.h"
 
 // Whether the atlas holds any of the world: a world map or the places.
 bool index_holds_world(const AtlasContents& contents);

@@ -1,4 +1,4 @@
-#include "vaultatlas/town_notes.h"
+#include "vaultatlas/town_pages/town_notes.h"
 
 #include "base/message.h"
 #include "world/overlay_tables.h"

@@ -1,4 +1,4 @@
-#include "vaultatlas/room_views.h"
+#include "vaultatlas/dungeon_pages/room_views.h"
 
 namespace {
 

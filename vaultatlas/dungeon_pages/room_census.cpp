@@ -1,4 +1,4 @@
-#include "vaultatlas/room_census.h"
+#include "vaultatlas/dungeon_pages/room_census.h"
 
 const char* const random_monster_name = "a small monster drawn at random";
 

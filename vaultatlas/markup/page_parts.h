@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "vaultatlas/html.h"
+#include "vaultatlas/markup/html.h"
 
 // The rules every page shares, first in the style sheet.
 extern const char shared_page_style[];

@@ -5,11 +5,11 @@
 #include "dungeon/sheet_layout.h"
 #include "vaultatlas/atlas_names.h"
 #include "vaultatlas/atlas_pages.h"
-#include "vaultatlas/page_parts.h"
-#include "vaultatlas/room_words.h"
-#include "vaultatlas/town_notes.h"
-#include "vaultatlas/town_sections.h"
-#include "vaultatlas/town_words.h"
+#include "vaultatlas/markup/page_parts.h"
+#include "vaultatlas/dungeon_pages/room_words.h"
+#include "vaultatlas/town_pages/town_notes.h"
+#include "vaultatlas/town_pages/town_sections.h"
+#include "vaultatlas/town_pages/town_words.h"
 
 // A level is its picture under a grid of 32 x 32 cells in reading order,
 // each named in a caption under the pointer, on Tab and on a tap: no cell

@@ -5,10 +5,10 @@
 #include "dungeon/room_entrances.h"
 #include "vaultatlas/atlas_names.h"
 #include "vaultatlas/atlas_pages.h"
-#include "vaultatlas/page_parts.h"
-#include "vaultatlas/room_census.h"
-#include "vaultatlas/room_figures.h"
-#include "vaultatlas/room_words.h"
+#include "vaultatlas/markup/page_parts.h"
+#include "vaultatlas/dungeon_pages/room_census.h"
+#include "vaultatlas/dungeon_pages/room_figures.h"
+#include "vaultatlas/dungeon_pages/room_words.h"
 
 // The marks laid over a room picture are a cell wide and high; a figure's
 // shows only under the pointer or with the focus, a plate's and a changed
