@@ -118,51 +118,39 @@ std::size_t trimmed_length(const char* text, std::size_t length)
     return length;
 }
 
-// A name of LOOK2.DAT, known to be printable ASCII, over the tile's name:
-// without its outer blanks, then cut to fit and trimmed again where the cut
-// falls on blanks. Nothing left, or a name the game gives no plain words,
-// leaves the tile's name as it was.
-void take_look_name(TileNames* names, int tile, const char* text, std::size_t length)
+// A name of LOOK2.DAT over the tile's name: its printable ASCII characters
+// without their outer blanks (a byte of any other kind is passed over),
+// then cut to fit and trimmed again where the cut falls on blanks. Nothing
+// left, or a name the game gives no plain words, leaves the tile's name as
+// it was.
+void take_look_name(TileNames* names, int tile, const char* bytes, std::size_t count)
 {
-    while (length > 0 && is_blank(*text)) {
-        ++text;
-        --length;
-    }
+    char text[tile_name_bytes];
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < count && length < tile_name_bytes - 1; ++i)
+        if (bytes[i] >= ' ' && bytes[i] <= '~' && (length > 0 || !is_blank(bytes[i])))
+            text[length++] = bytes[i];
     length = trimmed_length(text, length);
     if (length == 0 || (length == 1 && (text[0] == 'x' || text[0] == '*')))
         return;
-    const std::size_t longest = tile_name_bytes - 1;
-    set_name(names, tile, text, trimmed_length(text, length < longest ? length : longest));
+    set_name(names, tile, text, length);
 }
 
-// What is wrong with a tile's string, printed as "PART of tile N WHAT".
-struct LookProblem {
-    const char* part;
-    const char* what;
-};
-
-// Null when the tile's string is good (its text and length stored), else
-// what is wrong with it.
-const LookProblem* find_look_string(const std::uint8_t* bytes, std::size_t size, int tile,
-                                    const char** text, std::size_t* length)
+// Why a tile's string cannot be read, or null when it can (its bytes and
+// their count stored).
+const char* find_look_string(const std::uint8_t* bytes, std::size_t size, int tile,
+                             const char** text, std::size_t* length)
 {
-    static const LookProblem into_table = {"offset", "points into the offset table"};
-    static const LookProblem past_end = {"offset", "lies past the end of the file"};
-    static const LookProblem no_end = {"name", "has no NUL before the end of the file"};
-    static const LookProblem not_printable = {"name", "holds a byte that is not printable ASCII"};
     const std::size_t offset = get_le16(bytes + 2 * tile);
     if (offset < look_table_bytes)
-        return &into_table;
+        return "its offset points into the offset table";
     if (offset >= size)
-        return &past_end;
+        return "its offset lies past the end of the file";
     const void* end = std::memchr(bytes + offset, 0, size - offset);
     if (end == nullptr)
-        return &no_end;
+        return "its name has no NUL before the end of the file";
     *text = reinterpret_cast<const char*>(bytes + offset);
     *length = static_cast<std::size_t>(static_cast<const std::uint8_t*>(end) - (bytes + offset));
-    for (std::size_t i = 0; i < *length; ++i)
-        if ((*text)[i] < ' ' || (*text)[i] > '~')
-            return &not_printable;
     return nullptr;
 }
 
@@ -201,44 +189,41 @@ const char* tile_name(const TileNames* names, int tile)
     return names->text[tile];
 }
 
-int apply_look_file(const std::uint8_t* bytes, std::size_t size, const char* source,
-                    TileNames* names)
+int apply_look_file(const std::uint8_t* bytes, std::size_t size, TileNames* names,
+                    FileFaults* faults)
 {
     if (size < look_table_bytes) {
-        print_message("error: names '%s': shorter than its table of %d offsets\n", source,
-                      game_tile_count);
-        return -1;
+        faults->unreadable = std::to_string(size) + " bytes, shorter than its table of " +
+                             std::to_string(game_tile_count) + " offsets";
+        return file_unreadable;
     }
-    TileNames read = *names;
     for (int tile = 0; tile < game_tile_count; ++tile) {
         const char* text = nullptr;
         std::size_t length = 0;
-        const LookProblem* problem = find_look_string(bytes, size, tile, &text, &length);
-        if (problem != nullptr) {
-            print_message("error: names '%s': %s of tile %d %s\n", source, problem->part, tile,
-                          problem->what);
-            return -1;
-        }
-        take_look_name(&read, tile, text, length);
+        const char* problem = find_look_string(bytes, size, tile, &text, &length);
+        if (problem != nullptr)
+            leave_out(faults, "the name of tile " + std::to_string(tile) + ": " + problem);
+        else
+            take_look_name(names, tile, text, length);
     }
-    *names = read;
     return 0;
 }
 
-int load_game_names(Port port, const char* disk_image, TileNames* names)
+int load_game_names(Port port, const char* disk_image, TileNames* names, FileFaults* faults)
 {
     load_built_in_names(names);
     WholeFile file{};
-    int status = read_whole_port_file(port, disk_image, look_file_name, look_file_max_bytes, &file);
+    const int status =
+        read_whole_port_file(port, disk_image, look_file_name, look_file_max_bytes, &file);
     if (status == file_absent)
-        return 0;
-    if (status != 0)
+        return status;
+    if (status == file_memory_exhausted)
         return -1;
-    std::string source = look_file_name;
-    if (port != Port::pc)
-        source = std::string(port_disk_image(port, disk_image)) + "/" + source;
-    return apply_look_file(file.bytes.get(), static_cast<std::size_t>(file.length),
-                           source.c_str(), names);
+    if (status != 0) {
+        faults->unreadable = "cannot be read";
+        return file_unreadable;
+    }
+    return apply_look_file(file.bytes.get(), static_cast<std::size_t>(file.length), names, faults);
 }
 
 const char* apply_name_line(char* line, TileNames* names)
@@ -281,9 +266,11 @@ int read_name_overrides(const char* path, TileNames* names)
     return 0;
 }
 
-int load_tile_names(Port port, const char* disk_image, const char* overrides, TileNames* names)
+int load_tile_names(Port port, const char* disk_image, const char* overrides, TileNames* names,
+                    int* look_status, FileFaults* look_faults)
 {
-    if (load_game_names(port, disk_image, names) < 0)
+    *look_status = load_game_names(port, disk_image, names, look_faults);
+    if (*look_status < 0)
         return -1;
     return overrides == nullptr ? 0 : read_name_overrides(overrides, names);
 }

@@ -26,6 +26,7 @@
 #include <string>
 
 #include "dungeon/sheet_layout.h"
+#include "gamedata/file_faults.h"
 #include "gamedata/gamedata.h"
 
 // With the closing NUL. A longer name from LOOK2.DAT is cut to fit; one from
@@ -47,16 +48,19 @@ void load_built_in_names(TileNames* names);
 // The name of a tile, or "an unknown tile" for a number outside 0 to 511.
 const char* tile_name(const TileNames* names, int tile);
 
-// Takes the names of a LOOK2.DAT held in memory over *names. 0, or -1 after
-// one line "error: names 'SOURCE': what is wrong", with *names unchanged:
-// a file shorter than its offset table, an offset into the table or past the
-// end, a string without its NUL, a byte that is not printable ASCII.
-int apply_look_file(const std::uint8_t* bytes, std::size_t size, const char* source,
-                    TileNames* names);
+// Takes the names of a LOOK2.DAT held in memory over *names: 0, with the
+// names that cannot be read (an offset into the table or past the end, a
+// string without its NUL) left out alone, their tiles keeping the names
+// they had; or file_unreadable for a file shorter than its offset table.
+// The bytes of a name that are not printable ASCII are passed over.
+int apply_look_file(const std::uint8_t* bytes, std::size_t size, TileNames* names,
+                    FileFaults* faults);
 
 // The built-in names, then the port's LOOK2.DAT over them when it is there
-// (as a plain file, or on the image). 0, or -1 after the reader's line.
-int load_game_names(Port port, const char* disk_image, TileNames* names);
+// (as a plain file, or on the image): 0, file_absent, file_unreadable (the
+// built-in names then stand, the reason in *faults), or -1 after the line of
+// exhausted memory.
+int load_game_names(Port port, const char* disk_image, TileNames* names, FileFaults* faults);
 
 // Applies one line of a names file to *names: null when it is good (a blank
 // or comment line does nothing), else what is wrong. The line is changed.
@@ -67,9 +71,11 @@ const char* apply_name_line(char* line, TileNames* names);
 // unchanged.
 int read_name_overrides(const char* path, TileNames* names);
 
-// Everything a program needs: load_game_names, then the names file when
-// overrides is not null. 0, or -1 after one line.
-int load_tile_names(Port port, const char* disk_image, const char* overrides, TileNames* names);
+// Everything a program needs: load_game_names, its status in *look_status,
+// then the names file when overrides is not null. 0, or -1 after the line
+// of the names file's failure.
+int load_tile_names(Port port, const char* disk_image, const char* overrides, TileNames* names,
+                    int* look_status, FileFaults* look_faults);
 
 // The name without a leading article "a", "an", "the" or "some" (any
 // letter case of its first letter): "orc" for "an orc", for headings.

@@ -261,7 +261,7 @@ static int copy_whole_image_file(const DiskImage* image, const char* image_path,
     file->bytes = OwnedBuffer(allocate_checked(&bytes, size, 1));
     if (file->bytes == nullptr) {
         print_out_of_memory();
-        return -1;
+        return file_memory_exhausted;
     }
     file->length = static_cast<int>(size);
     if (copy_image_file(image, file_name, file->bytes.get(), file->length, match_any_case) != 0) {

@@ -9,6 +9,11 @@
 
 #include <string>
 
+// The status of a reader whose file cannot be read at all, besides 0,
+// file_absent (gamedata/gamedata.h) and -1, a failure of the run (out of
+// memory) after its line.
+constexpr int file_unreadable = 2;
+
 struct FileFaults {
     std::string unreadable;  // why the whole file cannot be read; empty: it can
     int left_out = 0;        // records left out alone

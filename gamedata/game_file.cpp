@@ -51,7 +51,7 @@ static int read_open_file(std::FILE* stream, const char* path, int max_length, W
     file->bytes = OwnedBuffer(allocate_checked(&size, length, 1));
     if (file->bytes == nullptr) {
         print_out_of_memory();
-        return -1;
+        return file_memory_exhausted;
     }
     if (std::fread(file->bytes.get(), 1, size, stream) != size) {
         print_message("error: read '%s'\n", path);

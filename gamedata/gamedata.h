@@ -64,14 +64,18 @@ struct WholeFile {
 // there, or the image holds no file of that name. Nothing is printed then
 // and nothing is allocated, so that an optional file may be left out.
 constexpr int file_absent = 1;
+// The buffer for the file's bytes could not be had, after the line of
+// exhausted memory: a failure of the run, not of the file.
+constexpr int file_memory_exhausted = -2;
 
 // The directory entry's size of the file on the image, or -1 when the image
 // holds no such file or the name does not fit the 8 + 3 form; prints nothing.
 std::int64_t image_file_size(const DiskImage* image, const char* file_name, int ignore_case);
 
 // Read a whole file of at most max_length bytes into a buffer of its own
-// length: 0, file_absent, or -1 after the reader's lines (a longer file is
-// refused as "error: read 'FILE': longer than N bytes").
+// length: 0, file_absent, file_memory_exhausted, or -1 after the reader's
+// lines (a longer file is refused as "error: read 'FILE': longer than N
+// bytes").
 int read_whole_game_file(const char* path, int max_length, WholeFile* file);
 int read_whole_image_file(const char* image_path, const char* file_name, int max_length,
                           int disk_offset, WholeFile* file);

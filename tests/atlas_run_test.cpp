@@ -32,6 +32,7 @@
 #include "tests/support/picture_file.h"
 #include "tests/support/process.h"
 #include "vaultatlas/atlas_names.h"
+#include "vaultatlas/markup/html.h"
 #include "world/towns.h"
 #include "world/world.h"
 
@@ -524,27 +525,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "vaultatlas: error: open 'names.txt'\n"},
         CommandCase{"bad_names_line", {"--names", "names.txt"}, nullptr, 2,
                     "vaultatlas: error: names 'names.txt' line 2: no name after the tiles\n",
-                    {{"names.txt", text_bytes("448 a red orc\n449\n")}}},
-        CommandCase{"broken_game_names", {}, nullptr, 2,
-                    "vaultatlas: error: names 'LOOK2.DAT': offset of tile 0 lies past the end of the file\n",
-                    {{"LOOK2.DAT", FileBytes(1024, 0xFF)}}},
-        // A world file that is there is read whole before anything is
-        // written, and a broken one stops the run in the world's line.
-        CommandCase{"broken_data_ovl", {}, nullptr, 2,
-                    "vaultatlas: error: world 'DATA.OVL': 100 bytes, shorter than the 48464 of the tables' "
-                    "file\n",
-                    with_world_files({{"DATA.OVL", FileBytes(100, 0)}})},
-        CommandCase{"brit_dat_a_chunk_short", {}, nullptr, 2,
-                    "vaultatlas: error: world 'BRIT.DAT': 65024 bytes, not the 65280 of the 255 chunks that "
-                    "DATA.OVL's chunk table names\n",
-                    with_world_files({{"BRIT.DAT", FileBytes(65024, 5)}})},
-        CommandCase{"under_dat_cut_short", {}, nullptr, 2,
-                    "vaultatlas: error: world 'UNDER.DAT': 10 bytes, not the 65536 of the 256 chunks of the "
-                    "whole map\n",
-                    {{"UNDER.DAT", FileBytes(10, 7)}}},
-        CommandCase{"signs_dat_without_its_table", {}, nullptr, 2,
-                    "vaultatlas: error: world 'SIGNS.DAT': 3 bytes, shorter than its table of 33 offsets\n",
-                    {{"SIGNS.DAT", FileBytes(3, 0)}}}),
+                    {{"names.txt", text_bytes("448 a red orc\n449\n")}}}),
     CaseName());
 
 // What a folder holds when a newcomer first runs the atlas in it.
@@ -938,18 +919,28 @@ std::string text_of(const std::string& path)
     return std::string(bytes.begin(), bytes.end());
 }
 
-// The notes a run printed, as its pages say them: "vaultatlas: note: x..." is "X...".
+// The text as a page holds it, escaped.
+std::string html_text(const std::string& text)
+{
+    HtmlPage page;
+    add_text(&page, text);
+    return page.text;
+}
+
+// The notes and warnings a run printed, as its pages say them:
+// "vaultatlas: note: x..." is "X...", and a warning's words are the same.
 std::vector<std::string> printed_notes(const std::string& errors)
 {
     std::vector<std::string> notes;
-    const std::string start = "vaultatlas: note: ";
-    for (std::size_t at = errors.find(start); at != std::string::npos;
-         at = errors.find(start, at + 1)) {
-        const std::size_t begin = at + start.size();
-        std::string note = errors.substr(begin, errors.find('\n', begin) - begin);
-        note[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(note[0])));
-        notes.push_back(note);
-    }
+    for (const std::string start : {"vaultatlas: note: ", "vaultatlas: warning: "})
+        for (std::size_t at = errors.find(start); at != std::string::npos;
+             at = errors.find(start, at + 1)) {
+            const std::size_t begin = at + start.size();
+            std::string note = errors.substr(begin, errors.find('\n', begin) - begin);
+            if (start == std::string("vaultatlas: note: "))
+                note[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(note[0])));
+            notes.push_back(html_text(note));
+        }
     return notes;
 }
 
@@ -961,9 +952,10 @@ void PrintTo(const TownFileCase& c, std::ostream* out)
 class TownFiles : public testing::TestWithParam<TownFileCase> {};
 
 // An absent file leaves its part out after one line (one for all of them
-// where the folder holds none); a file the model refuses stops the run
-// before anything is written, with the model's line.
-TEST_P(TownFiles, LeaveOutWhatIsAbsentAndRefuseWhatIsBroken)
+// where the folder holds none); a file that cannot be read does so too,
+// with a warning, and the run ends with status 3; the index says every
+// line, and the pages of the places concerned too.
+TEST_P(TownFiles, LeaveOutWhatIsAbsentOrCannotBeRead)
 {
     const TownFileCase& c = GetParam();
     FileSet inputs = town_inputs();
@@ -977,10 +969,6 @@ TEST_P(TownFiles, LeaveOutWhatIsAbsentAndRefuseWhatIsBroken)
     EXPECT_EQ(result.status, c.status);
     EXPECT_EQ(result.errors, c.errors);
     EXPECT_EQ(result.output, "");
-    if (c.status != 0) {
-        EXPECT_EQ(files_in(folder.path()), names_of(inputs));
-        return;
-    }
     EXPECT_EQ(files_in(folder.file("atlas")).size(), 1 + 1 + 1 + 8 + 7 * 16u + c.pages);
     const std::string index = text_of(folder.file("atlas/index.html"));
     for (const std::string& note : printed_notes(result.errors)) {
@@ -1037,18 +1025,27 @@ INSTANTIATE_TEST_SUITE_P(
                      "vaultatlas: note: no 'SIGNS.DAT': the atlas leaves out the words of the signs\n",
                      "serpents-hold.html"},
         TownFileCase{"short_people", {}, {{"TOWNE.NPC", cut_to(sample_file("TOWNE.NPC"), 100)}},
-                     2, "vaultatlas: error: world 'TOWNE.NPC': 100 bytes, not the 4608 of 8 places' blocks "
-                        "of 576\n"},
-        TownFileCase{"short_talk", {}, {{"KEEP.TLK", FileBytes{'x'}}}, 2,
-                     "vaultatlas: error: world 'KEEP.TLK': 1 bytes, too short for its count of scripts\n"},
+                     3,
+                     "vaultatlas: warning: 'TOWNE.NPC': 100 bytes, not the 4608 of 8 places' "
+                     "blocks of 576: the atlas leaves out the towns' people\n",
+                     "moonglow.html", "ararat.html"},
+        TownFileCase{"short_talk", {}, {{"KEEP.TLK", FileBytes{'x'}}}, 3,
+                     "vaultatlas: warning: 'KEEP.TLK': 1 bytes, too short for its count of "
+                     "scripts: the atlas leaves out the keeps' people's names and words\n",
+                     "ararat.html", "moonglow.html"},
         TownFileCase{"short_maps", {}, {{"CASTLE.DAT", cut_to(sample_file("CASTLE.DAT"), 1000)}},
-                     2, "vaultatlas: error: world 'CASTLE.DAT': 1000 bytes, not the 16384 of 16 maps of 32 x "
-                        "32 tiles\n"},
+                     3,
+                     "vaultatlas: warning: 'CASTLE.DAT': 1000 bytes, not the 16384 of 16 maps of "
+                     "32 x 32 tiles: the atlas leaves out the castles' maps\n",
+                     "cove.html", "moonglow.html"},
+        // Moonglow alone loses its maps and people, and with them its page.
         TownFileCase{"entry_maps_against_the_rule", {},
-                     {{"DATA.OVL", overlay_without_moonglows_maps()}}, 2,
-                     "vaultatlas: error: world 'DATA.OVL': entry map 0 of Moonglow gives it no maps of "
-                     "TOWNE.DAT (a place's maps run from its entry less its basements up to the "
-                     "next place's lowest)\n"}),
+                     {{"DATA.OVL", overlay_without_moonglows_maps()}}, 3,
+                     "vaultatlas: warning: 'DATA.OVL': 1 of its records cannot stand and is left "
+                     "out: entry map 0 gives Moonglow no maps of TOWNE.DAT (a place's maps run "
+                     "from its entry less its basements up to the next place's lowest, within the "
+                     "file's 16)\n",
+                     nullptr, "britain.html"}),
     CaseName());
 
 // Each cell of a town's level picture is the room sheet's tile of its map

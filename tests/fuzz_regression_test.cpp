@@ -124,9 +124,9 @@ TEST(FuzzRegression, LookNameCutToItsBlanksIsTrimmedFirst)
     const std::vector<std::uint8_t> file(input.begin() + control_bytes, input.end());
     TileNames names{};
     load_built_in_names(&names);
-    MessageCatcher messages;
-    EXPECT_EQ(apply_look_file(file.data(), file.size(), "LOOK2.DAT", &names), 0);
-    EXPECT_EQ(messages.take(), "");
+    FileFaults faults;
+    EXPECT_EQ(apply_look_file(file.data(), file.size(), &names, &faults), 0);
+    EXPECT_TRUE(used_whole(faults)) << fault_words(faults);
     for (const auto& text : names.text) {
         const std::size_t length = strnlen(text, tile_name_bytes);
         ASSERT_GT(length, 0u);

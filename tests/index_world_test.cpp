@@ -27,6 +27,7 @@ struct IndexFixture {
     {
         make_up_contents(&contents, map.data(), rooms.data());
         contents.world = made.world.get();
+        note_made_up_files(&contents);
         contents.world_width = 4096;
         contents.world_height = 4096;
     }

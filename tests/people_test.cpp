@@ -10,7 +10,6 @@
 
 #include "fixtures/town_files.h"
 #include "tests/support/case_name.h"
-#include "tests/support/message_catcher.h"
 #include "world/figures.h"
 #include "world/people.h"
 
@@ -36,17 +35,20 @@ NpcEntry entry(int type, int dialogue, NpcStop bed, NpcStop work, NpcStop rest,
 
 struct Read {
     int status;
-    std::string messages;
+    FileFaults faults;
     PeopleFile people;
 };
 
-Read read(const Bytes& file, int first_place = 0, const SmallMapLevels* levels = town_levels)
+constexpr bool every_level_known[places_per_group] = {true, true, true, true,
+                                                      true, true, true, true};
+
+Read read(const Bytes& file, int first_place = 0, const SmallMapLevels* levels = town_levels,
+          const bool* known = every_level_known)
 {
     Read result{};
-    MessageCatcher catcher;
-    result.status = read_people(file.data(), file.size(), "TOWNE.NPC", first_place, levels,
-                                &result.people);
-    result.messages = catcher.take();
+    result.status =
+        read_people(file.data(), file.size(), first_place, levels, known, &result.people,
+                    &result.faults);
     return result;
 }
 
@@ -58,8 +60,8 @@ TEST(People, AreReadFromEachPlacesBlockWithTheirSchedules)
     blocks[3][5] = entry(108, 5, {6, 24, -1, 0}, {15, 20, 0, 0}, {16, 20, 0, 0}, {22, 5, 5, 17});
     blocks[7][2] = entry(144, 0, {1, 2, 1, 0}, {3, 4, 1, 0}, {5, 6, 0, 0});
     const Read r = read(build_people_file(blocks));
-    ASSERT_EQ(r.status, 0) << r.messages;
-    EXPECT_EQ(r.messages, "");
+    ASSERT_EQ(r.status, 0);
+    EXPECT_TRUE(used_whole(r.faults)) << fault_words(r.faults);
     ASSERT_EQ(r.people.places[0].size(), 2u);
     const Resident& marta = r.people.places[0][0];
     EXPECT_EQ(marta.slot, 1);
@@ -92,15 +94,18 @@ TEST(People, AreReadFromEachPlacesBlockWithTheirSchedules)
         EXPECT_TRUE(r.people.places[p].empty()) << p;
 }
 
-// Entry 0 is never a person, whatever it holds; empty slots hold anything.
+// Entry 0 is never a person, whatever it holds; empty slots hold anything,
+// schedules and dialogue numbers among them.
 TEST(People, LeaveOutEntryZeroAndEmptySlots)
 {
     std::array<NpcBlock, 8> blocks{};
     blocks[2][0] = entry(80, 1, {99, 99, 9, 0}, {99, 99, 9, 0}, {99, 99, 9, 0});
-    blocks[2][4] = entry(0, 7, {200, 200, -5, 0}, {40, 3, 0, 0}, {1, 1, 1, 0});
+    blocks[2][0].type = 28;
+    blocks[2][4] = entry(0, 12, {200, 200, -5, 0}, {40, 3, 0, 0}, {1, 1, 1, 0});
     blocks[2][6] = entry(72, 0, {1, 1, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0});
     const Read r = read(build_people_file(blocks));
-    ASSERT_EQ(r.status, 0) << r.messages;
+    ASSERT_EQ(r.status, 0);
+    EXPECT_TRUE(used_whole(r.faults)) << fault_words(r.faults);
     ASSERT_EQ(r.people.places[2].size(), 1u);
     EXPECT_EQ(r.people.places[2][0].slot, 6);
 }
@@ -202,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RoleCase{255, TalkRole::guard_stop, "stops the party"}),
     CaseName());
 
-struct RefusalCase {
+struct LeftOutCase {
     const char* label;
     int block;
     NpcEntry entry;
@@ -211,12 +216,12 @@ struct RefusalCase {
     const char* message;
 };
 
-void PrintTo(const RefusalCase& c, std::ostream* out)
+void PrintTo(const LeftOutCase& c, std::ostream* out)
 {
     *out << c.label;
 }
 
-const RefusalCase refusal_cases[] = {
+const LeftOutCase left_out_cases[] = {
     {"x off the map at night", 0, entry(80, 1, {32, 5, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0}),
      town_levels, 0,
      "slot 1 of Moonglow (type 80) stands at (32, 5) at place 0 of its schedule, off the 32 x 32 "
@@ -249,32 +254,76 @@ const RefusalCase refusal_cases[] = {
      "slot 1 of Minoc (type 1) stands at (1, 40) at place 2 of its schedule, off the 32 x 32 map"},
 };
 
-class PeopleRefusals : public testing::TestWithParam<RefusalCase> {};
+class PeopleLeftOut : public testing::TestWithParam<LeftOutCase> {};
 
-TEST_P(PeopleRefusals, NameThePlaceAndKeepNobody)
+TEST_P(PeopleLeftOut, AloneWhereTheyCannotStand)
 {
-    const RefusalCase& c = GetParam();
+    const LeftOutCase& c = GetParam();
     std::array<NpcBlock, 8> blocks{};
     blocks[0][2] = entry(80, 1, {1, 1, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0});
     blocks[static_cast<std::size_t>(c.block)][1] = c.entry;
+    blocks[static_cast<std::size_t>(c.block)][3] = entry(84, 129, {2, 2, 0, 0}, {3, 3, 0, 0},
+                                                          {4, 4, 0, 0});
     const Read r = read(build_people_file(blocks), c.first_place, c.levels);
-    EXPECT_EQ(r.status, -1);
-    EXPECT_EQ(r.messages, std::string("error: world 'TOWNE.NPC': ") + c.message + "\n");
-    for (const std::vector<Resident>& place : r.people.places)
-        EXPECT_TRUE(place.empty());
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.faults.left_out, 1);
+    EXPECT_EQ(r.faults.first, c.message);
+    const std::vector<Resident>& place = r.people.places[static_cast<std::size_t>(c.block)];
+    ASSERT_EQ(place.size(), c.block == 0 ? 2u : 1u);
+    EXPECT_EQ(place.back().slot, 3);
+    EXPECT_EQ(r.people.places[0].front().slot, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PeopleRefusals, testing::ValuesIn(refusal_cases), CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, PeopleLeftOut, testing::ValuesIn(left_out_cases), CaseName());
 
-TEST(PeopleRefusals, TakeOnlyTheWholeLength)
+// What the game's own files hold is content, never a fault: types that are
+// no multiple of 4, hours out of order or past 23, a person whose hour
+// never comes.
+TEST(People, TakeTheOdditiesOfTheGamesFiles)
+{
+    std::array<NpcBlock, 8> blocks{};
+    blocks[1][1] = entry(14, 0, {1, 1, 0, 0}, {2, 2, 0, 0}, {3, 3, 0, 0}, {22, 14, 6, 14});
+    blocks[1][2] = entry(181, 0, {4, 4, 1, 0}, {5, 5, 1, 0}, {6, 6, 1, 0}, {30, 40, 24, 255});
+    blocks[1][3] = entry(27, 48, {7, 7, 0, 0}, {7, 7, 0, 0}, {7, 7, 0, 0}, {0, 0, 0, 0});
+    const Read r = read(build_people_file(blocks));
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(used_whole(r.faults)) << fault_words(r.faults);
+    ASSERT_EQ(r.people.places[1].size(), 3u);
+    EXPECT_EQ(r.people.places[1][0].type, 14);
+    EXPECT_EQ(r.people.places[1][1].tile, 181 + 256);
+    EXPECT_EQ(r.people.places[1][1].day.parts.size(), 1u);
+    EXPECT_EQ(r.people.places[1][2].dialogue, 48);
+}
+
+// A person off the map whose hour never comes still cannot stand; and the
+// people of a place whose levels are not known are not read at all.
+TEST(People, OffTheMapWithAnHourPast23CostsOnlyThatPerson)
+{
+    std::array<NpcBlock, 8> blocks{};
+    blocks[4][1] = entry(80, 1, {1, 1, 0, 0}, {50, 1, 0, 0}, {1, 1, 0, 0}, {30, 30, 30, 30});
+    blocks[4][2] = entry(80, 2, {1, 1, 0, 0}, {2, 1, 0, 0}, {1, 1, 0, 0});
+    blocks[5][1] = entry(80, 3, {99, 1, 9, 0}, {2, 1, 0, 0}, {1, 1, 0, 0});
+    bool known[places_per_group] = {true, true, true, true, true, false, true, true};
+    const Read r = read(build_people_file(blocks), 0, town_levels, known);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.faults.left_out, 1);
+    EXPECT_EQ(r.faults.first,
+              "slot 1 of Minoc (type 80) stands at (50, 1) at place 1 of its schedule, off the 32 "
+              "x 32 map");
+    ASSERT_EQ(r.people.places[4].size(), 1u);
+    EXPECT_EQ(r.people.places[4][0].slot, 2);
+    EXPECT_TRUE(r.people.places[5].empty());
+}
+
+TEST(People, OfAnotherLengthCannotBeReadAtAll)
 {
     const Bytes whole = build_people_file({});
     for (std::size_t size : {std::size_t{0}, whole.size() - 1, whole.size() + 1, std::size_t{576}}) {
         Bytes file(size, 0);
         const Read r = read(file);
-        EXPECT_EQ(r.status, -1) << size;
-        EXPECT_EQ(r.messages, "error: world 'TOWNE.NPC': " + std::to_string(size) +
-                                  " bytes, not the 4608 of 8 places' blocks of 576\n");
+        EXPECT_EQ(r.status, file_unreadable) << size;
+        EXPECT_EQ(r.faults.unreadable,
+                  std::to_string(size) + " bytes, not the 4608 of 8 places' blocks of 576");
     }
     EXPECT_EQ(read(whole).status, 0);
 }

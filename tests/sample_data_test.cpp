@@ -238,7 +238,9 @@ TEST(SampleNames, AreOurOwnWordsAndTheSameFromEveryPort)
         InFolder here(sample_folder().path());
         TileNames names{};
         MessageCatcher messages;
-        ASSERT_EQ(load_game_names(port, nullptr, &names), 0);
+        FileFaults faults;
+        ASSERT_EQ(load_game_names(port, nullptr, &names, &faults), 0);
+        EXPECT_TRUE(used_whole(faults)) << fault_words(faults);
         EXPECT_EQ(messages.take(), "");
         std::vector<std::string> read(std::begin(names.text), std::end(names.text));
         if (first.empty())

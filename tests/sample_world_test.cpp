@@ -314,6 +314,11 @@ std::unique_ptr<Towns> sample_towns(Port port, const World& world)
     MessageCatcher messages;
     EXPECT_EQ(load_towns(port, nullptr, world, towns.get()), 0);
     EXPECT_EQ(messages.take(), "");
+    for (const TownGroup& group : towns->groups) {
+        EXPECT_TRUE(used_whole(group.maps_faults)) << fault_words(group.maps_faults);
+        EXPECT_TRUE(used_whole(group.people_faults)) << fault_words(group.people_faults);
+        EXPECT_TRUE(used_whole(group.talk_faults)) << fault_words(group.talk_faults);
+    }
     return towns;
 }
 

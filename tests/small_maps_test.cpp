@@ -33,7 +33,8 @@ void made_up_places(Place places[place_count])
 {
     const TownBytes file = build_overlay(made_up_overlay_contents());
     auto tables = std::make_unique<OverlayTables>();
-    ASSERT_EQ(read_overlay_tables(file.data(), file.size(), "DATA.OVL", tables.get()), 0);
+    FileFaults faults;
+    ASSERT_EQ(read_overlay_tables(file.data(), file.size(), tables.get(), &faults), 0);
     read_places(*tables, nullptr, places);
 }
 

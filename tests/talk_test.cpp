@@ -11,7 +11,6 @@
 #include "base/byte_order.h"
 #include "fixtures/town_files.h"
 #include "tests/support/case_name.h"
-#include "tests/support/message_catcher.h"
 #include "world/talk.h"
 
 namespace {
@@ -31,16 +30,14 @@ const std::array<std::string, common_word_count>& words()
 
 struct Read {
     int status;
-    std::string messages;
+    FileFaults faults;
     TalkFile talk;
 };
 
 Read read(const Bytes& file)
 {
     Read result{};
-    MessageCatcher catcher;
-    result.status = read_talk(file.data(), file.size(), "KEEP.TLK", words().data(), &result.talk);
-    result.messages = catcher.take();
+    result.status = read_talk(file.data(), file.size(), words().data(), &result.talk, &result.faults);
     return result;
 }
 
@@ -53,8 +50,8 @@ TEST(TalkFiles, ReadTheShownLinesOfEveryScript)
         talk_script(200, {"", "", "", ""}),
     });
     const Read r = read(file);
-    ASSERT_EQ(r.status, 0) << r.messages;
-    EXPECT_EQ(r.messages, "");
+    ASSERT_EQ(r.status, 0);
+    EXPECT_TRUE(used_whole(r.faults)) << fault_words(r.faults);
     ASSERT_EQ(r.talk.scripts.size(), 3u);
     const TalkScript& marta = r.talk.scripts[0];
     EXPECT_EQ(marta.dialogue, 3);
@@ -83,7 +80,7 @@ TEST(TalkFiles, TakeSharedScriptsAndAFileEndingInAJob)
     }
     file.insert(file.end(), {0, 0});  // the third script's greeting and job
     const Read r = read(file);
-    ASSERT_EQ(r.status, 0) << r.messages;
+    ASSERT_EQ(r.status, 0);
     ASSERT_EQ(r.talk.scripts.size(), 3u);
     EXPECT_EQ(r.talk.scripts[0].job, "D");
     EXPECT_EQ(r.talk.scripts[1].name, "A");
@@ -95,17 +92,18 @@ TEST(TalkFiles, TakeSharedScriptsAndAFileEndingInAJob)
 TEST(TalkFiles, OfNoScriptsAreEmpty)
 {
     const Read r = read(Bytes{0, 0});
-    EXPECT_EQ(r.status, 0) << r.messages;
+    EXPECT_EQ(r.status, 0);
     EXPECT_TRUE(r.talk.scripts.empty());
 }
 
-struct RefusalCase {
+struct SpoilCase {
     const char* label;
     void (*spoil)(Bytes& file);
-    const char* message;
+    bool unreadable;  // else script 2 is left out alone
+    const char* why;
 };
 
-void PrintTo(const RefusalCase& c, std::ostream* out)
+void PrintTo(const SpoilCase& c, std::ostream* out)
 {
     *out << c.label;
 }
@@ -124,50 +122,52 @@ void set16(Bytes& file, std::size_t at, unsigned value)
     put_le16(file.data() + at, static_cast<std::uint16_t>(value));
 }
 
-const RefusalCase refusal_cases[] = {
-    {"empty", [](Bytes& f) { f.clear(); }, "0 bytes, too short for its count of scripts"},
-    {"one byte", [](Bytes& f) { f.resize(1); }, "1 bytes, too short for its count of scripts"},
-    {"count past the end", [](Bytes& f) { set16(f, 0, 20); },
+const SpoilCase spoil_cases[] = {
+    {"empty", [](Bytes& f) { f.clear(); }, true, "0 bytes, too short for its count of scripts"},
+    {"one byte", [](Bytes& f) { f.resize(1); }, true, "1 bytes, too short for its count of scripts"},
+    {"count past the end", [](Bytes& f) { set16(f, 0, 20); }, true,
      "its table of 20 scripts runs past the end (82 bytes, the file 55)"},
-    {"count of the largest", [](Bytes& f) { set16(f, 0, 0xFFFF); },
+    {"count of the largest", [](Bytes& f) { set16(f, 0, 0xFFFF); }, true,
      "its table of 65535 scripts runs past the end (262142 bytes, the file 55)"},
-    {"table cut short", [](Bytes& f) { f.resize(8); },
+    {"table cut short", [](Bytes& f) { f.resize(8); }, true,
      "its table of 2 scripts runs past the end (10 bytes, the file 8)"},
-    {"offset past the end", [](Bytes& f) { set16(f, 8, 0x1234); },
-     "offset of script 2 (0x1234) lies past the end of the file"},
-    {"offset at the end", [](Bytes& f) { set16(f, 4, 55); },
-     "offset of script 1 (0x0037) lies past the end of the file"},
-    {"offset into the table", [](Bytes& f) { set16(f, 8, 4); },
-     "offset of script 2 (0x0004) points into the table of scripts"},
+    {"offset past the end", [](Bytes& f) { set16(f, 8, 0x1234); }, false,
+     "script 2 (at 0x1234) lies past the end of the file"},
+    {"offset into the table", [](Bytes& f) { set16(f, 8, 4); }, false,
+     "script 2 (at 0x0004) points into the table of scripts"},
     {"name without its end",
      [](Bytes& f) {
          set16(f, 8, 54);
          f[54] = 0xC1;
      },
-     "script 2 (at 0x0036): its name has no end before the end of the file"},
-    {"description without its end", [](Bytes& f) { f.resize(f.size() - 11); },
+     false, "script 2 (at 0x0036): its name has no end before the end of the file"},
+    {"description without its end", [](Bytes& f) { f.resize(f.size() - 11); }, false,
      "script 2 (at 0x0024): its description has no end before the end of the file"},
-    {"greeting without its end", [](Bytes& f) { f.resize(f.size() - 8); },
-     "script 2 (at 0x0024): its greeting has no end before the end of the file"},
-    {"job without its end", [](Bytes& f) { f.pop_back(); },
-     "script 2 (at 0x0024): its job has no end before the end of the file"},
-    {"job cut at its NUL's place", [](Bytes& f) { f.resize(f.size() - 5); },
+    {"job without its end", [](Bytes& f) { f.pop_back(); }, false,
      "script 2 (at 0x0024): its job has no end before the end of the file"},
 };
 
-class TalkRefusals : public testing::TestWithParam<RefusalCase> {};
+class TalkSpoilt : public testing::TestWithParam<SpoilCase> {};
 
-TEST_P(TalkRefusals, RefuseTheFileInOneLineAndKeepNothing)
+TEST_P(TalkSpoilt, CostsTheFileOnlyWhereItsTableCannotBeRead)
 {
     Bytes file = two_scripts();
     ASSERT_EQ(file.size(), 55u);
     GetParam().spoil(file);
     const Read r = read(file);
-    EXPECT_EQ(r.status, -1);
-    EXPECT_EQ(r.messages, std::string("error: world 'KEEP.TLK': ") + GetParam().message + "\n");
-    EXPECT_TRUE(r.talk.scripts.empty());
+    if (GetParam().unreadable) {
+        EXPECT_EQ(r.status, file_unreadable);
+        EXPECT_EQ(r.faults.unreadable, GetParam().why);
+        EXPECT_TRUE(r.talk.scripts.empty());
+        return;
+    }
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.faults.left_out, 1);
+    EXPECT_EQ(r.faults.first, GetParam().why);
+    ASSERT_EQ(r.talk.scripts.size(), 1u);
+    EXPECT_EQ(r.talk.scripts[0].name, "Ann");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TalkRefusals, testing::ValuesIn(refusal_cases), CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, TalkSpoilt, testing::ValuesIn(spoil_cases), CaseName());
 
 }  // namespace

@@ -62,16 +62,14 @@ Bytes made_up_look_file()
 
 struct Applied {
     int status;
-    std::string messages;
+    FileFaults faults;
     TileNames names;
 };
 
 Applied apply(const Bytes& file)
 {
-    Applied result{0, "", built_in()};
-    MessageCatcher catcher;
-    result.status = apply_look_file(file.data(), file.size(), "LOOK2.DAT", &result.names);
-    result.messages = catcher.take();
+    Applied result{0, {}, built_in()};
+    result.status = apply_look_file(file.data(), file.size(), &result.names, &result.faults);
     return result;
 }
 
@@ -79,7 +77,7 @@ TEST(LookFile, GivesEachTileItsStringAndKeepsOurNameForXAndStar)
 {
     const Applied result = apply(made_up_look_file());
     ASSERT_EQ(result.status, 0);
-    EXPECT_EQ(result.messages, "");
+    EXPECT_TRUE(used_whole(result.faults)) << fault_words(result.faults);
     const TileNames& names = result.names;
     EXPECT_STREQ(names.text[0], "terrain tile 0");
     EXPECT_STREQ(names.text[1], "terrain tile 1");
@@ -135,7 +133,8 @@ INSTANTIATE_TEST_SUITE_P(LookFile, TrimmedLookName, testing::ValuesIn(trim_cases
 struct HostileCase {
     const char* label;
     Bytes file;
-    const char* message;  // after "error: names 'LOOK2.DAT': "
+    int tile;             // whose name is spoilt, or -1: the whole file
+    const char* problem;  // the first left out, or why the file cannot be read
 };
 
 void PrintTo(const HostileCase& c, std::ostream* out)
@@ -172,45 +171,76 @@ std::vector<HostileCase> hostile_cases()
     const Bytes good = made_up_look_file();
     const auto end = static_cast<std::uint16_t>(good.size());
     return {
-        {"empty", {}, "shorter than its table of 512 offsets"},
-        {"one_byte_short_of_the_table", Bytes(good.begin(), good.begin() + 1023),
-         "shorter than its table of 512 offsets"},
-        {"table_only", Bytes(good.begin(), good.begin() + 1024),
-         "offset of tile 0 lies past the end of the file"},
-        {"offset_zero", with_offset(0, 0), "offset of tile 0 points into the offset table"},
-        {"offset_at_the_table_end", with_offset(12, 1023),
-         "offset of tile 12 points into the offset table"},
-        {"offset_at_the_end", with_offset(12, end), "offset of tile 12 lies past the end of the file"},
-        {"largest_offset", with_offset(511, 0xFFFF),
-         "offset of tile 511 lies past the end of the file"},
-        {"no_nul", without_last_nul(), "name of tile 7 has no NUL before the end of the file"},
-        {"control_byte", with_string(3, "a\x07" "b"),
-         "name of tile 3 holds a byte that is not printable ASCII"},
-        {"tab", with_string(3, "a\tb"), "name of tile 3 holds a byte that is not printable ASCII"},
-        {"high_byte", with_string(400, "caf\xC3\xA9"),
-         "name of tile 400 holds a byte that is not printable ASCII"},
-        {"delete", with_string(511, "a\x7F"),
-         "name of tile 511 holds a byte that is not printable ASCII"},
+        {"empty", {}, -1, "0 bytes, shorter than its table of 512 offsets"},
+        {"one_byte_short_of_the_table", Bytes(good.begin(), good.begin() + 1023), -1,
+         "1023 bytes, shorter than its table of 512 offsets"},
+        {"offset_zero", with_offset(0, 0), 0,
+         "the name of tile 0: its offset points into the offset table"},
+        {"offset_at_the_table_end", with_offset(12, 1023), 12,
+         "the name of tile 12: its offset points into the offset table"},
+        {"offset_at_the_end", with_offset(12, end), 12,
+         "the name of tile 12: its offset lies past the end of the file"},
+        {"largest_offset", with_offset(511, 0xFFFF), 511,
+         "the name of tile 511: its offset lies past the end of the file"},
+        {"no_nul", without_last_nul(), 7,
+         "the name of tile 7: its name has no NUL before the end of the file"},
     };
 }
 
 class HostileLookFile : public testing::TestWithParam<HostileCase> {};
 
-// A broken file is refused with one line, read no further than its end and
-// changes no name.
-TEST_P(HostileLookFile, IsRefusedWithItsReasonAndChangesNothing)
+// A name that cannot be read is left out alone, its tile keeping the name
+// it had, and nothing past the file's end is read; a file without its whole
+// table changes no name.
+TEST_P(HostileLookFile, LosesOnlyWhatCannotBeRead)
 {
     const HostileCase& c = GetParam();
     // An exact-size copy, so that a read past the end shows under the sanitizers.
     std::vector<std::uint8_t> file(c.file);
     const Applied result = apply(file);
-    EXPECT_EQ(result.status, -1);
-    EXPECT_EQ(result.messages, std::string("error: names 'LOOK2.DAT': ") + c.message + "\n");
-    EXPECT_TRUE(same_names(result.names, built_in()));
+    if (c.tile < 0) {
+        EXPECT_EQ(result.status, file_unreadable);
+        EXPECT_EQ(result.faults.unreadable, c.problem);
+        EXPECT_TRUE(same_names(result.names, built_in()));
+        return;
+    }
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.faults.left_out, 1);
+    EXPECT_EQ(result.faults.first, c.problem);
+    EXPECT_STREQ(result.names.text[c.tile], built_in().text[c.tile]);
+    const int other = c.tile == 448 ? 449 : 448;
+    EXPECT_STRNE(result.names.text[other], built_in().text[other]) << other;
 }
 
 INSTANTIATE_TEST_SUITE_P(LookFile, HostileLookFile, testing::ValuesIn(hostile_cases()),
                          CaseName());
+
+// A table alone leaves every tile out; their names stay ours.
+TEST(LookFile, OfATableAloneLeavesEveryNameOut)
+{
+    const Bytes good = made_up_look_file();
+    const Applied result = apply(Bytes(good.begin(), good.begin() + 1024));
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.faults.left_out, 512);
+    EXPECT_EQ(result.faults.first, "the name of tile 0: its offset lies past the end of the file");
+    EXPECT_TRUE(same_names(result.names, built_in()));
+}
+
+// The bytes of a name that are no printable ASCII are passed over, as
+// another release or a fan's edit may hold them.
+TEST(LookFile, PassesOverBytesThatAreNoPrintableAscii)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"a\x07" "b", "ab"}, {"a\tb", "ab"}, {"caf\xC3\xA9", "caf"}, {"a\x7F", "a"},
+        {"\x01 an owl", "an owl"}, {"\x01\x02", nullptr}};
+    for (const auto& [bytes, shown] : cases) {
+        const Applied result = apply(with_string(400, bytes));
+        EXPECT_EQ(result.status, 0) << bytes;
+        EXPECT_TRUE(used_whole(result.faults)) << bytes;
+        EXPECT_STREQ(result.names.text[400], shown != nullptr ? shown : built_in().text[400])
+            << bytes;
+    }
+}
 
 struct BuiltInCase {
     int tile;
@@ -286,11 +316,17 @@ void write_text(const std::string& path, const std::string& text)
     write_file(path, Bytes(text.begin(), text.end()));
 }
 
-Applied read_overrides(const TempFolder& folder, const std::string& text)
+struct Overridden {
+    int status;
+    std::string messages;
+    TileNames names;
+};
+
+Overridden read_overrides(const TempFolder& folder, const std::string& text)
 {
     const std::string path = folder.file("names.txt");
     write_text(path, text);
-    Applied result{0, "", built_in()};
+    Overridden result{0, "", built_in()};
     MessageCatcher catcher;
     result.status = read_name_overrides(path.c_str(), &result.names);
     result.messages = catcher.take();
@@ -301,7 +337,7 @@ TEST(NameOverrides, NameTilesAndRangesWithLaterLinesWinning)
 {
     TempFolder folder;
     const std::string longest(tile_name_bytes - 1, 'z');
-    const Applied result = read_overrides(folder,
+    const Overridden result = read_overrides(folder,
                                           "# names of our own\n"
                                           "\n"
                                           "0x10-0x12   a mossy floor   # the damp ones\n"
@@ -346,7 +382,7 @@ class BadNameLine : public testing::TestWithParam<BadLineCase> {};
 TEST_P(BadNameLine, IsRefusedWithItsNumberAndChangesNothing)
 {
     TempFolder folder;
-    const Applied result =
+    const Overridden result =
         read_overrides(folder, "448 a green orc\n# a comment\n" + GetParam().line + "\n5 a rock\n");
     EXPECT_EQ(result.status, -1);
     EXPECT_EQ(result.messages, "error: names '" + folder.file("names.txt") + "' line 3: " +
@@ -443,15 +479,18 @@ struct Loaded {
     int status;
     std::string messages;
     TileNames names;
+    int look_status;
+    FileFaults look_faults;
 };
 
 Loaded load_in(const TempFolder& folder, Port port, const char* image,
                const char* overrides = nullptr)
 {
     InFolder here(folder.path());
-    Loaded result{0, "", {}};
+    Loaded result{0, "", {}, 0, {}};
     MessageCatcher catcher;
-    result.status = load_tile_names(port, image, overrides, &result.names);
+    result.status = load_tile_names(port, image, overrides, &result.names, &result.look_status,
+                                    &result.look_faults);
     result.messages = catcher.take();
     return result;
 }
@@ -471,6 +510,7 @@ TEST(GameNames, AreOursWithoutAWordWhenThereIsNoFile)
     TempFolder folder;
     const Loaded loaded = load_in(folder, Port::pc, nullptr);
     EXPECT_EQ(loaded.status, 0);
+    EXPECT_EQ(loaded.look_status, file_absent);
     EXPECT_EQ(loaded.messages, "");
     EXPECT_TRUE(same_names(loaded.names, built_in()));
 }
@@ -507,7 +547,9 @@ TEST(GameNames, AreOursWhenTheImageHoldsNoNameFile)
 struct BrokenSourceCase {
     const char* label;
     Port port;
-    const char* message;  // '@' stands for the test's folder
+    int look_status;
+    const char* faults;    // fault_words of LOOK2.DAT
+    const char* messages;  // what the read printed
 };
 
 void PrintTo(const BrokenSourceCase& c, std::ostream* out)
@@ -518,8 +560,9 @@ void PrintTo(const BrokenSourceCase& c, std::ostream* out)
 class BrokenGameNames : public testing::TestWithParam<BrokenSourceCase> {};
 
 // The folder holds a name file whose tile 12 points past its end, a name
-// file too long to be one, and an image of each.
-TEST_P(BrokenGameNames, FailWithOneLine)
+// file too long to be one, and an image of each: the names that cannot be
+// read are ours, and the run goes on.
+TEST_P(BrokenGameNames, CostOnlyTheNamesThatCannotBeRead)
 {
     TempFolder folder;
     const Bytes past_end = with_offset(12, 0xFFF0);
@@ -531,24 +574,27 @@ TEST_P(BrokenGameNames, FailWithOneLine)
     disk.add_file("LOOK2.DAT", file);
     write_file(folder.file("U5_Program.fdi"), disk.fdi());
     const Loaded loaded = load_in(folder, GetParam().port, nullptr);
-    EXPECT_EQ(loaded.status, -1);
-    EXPECT_EQ(loaded.messages, GetParam().message);
+    EXPECT_EQ(loaded.status, 0);
+    EXPECT_EQ(loaded.look_status, GetParam().look_status);
+    EXPECT_EQ(fault_words(loaded.look_faults), GetParam().faults);
+    EXPECT_EQ(loaded.messages, GetParam().messages);
+    EXPECT_STREQ(loaded.names.text[12], built_in().text[12]);
 }
+
+constexpr const char* tile_12_past_the_end =
+    "1 of its records cannot stand and is left out: the name of tile 12: its offset lies past "
+    "the end of the file";
 
 INSTANTIATE_TEST_SUITE_P(
     GameNames, BrokenGameNames,
     testing::Values(
-        BrokenSourceCase{"plain_offset_past_the_end", Port::pc,
-                         "error: names 'LOOK2.DAT': offset of tile 12 lies past the end of the "
-                         "file\n"},
-        BrokenSourceCase{"image_offset_past_the_end", Port::pc98,
-                         "error: names 'U5_Program.fdi/LOOK2.DAT': offset of tile 12 lies past "
-                         "the end of the file\n"},
-        BrokenSourceCase{"plain_too_long", Port::pc,
+        BrokenSourceCase{"plain_offset_past_the_end", Port::pc, 0, tile_12_past_the_end, ""},
+        BrokenSourceCase{"image_offset_past_the_end", Port::pc98, 0, tile_12_past_the_end, ""},
+        BrokenSourceCase{"plain_too_long", Port::pc, file_unreadable, "cannot be read",
                          "error: read 'LOOK2.DAT': longer than 65536 bytes\n"},
-        BrokenSourceCase{"image_too_long", Port::pc98,
+        BrokenSourceCase{"image_too_long", Port::pc98, file_unreadable, "cannot be read",
                          "error: read 'U5_Program.fdi/LOOK2.DAT': longer than 65536 bytes\n"},
-        BrokenSourceCase{"missing_image", Port::x68k,
+        BrokenSourceCase{"missing_image", Port::x68k, file_unreadable, "cannot be read",
                          "open error 'u5-program.xdf'\n"
                          "error: read disk image 'u5-program.xdf'\n"}),
     CaseName());

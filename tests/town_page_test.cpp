@@ -125,6 +125,7 @@ struct TownFixture {
         make_up_contents(&contents, map.data(), rooms.data());
         contents.world = world.get();
         contents.towns = towns.get();
+        note_made_up_files(&contents);
         contents.room_sheet = "room-sheet.png";
         name_tile(grass, "grass");
         name_tile(floor_tile, "a floor");

@@ -83,7 +83,7 @@ void write_files(const TempFolder& folder, const Files& files)
 
 struct Loaded {
     int world_status;
-    int status;
+    int towns_status;
     std::string messages;
     std::unique_ptr<World> world;
     std::unique_ptr<Towns> towns;
@@ -95,9 +95,27 @@ Loaded load_in(const TempFolder& folder, Port port = Port::pc)
     Loaded loaded{0, 0, "", std::make_unique<World>(), std::make_unique<Towns>()};
     MessageCatcher catcher;
     loaded.world_status = load_world(port, nullptr, loaded.world.get());
-    loaded.status = load_towns(port, nullptr, *loaded.world, loaded.towns.get());
+    loaded.towns_status = load_towns(port, nullptr, *loaded.world, loaded.towns.get());
     loaded.messages = catcher.take();
     return loaded;
+}
+
+// What the readers of DATA.OVL and of a group's files could not take, a
+// line a file: "TOWNE.NPC: ...".
+std::string faults_of(const Loaded& loaded, int group)
+{
+    const TownGroup& part = loaded.towns->groups[group];
+    const std::string stem = small_map_file_stem(static_cast<PlaceGroup>(group));
+    const std::pair<std::string, const FileFaults*> files[] = {
+        {"DATA.OVL", &loaded.world->overlay_faults},
+        {stem + ".DAT", &part.maps_faults},
+        {stem + ".NPC", &part.people_faults},
+        {stem + ".TLK", &part.talk_faults}};
+    std::string text;
+    for (const auto& [name, faults] : files)
+        if (!used_whole(*faults))
+            text += name + ": " + fault_words(*faults) + "\n";
+    return text;
 }
 
 Loaded load_files(const Files& files)
@@ -113,8 +131,9 @@ constexpr int serpents_hold = 31;
 TEST(LoadTowns, ReadsEachPlacesLevelsPeopleAndScripts)
 {
     const Loaded loaded = load_files(made_up_files());
-    ASSERT_EQ(loaded.status, 0) << loaded.messages;
     EXPECT_EQ(loaded.messages, "");
+    for (int group = 0; group < small_map_groups; ++group)
+        EXPECT_EQ(faults_of(loaded, group), "") << group;
     const Towns& towns = *loaded.towns;
     const TownGroup& town_group = towns.groups[0];
     EXPECT_EQ(town_group.maps_state, PartState::ready);
@@ -138,7 +157,7 @@ TEST(LoadTowns, ReadsEachPlacesLevelsPeopleAndScripts)
     const TownPerson& merchant = place.people[1];
     EXPECT_EQ(merchant.resident.role, TalkRole::weapons);
     EXPECT_FALSE(merchant.has_script);
-    EXPECT_EQ(towns.places[0].people.size(), 1u);
+    ASSERT_EQ(towns.places[0].people.size(), 1u);
     EXPECT_EQ(towns.places[0].people[0].resident.figure, FigureClass::creature);
     for (int p : {1, 2, 4, 5, 6, 7})
         EXPECT_TRUE(towns.places[p].people.empty()) << p;
@@ -190,7 +209,7 @@ TEST(PlaceSigns, GiveEachPlacesSignsWithTheirLevelsAndTheOverlaysInSerpentsHold)
     EXPECT_EQ(hold[1].level, 0);  // map 14, Serpent's Hold's entry
     EXPECT_EQ(hold[1].x, 15);
     EXPECT_EQ(hold[1].y, 19);
-    EXPECT_EQ(hold[1].text.text, "THE SIGN");
+    EXPECT_EQ(hold[1].text.text, "THE SIGN\nOF PLACE");
     for (int p : {1, 2, 8, 16, 30})
         EXPECT_TRUE(towns.places[p].signs.empty()) << p;
 }
@@ -221,7 +240,8 @@ struct PartCase {
     const char* label;
     void (*change)(Files& files);
     PartState maps, people, talk;  // of the towns
-    const char* messages;
+    int yew_people;                // of 2
+    const char* faults;            // as faults_of gives them for the towns
 };
 
 void PrintTo(const PartCase& c, std::ostream* out)
@@ -236,88 +256,110 @@ constexpr PartState needs_overlay = PartState::needs_overlay;
 
 const PartCase part_cases[] = {
     {"no DATA.OVL", [](Files& f) { f["DATA.OVL"].clear(); }, needs_overlay, needs_overlay,
-     needs_overlay, ""},
-    {"a broken DATA.OVL", [](Files& f) { f["DATA.OVL"].resize(10); }, needs_overlay, needs_overlay,
-     needs_overlay, "error: world 'DATA.OVL': 10 bytes, shorter than the 48464 of the tables' file\n"},
-    {"no maps", [](Files& f) { f["TOWNE.DAT"].clear(); }, absent, ready, ready, ""},
-    {"no people", [](Files& f) { f["TOWNE.NPC"].clear(); }, ready, absent, ready, ""},
-    {"no talk", [](Files& f) { f["TOWNE.TLK"].clear(); }, ready, ready, absent, ""},
-    {"maps a byte short", [](Files& f) { f["TOWNE.DAT"].pop_back(); }, failed, ready, ready,
-     "error: world 'TOWNE.DAT': 16383 bytes, not the 16384 of 16 maps of 32 x 32 tiles\n"},
-    {"maps twice as long",
-     [](Files& f) { f["TOWNE.DAT"].resize(32768); }, failed, ready, ready,
-     "error: world 'TOWNE.DAT': 32768 bytes, not the 16384 of 16 maps of 32 x 32 tiles\n"},
+     needs_overlay, 0, ""},
+    {"DATA.OVL cut short", [](Files& f) { f["DATA.OVL"].resize(10); }, needs_overlay,
+     needs_overlay, needs_overlay, 0,
+     "DATA.OVL: 10 bytes, not the 48464 of the tables' file, whose tables would lie elsewhere\n"},
+    {"no maps", [](Files& f) { f["TOWNE.DAT"].clear(); }, absent, ready, ready, 2, ""},
+    {"no people", [](Files& f) { f["TOWNE.NPC"].clear(); }, ready, absent, ready, 0, ""},
+    {"no talk", [](Files& f) { f["TOWNE.TLK"].clear(); }, ready, ready, absent, 2, ""},
+    {"maps a byte short", [](Files& f) { f["TOWNE.DAT"].pop_back(); }, failed, ready, ready, 2,
+     "TOWNE.DAT: 16383 bytes, not the 16384 of 16 maps of 32 x 32 tiles\n"},
+    {"maps twice as long", [](Files& f) { f["TOWNE.DAT"].resize(32768); }, failed, ready, ready,
+     2, "TOWNE.DAT: 32768 bytes, not the 16384 of 16 maps of 32 x 32 tiles\n"},
     {"people a block short", [](Files& f) { f["TOWNE.NPC"].resize(4032); }, ready, failed, ready,
-     "error: world 'TOWNE.NPC': 4032 bytes, not the 4608 of 8 places' blocks of 576\n"},
-    {"people a byte long", [](Files& f) { f["TOWNE.NPC"].push_back(0); }, ready, failed, ready,
-     "error: world 'TOWNE.NPC': 4609 bytes, not the 4608 of 8 places' blocks of 576\n"},
+     0, "TOWNE.NPC: 4032 bytes, not the 4608 of 8 places' blocks of 576\n"},
+    {"people a byte long", [](Files& f) { f["TOWNE.NPC"].push_back(0); }, ready, failed, ready, 0,
+     "TOWNE.NPC: 4609 bytes, not the 4608 of 8 places' blocks of 576\n"},
     {"a person off the map",
-     [](Files& f) { f["TOWNE.NPC"][npc_schedule_at(3, 2) + 3 + 1] = 32; }, ready, failed, ready,
-     "error: world 'TOWNE.NPC': slot 2 of Yew (type 84) stands at (32, 8) at place 1 of its "
-     "schedule, off the 32 x 32 map\n"},
+     [](Files& f) { f["TOWNE.NPC"][npc_schedule_at(3, 2) + 3 + 1] = 32; }, ready, ready, ready, 1,
+     "TOWNE.NPC: 1 of its records cannot stand and is left out: slot 2 of Yew (type 84) stands "
+     "at (32, 8) at place 1 of its schedule, off the 32 x 32 map\n"},
     {"a person below the basement",
-     [](Files& f) { f["TOWNE.NPC"][npc_schedule_at(3, 1) + 9] = 0xFE; }, ready, failed, ready,
-     "error: world 'TOWNE.NPC': slot 1 of Yew (type 108) stands on level -2 at place 0 of its "
-     "schedule, which Yew has not (levels -1 to 0)\n"},
+     [](Files& f) { f["TOWNE.NPC"][npc_schedule_at(3, 1) + 9] = 0xFE; }, ready, ready, ready, 1,
+     "TOWNE.NPC: 1 of its records cannot stand and is left out: slot 1 of Yew (type 108) stands "
+     "on level -2 at place 0 of its schedule, which Yew has not (levels -1 to 0)\n"},
     {"a creature upstairs where there is none",
-     [](Files& f) { f["TOWNE.NPC"][npc_schedule_at(0, 7) + 9 + 2] = 2; }, ready, failed, ready,
-     "error: world 'TOWNE.NPC': slot 7 of Moonglow (type 144) stands on level 2 at place 2 of its "
-     "schedule, which Moonglow has not (levels 0 to 1)\n"},
-    {"talk whose count runs past the end", [](Files& f) { f["TOWNE.TLK"][0] = 100; }, ready, ready,
-     failed, "error: world 'TOWNE.TLK': its table of 100 scripts runs past the end (402 bytes, the "
-             "file 57)\n"},
+     [](Files& f) { f["TOWNE.NPC"][npc_schedule_at(0, 7) + 9 + 2] = 2; }, ready, ready, ready, 2,
+     "TOWNE.NPC: 1 of its records cannot stand and is left out: slot 7 of Moonglow (type 144) "
+     "stands on level 2 at place 2 of its schedule, which Moonglow has not (levels 0 to 1)\n"},
+    {"talk whose count runs past the end", [](Files& f) { f["TOWNE.TLK"][0] = 100; }, ready,
+     ready, failed, 2,
+     "TOWNE.TLK: its table of 100 scripts runs past the end (402 bytes, the file 57)\n"},
     {"talk with an offset past the end", [](Files& f) { f["TOWNE.TLK"][4] = 0xF0; }, ready, ready,
-     failed, "error: world 'TOWNE.TLK': offset of script 2 (0x00F0) lies past the end of the file\n"},
+     ready, 2,
+     "TOWNE.TLK: 1 of its records cannot stand and is left out: script 2 (at 0x00F0) lies past "
+     "the end of the file\n"},
     {"talk without the end of a job", [](Files& f) { f["TOWNE.TLK"].pop_back(); }, ready, ready,
-     failed, "error: world 'TOWNE.TLK': script 9 (at 0x002F): its job has no end before the end of "
-             "the file\n"},
+     ready, 2,
+     "TOWNE.TLK: 1 of its records cannot stand and is left out: script 9 (at 0x002F): its job "
+     "has no end before the end of the file\n"},
     {"entry maps that give Jhelom no map",
-     [](Files& f) { f["DATA.OVL"][overlay_at::entry_maps + 2] = 6; }, failed, failed, ready,
-     "error: world 'DATA.OVL': entry map 6 of Jhelom gives it no maps of TOWNE.DAT (a place's maps "
-     "run from its entry less its basements up to the next place's lowest)\n"},
-    {"all three broken",
+     [](Files& f) { f["DATA.OVL"][overlay_at::entry_maps + 2] = 6; }, ready, ready, ready, 2,
+     "DATA.OVL: 1 of its records cannot stand and is left out: entry map 6 gives Place C no maps "
+     "of TOWNE.DAT (a place's maps run from its entry less its basements up to the next place's "
+     "lowest, within the file's 16)\n"},
+    {"all three cut short",
      [](Files& f) {
-         f["TOWNE.DAT"].clear();
          f["TOWNE.DAT"].resize(5);
          f["TOWNE.NPC"].resize(5);
          f["TOWNE.TLK"].resize(1);
      },
-     failed, failed, failed,
-     "error: world 'TOWNE.DAT': 5 bytes, not the 16384 of 16 maps of 32 x 32 tiles\n"
-     "error: world 'TOWNE.NPC': 5 bytes, not the 4608 of 8 places' blocks of 576\n"
-     "error: world 'TOWNE.TLK': 1 bytes, too short for its count of scripts\n"},
+     failed, failed, failed, 0,
+     "TOWNE.DAT: 5 bytes, not the 16384 of 16 maps of 32 x 32 tiles\n"
+     "TOWNE.NPC: 5 bytes, not the 4608 of 8 places' blocks of 576\n"
+     "TOWNE.TLK: 1 bytes, too short for its count of scripts\n"},
 };
 
 class LoadTownParts : public testing::TestWithParam<PartCase> {};
 
-TEST_P(LoadTownParts, ReadEachFileAsAPartAndSayWhyNot)
+TEST_P(LoadTownParts, ReadEachFileAsAPartAndLoseOnlyWhatCannotStand)
 {
     const PartCase& c = GetParam();
     Files files = made_up_files();
     c.change(files);
     const Loaded loaded = load_files(files);
-    EXPECT_EQ(loaded.messages, c.messages);
+    EXPECT_EQ(loaded.messages, "");
+    EXPECT_EQ(loaded.world_status, 0);
+    EXPECT_EQ(loaded.towns_status, 0);
+    EXPECT_EQ(faults_of(loaded, 0), c.faults);
     const TownGroup& part = loaded.towns->groups[0];
     EXPECT_EQ(part.maps_state, c.maps);
     EXPECT_EQ(part.people_state, c.people);
     EXPECT_EQ(part.talk_state, c.talk);
-    const bool any_failed = c.maps == failed || c.people == failed || c.talk == failed;
-    EXPECT_EQ(loaded.status, any_failed ? -1 : 0);
     // The keeps go on whatever happens to the towns, but without DATA.OVL.
     const bool overlay = c.maps != needs_overlay;
     EXPECT_EQ(loaded.towns->groups[3].people_state, overlay ? ready : needs_overlay);
     EXPECT_EQ(loaded.towns->places[serpents_hold].people.size(), overlay ? 2u : 0u);
     const TownPlace& place = loaded.towns->places[yew];
     EXPECT_EQ(place.maps.size(), c.maps == ready ? 2u : 0u);
-    EXPECT_EQ(place.people.size(), c.people == ready ? 2u : 0u);
-    if (c.people == ready) {
-        EXPECT_EQ(place.people[0].has_script, c.talk == ready);
+    ASSERT_EQ(place.people.size(), static_cast<std::size_t>(c.yew_people));
+    // Tom the beggar talks with script 2, which a script left out may be.
+    const bool script_left_out = std::string(c.faults).find("script 2 ") != std::string::npos;
+    if (c.yew_people == 2) {
+        EXPECT_EQ(place.people[0].has_script, c.talk == ready && !script_left_out);
     }
-    const bool overlay_refused = std::string(c.messages).find("'DATA.OVL'") != std::string::npos;
-    EXPECT_EQ(place.levels_known, overlay && !overlay_refused);
+    EXPECT_EQ(place.levels_known, overlay);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LoadTownParts, testing::ValuesIn(part_cases), CaseName());
+
+// A place whose entry maps give it no maps loses its maps and people alone;
+// its neighbours keep theirs.
+TEST(LoadTowns, APlaceWithoutMapsCostsOnlyThatPlace)
+{
+    Files files = made_up_files();
+    files["DATA.OVL"][overlay_at::entry_maps + yew] = 20;
+    const Loaded loaded = load_files(files);
+    EXPECT_FALSE(loaded.towns->places[yew].levels_known);
+    EXPECT_TRUE(loaded.towns->places[yew].maps.empty());
+    EXPECT_TRUE(loaded.towns->places[yew].people.empty());
+    EXPECT_EQ(loaded.towns->groups[0].people_state, PartState::ready);
+    EXPECT_TRUE(used_whole(loaded.towns->groups[0].people_faults));
+    EXPECT_EQ(loaded.towns->places[0].maps.size(), 2u);
+    EXPECT_EQ(loaded.towns->places[0].people.size(), 1u);
+    EXPECT_EQ(loaded.world->overlay_faults.left_out, 2);  // Jhelom's maps run into Yew's
+}
 
 struct ImageCase {
     Port port;
@@ -342,12 +384,13 @@ TEST_P(LoadTownsFromImages, ReadTheFilesOffTheDiskAndNameTheImageInTheirLines)
     write_file(folder.file(GetParam().image),
                GetParam().port == Port::pc98 ? disk.fdi() : disk.disk());
     const Loaded loaded = load_in(folder, GetParam().port);
-    EXPECT_EQ(loaded.messages, std::string("error: world '") + GetParam().image +
-                                   "/KEEP.NPC': slot 3 of Serpent's Hold (type 72) stands at (6, "
-                                   "40) at place 0 of its schedule, off the 32 x 32 map\n");
-    EXPECT_EQ(loaded.status, -1);
+    EXPECT_EQ(loaded.messages, "");
+    EXPECT_EQ(faults_of(loaded, 3),
+              "KEEP.NPC: 1 of its records cannot stand and is left out: slot 3 of Serpent's Hold "
+              "(type 72) stands at (6, 40) at place 0 of its schedule, off the 32 x 32 map\n");
     EXPECT_EQ(loaded.towns->groups[0].people_state, PartState::ready);
-    EXPECT_EQ(loaded.towns->groups[3].people_state, PartState::failed);
+    EXPECT_EQ(loaded.towns->groups[3].people_state, PartState::ready);
+    EXPECT_EQ(loaded.towns->places[serpents_hold].people.size(), 1u);
     EXPECT_EQ(loaded.towns->groups[3].maps_state, PartState::ready);
     EXPECT_EQ(loaded.towns->places[yew].people[0].script.name, "Tom word1 Beggar");
 }

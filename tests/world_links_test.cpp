@@ -31,6 +31,7 @@ struct LinkFixture {
         make_up_contents(&contents, map.data(), rooms.data());
         if (with_world)
             contents.world = made.world.get();
+        note_made_up_files(&contents);
     }
 
     // Level counts from 1, as on the page.

@@ -8,12 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "fixtures/file_bytes.h"
 #include "fixtures/world_files.h"
 #include "tests/support/case_name.h"
-#include "tests/support/in_folder.h"
-#include "tests/support/message_catcher.h"
-#include "tests/support/process.h"
 #include "world/world_map.h"
 
 namespace {
@@ -38,25 +34,21 @@ WorldTiles pattern_tiles()
 
 struct Built {
     int status;
-    std::string messages;
+    FileFaults faults;
     WorldMap map;
 };
 
 Built surface_from(const std::array<std::uint8_t, 256>& table, const Bytes& brit)
 {
-    Built built{0, "", {}};
-    MessageCatcher catcher;
-    built.status = build_surface(table.data(), brit.data(), brit.size(), "BRIT.DAT", &built.map);
-    built.messages = catcher.take();
+    Built built{0, {}, {}};
+    built.status = build_surface(table.data(), brit.data(), brit.size(), &built.map, &built.faults);
     return built;
 }
 
 Built underworld_from(const Bytes& under)
 {
-    Built built{0, "", {}};
-    MessageCatcher catcher;
-    built.status = build_underworld(under.data(), under.size(), "UNDER.DAT", &built.map);
-    built.messages = catcher.take();
+    Built built{0, {}, {}};
+    built.status = build_underworld(under.data(), under.size(), &built.map, &built.faults);
     return built;
 }
 
@@ -90,8 +82,8 @@ TEST_P(SurfaceChunks, LieWhereTheTableSaysAndOpenSeaIsDeepWater)
     const WorldTiles tiles = pattern_tiles();
     const SurfaceFiles files = build_surface_files(tiles, open_sea);
     const Built built = surface_from(files.chunk_index, files.brit);
-    ASSERT_EQ(built.status, 0) << built.messages;
-    EXPECT_EQ(built.messages, "");
+    ASSERT_EQ(built.status, 0) << built.faults.unreadable;
+    EXPECT_TRUE(used_whole(built.faults));
     for (int y = 0; y < world_side; ++y)
         for (int x = 0; x < world_side; ++x) {
             const bool sea = open_sea[static_cast<std::size_t>(chunk_of(x, y))];
@@ -112,9 +104,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct LengthCase {
     const char* label;
-    int land_chunks;  // the first ones
+    int land_chunks;  // the first ones, named 0 to land_chunks - 1
     int length;
-    const char* message;
+    const char* unreadable;  // "": the surface is read
 };
 
 void PrintTo(const LengthCase& c, std::ostream* out)
@@ -124,55 +116,63 @@ void PrintTo(const LengthCase& c, std::ostream* out)
 
 class SurfaceLengths : public testing::TestWithParam<LengthCase> {};
 
-TEST_P(SurfaceLengths, MustHoldExactlyTheChunksTheTableNames)
+TEST_P(SurfaceLengths, MustBeWholeChunksHoldingEveryChunkTheTableNames)
 {
     std::array<std::uint8_t, 256> table{};
     table.fill(0xFF);
     for (int n = 0; n < GetParam().land_chunks; ++n)
         table[static_cast<std::size_t>(n)] = static_cast<std::uint8_t>(n);
     const Built built = surface_from(table, Bytes(static_cast<std::size_t>(GetParam().length), 5));
-    EXPECT_EQ(built.status, -1);
-    EXPECT_EQ(built.messages, std::string("error: world 'BRIT.DAT': ") + GetParam().message + "\n");
-    EXPECT_EQ(built.map.tiles, nullptr);
+    const bool read = *GetParam().unreadable == '\0';
+    EXPECT_EQ(built.status, read ? 0 : file_unreadable);
+    EXPECT_EQ(built.faults.unreadable, GetParam().unreadable);
+    EXPECT_EQ(built.map.tiles != nullptr, read);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SurfaceLengths,
     testing::Values(LengthCase{"a byte short", 205, 52479,
-                               "52479 bytes, not the 52480 of the 205 chunks that DATA.OVL's chunk "
-                               "table names"},
-                    LengthCase{"a chunk more", 205, 52736,
-                               "52736 bytes, not the 52480 of the 205 chunks that DATA.OVL's chunk "
-                               "table names"},
-                    LengthCase{"all 256 chunks for 255", 255, 65536,
-                               "65536 bytes, not the 65280 of the 255 chunks that DATA.OVL's chunk "
-                               "table names"},
+                               "52479 bytes, no whole number of chunks of 256"},
+                    LengthCase{"a chunk short", 205, 52224,
+                               "holds no chunk 204 (its 204 chunks count from 0), which DATA.OVL's "
+                               "chunk table names"},
+                    LengthCase{"a chunk more", 205, 52736, ""},
+                    LengthCase{"all 256 chunks for 255", 255, 65536, ""},
                     LengthCase{"empty for one chunk", 1, 0,
-                               "0 bytes, not the 256 of the 1 chunks that DATA.OVL's chunk table "
-                               "names"},
-                    LengthCase{"a chunk for an all-sea table", 0, 256,
-                               "256 bytes, not the 0 of the 0 chunks that DATA.OVL's chunk table "
-                               "names"}),
+                               "holds no chunk 0 (its 0 chunks count from 0), which DATA.OVL's "
+                               "chunk table names"},
+                    LengthCase{"a chunk for an all-sea table", 0, 256, ""},
+                    LengthCase{"empty for an all-sea table", 0, 0, ""}),
     CaseName());
 
-// A table that the overlay reader would refuse still reads nothing outside
-// the file.
-TEST(SurfaceLengths, RefuseAChunkPastTheFileThatAnUncheckedTableNames)
+// A table that names chunks in any order and one twice is taken as it is;
+// a chunk past the file is never read.
+TEST(SurfaceChunks, LieWhereATableInAnyOrderSays)
 {
     std::array<std::uint8_t, 256> table{};
     table.fill(0xFF);
-    table[0] = 0;
-    table[1] = 200;
-    const Built built = surface_from(table, Bytes(512, 5));
-    EXPECT_EQ(built.status, -1);
-    EXPECT_EQ(built.messages,
-              "error: world 'BRIT.DAT': holds no chunk 200, which DATA.OVL's chunk table names\n");
+    table[0] = 1;
+    table[1] = 0;
+    table[17] = 1;
+    Bytes brit(512, 4);
+    std::fill(brit.begin() + 256, brit.end(), 6);
+    const Built built = surface_from(table, brit);
+    ASSERT_EQ(built.status, 0);
+    EXPECT_EQ(tile_at(built.map, 0, 0), 6);
+    EXPECT_EQ(tile_at(built.map, 16, 0), 4);
+    EXPECT_EQ(tile_at(built.map, 16, 16), 6);
+    EXPECT_EQ(tile_at(built.map, 32, 0), deep_water_tile);
+    table[1] = 2;
+    const Built past = surface_from(table, brit);
+    EXPECT_EQ(past.status, file_unreadable);
+    EXPECT_EQ(past.faults.unreadable,
+              "holds no chunk 2 (its 2 chunks count from 0), which DATA.OVL's chunk table names");
 }
 
 TEST(Underworld, HoldsAll256ChunksInOrder)
 {
     const Built built = underworld_from(build_underworld_file(pattern_tiles()));
-    ASSERT_EQ(built.status, 0) << built.messages;
+    ASSERT_EQ(built.status, 0) << built.faults.unreadable;
     for (int y = 0; y < world_side; ++y)
         for (int x = 0; x < world_side; ++x)
             ASSERT_EQ(tile_at(built.map, x, y), tile_of(x, y)) << "x " << x << " y " << y;
@@ -180,12 +180,12 @@ TEST(Underworld, HoldsAll256ChunksInOrder)
 
 class UnderworldLengths : public testing::TestWithParam<int> {};
 
-TEST_P(UnderworldLengths, OtherThan65536BytesAreRefused)
+TEST_P(UnderworldLengths, OtherThan65536BytesCannotBeRead)
 {
     const Built built = underworld_from(Bytes(static_cast<std::size_t>(GetParam()), 3));
-    EXPECT_EQ(built.status, -1);
-    EXPECT_EQ(built.messages, "error: world 'UNDER.DAT': " + std::to_string(GetParam()) +
-                                  " bytes, not the 65536 of the 256 chunks of the whole map\n");
+    EXPECT_EQ(built.status, file_unreadable);
+    EXPECT_EQ(built.faults.unreadable, std::to_string(GetParam()) +
+                                           " bytes, not the 65536 of the 256 chunks of the whole map");
     EXPECT_EQ(built.map.tiles, nullptr);
 }
 
@@ -209,33 +209,6 @@ TEST(WorldMap, FindsEverySpotOfATileRowByRow)
             count += tile_of(x, y) == tile_of(5, 9);
     EXPECT_EQ(static_cast<int>(spots.size()), count);
     EXPECT_TRUE(find_tile_spots(built.map, deep_water_tile).empty());
-}
-
-// The maps from the files of a folder: absent files are reported as such,
-// with nothing printed, and the line of a refused file names it.
-TEST(WorldMapFiles, AreAbsentQuietlyAndRefusedByName)
-{
-    TempFolder folder;
-    InFolder here(folder.path());
-    std::array<std::uint8_t, 256> table{};
-    table.fill(0xFF);
-    table[17] = 0;
-    WorldMap map;
-    MessageCatcher catcher;
-    EXPECT_EQ(load_surface(Port::pc, nullptr, table.data(), &map), file_absent);
-    EXPECT_EQ(load_underworld(Port::pc, nullptr, &map), file_absent);
-    EXPECT_EQ(load_underworld(Port::pc98, nullptr, &map), -1);
-    EXPECT_EQ(catcher.take(), "open error 'U5_Program.fdi'\nerror: read disk image 'U5_Program.fdi'\n");
-    write_file(folder.file("BRIT.DAT"), Bytes(256, 9));
-    write_file(folder.file("UNDER.DAT"), Bytes(1000, 9));
-    MessageCatcher second;
-    EXPECT_EQ(load_surface(Port::pc, nullptr, table.data(), &map), 0);
-    EXPECT_EQ(tile_at(map, 16, 16), 9);
-    EXPECT_EQ(tile_at(map, 15, 16), deep_water_tile);
-    EXPECT_EQ(load_underworld(Port::pc, nullptr, &map), -1);
-    EXPECT_EQ(map.tiles, nullptr);
-    EXPECT_EQ(second.take(),
-              "error: world 'UNDER.DAT': 1000 bytes, not the 65536 of the 256 chunks of the whole map\n");
 }
 
 }  // namespace

@@ -32,16 +32,15 @@ using Bytes = std::vector<std::uint8_t>;
 
 struct Read {
     int status;
-    std::string messages;
+    FileFaults faults;
     std::unique_ptr<OverlayTables> tables;
 };
 
 Read read_overlay(const Bytes& file)
 {
-    Read result{0, "", std::make_unique<OverlayTables>()};
-    MessageCatcher catcher;
-    result.status = read_overlay_tables(file.data(), file.size(), "DATA.OVL", result.tables.get());
-    result.messages = catcher.take();
+    Read result{0, {}, std::make_unique<OverlayTables>()};
+    result.status =
+        read_overlay_tables(file.data(), file.size(), result.tables.get(), &result.faults);
     return result;
 }
 
@@ -54,8 +53,8 @@ TEST(OverlayTables, ReadsEveryTableAtTheOffsetsOfTheNotes)
 {
     const OverlayContents contents = made_up_overlay_contents();
     const Read read = read_overlay(build_overlay(contents));
-    ASSERT_EQ(read.status, 0) << read.messages;
-    EXPECT_EQ(read.messages, "");
+    ASSERT_EQ(read.status, 0) << fault_words(read.faults);
+    EXPECT_TRUE(used_whole(read.faults)) << fault_words(read.faults);
     const OverlayTables& tables = *read.tables;
     for (int n = 0; n < world_chunks; ++n)
         EXPECT_EQ(tables.chunk_index[n], contents.chunk_index[static_cast<std::size_t>(n)]) << n;
@@ -80,76 +79,86 @@ TEST(OverlayTables, ReadsEveryTableAtTheOffsetsOfTheNotes)
             << code;
     EXPECT_EQ(tables.common_words[5], "");
     EXPECT_EQ(tables.common_words[128], "word128");
+    ASSERT_TRUE(tables.sign_read);
     EXPECT_TRUE(tables.sign.runes);
-    EXPECT_EQ(tables.sign.text, "THE SIGN");
+    EXPECT_EQ(tables.sign.text, "THE SIGN\nOF PLACE");
 }
 
-// Another release's overlay may be longer; a word offset of 0 is an empty
-// word, and words may hold any byte but a control byte; the sign may end
-// right after its 0x66 bytes.
-TEST(OverlayTables, TakesWhatTheGamesTablesHold)
+// A patched game's tables hold what they like: names in any case, words
+// with any byte (the printable ones shown), chunk indices in any order,
+// entry maps the places' rule checks later, and a sign whose first string
+// fills its bytes.
+TEST(OverlayTables, TakeWhatTheTablesHold)
 {
     OverlayContents contents = made_up_overlay_contents();
     contents.common_words[7] = "Lord British, ~ & 1";
-    contents.common_words[8] = "\xA0\xE1\xFA";
+    contents.common_words[8] = "\xA0t\x01h\x7F" "e\xFA";
     contents.place_names[12] = "IOLO'S HUT";
+    contents.place_names[1] = "britain";
+    contents.place_names[2] = "J\x07HELOM";
+    contents.virtues[0] = "Honesty";
+    contents.mantras[0] = "Ahm";
+    contents.chunk_index[0] = 9;
+    contents.chunk_index[3] = 9;
+    contents.chunk_index[6] = 0;
+    contents.entry_maps[3] = 200;
     contents.sign = plain_sign_text(std::string(0x66, 'x'));
+    contents.sign_second = {};
     Bytes file = build_overlay(contents);
     set_table_offset(file, overlay_at::common_words, 9, 0);
-    file.resize(file.size() + 100, 0xEE);
     const Read read = read_overlay(file);
-    ASSERT_EQ(read.status, 0) << read.messages;
-    EXPECT_EQ(read.tables->common_words[7], "Lord British, ~ & 1");
-    EXPECT_EQ(read.tables->common_words[8], "\xA0\xE1\xFA");
-    EXPECT_EQ(read.tables->common_words[9], "");
-    EXPECT_EQ(read.tables->place_names[12], "IOLO'S HUT");
-    EXPECT_EQ(read.tables->sign.text, std::string(0x66, 'x'));
+    ASSERT_EQ(read.status, 0) << fault_words(read.faults);
+    EXPECT_TRUE(used_whole(read.faults)) << fault_words(read.faults);
+    const OverlayTables& tables = *read.tables;
+    EXPECT_EQ(tables.common_words[7], "Lord British, ~ & 1");
+    EXPECT_EQ(tables.common_words[8], "the");
+    EXPECT_EQ(tables.common_words[9], "");
+    EXPECT_EQ(tables.place_names[12], "IOLO'S HUT");
+    EXPECT_EQ(tables.place_names[1], "britain");
+    EXPECT_EQ(tables.place_names[2], "JHELOM");
+    EXPECT_EQ(tables.virtues[0], "Honesty");
+    EXPECT_EQ(tables.chunk_index[0], 9);
+    EXPECT_EQ(tables.chunk_index[6], 0);
+    EXPECT_EQ(tables.entry_map[3], 200);
+    EXPECT_EQ(tables.sign.text, std::string(0x66, 'x'));
 }
 
-struct RefusalCase {
+TEST(OverlayTables, OfAnotherSizeCannotBeReadAtAll)
+{
+    for (std::size_t size : {std::size_t{0}, std::size_t{0x7440}, std::size_t{48463},
+                             std::size_t{48465}, std::size_t{60000}}) {
+        Bytes file = made_up_overlay();
+        file.resize(size, 0xEE);
+        const Read read = read_overlay(file);
+        EXPECT_EQ(read.status, file_unreadable) << size;
+        EXPECT_EQ(read.faults.unreadable,
+                  std::to_string(size) +
+                      " bytes, not the 48464 of the tables' file, whose tables would lie elsewhere");
+        EXPECT_EQ(read.tables->place_names[0], "") << size;
+    }
+}
+
+struct EntryCase {
     const char* label;
     void (*spoil)(Bytes& file);
-    const char* message;
+    void (*check)(const OverlayTables& tables);
+    const char* left_out;
 };
 
-void PrintTo(const RefusalCase& c, std::ostream* out)
+void PrintTo(const EntryCase& c, std::ostream* out)
 {
     *out << c.label;
 }
 
-// The file offset of a place's name, to spoil it in place.
-std::size_t name_at(const Bytes& file, int place)
-{
-    return table_string_at(file, overlay_at::place_names, place);
-}
-
-const RefusalCase refusal_cases[] = {
-    {"truncated inside the sign", [](Bytes& f) { f.resize(0x7440); },
-     "29760 bytes, shorter than the 48464 of the tables' file"},
-    {"truncated at the end", [](Bytes& f) { f.pop_back(); },
-     "48463 bytes, shorter than the 48464 of the tables' file"},
-    {"empty", [](Bytes& f) { f.clear(); }, "0 bytes, shorter than the 48464 of the tables' file"},
-    {"chunk index with a gap", [](Bytes& f) { f[overlay_at::chunk_table + 6] = 3; },
-     "chunk table gives chunk 6 index 3 where 2 comes next (the indices count up from 0 without a gap)"},
-    {"chunk indices out of order",
-     [](Bytes& f) {
-         f[overlay_at::chunk_table + 3] = 2;
-         f[overlay_at::chunk_table + 6] = 1;
-     },
-     "chunk table gives chunk 3 index 2 where 1 comes next (the indices count up from 0 without a gap)"},
-    {"chunk indices not from 0", [](Bytes& f) { f[overlay_at::chunk_table] = 0xFF; },
-     "chunk table gives chunk 3 index 1 where 0 comes next (the indices count up from 0 without a gap)"},
-    {"chunk index repeated", [](Bytes& f) { f[overlay_at::chunk_table + 6] = 1; },
-     "chunk table gives chunk 6 index 1 where 2 comes next (the indices count up from 0 without a gap)"},
-    {"entry map of 16", [](Bytes& f) { f[overlay_at::entry_maps + 3] = 16; },
-     "entry map of Yew is 16, past the 16 maps of its file"},
-    {"entry map of 255", [](Bytes& f) { f[overlay_at::entry_maps + 31] = 255; },
-     "entry map of Serpent's Hold is 255, past the 16 maps of its file"},
-    {"name offset past the end", [](Bytes& f) { set_table_offset(f, overlay_at::place_names, 6, 0xC000); },
-     "name of Skara Brae lies past the end of the file (offset 0xC000)"},
+const EntryCase entry_cases[] = {
+    {"name offset past the end",
+     [](Bytes& f) { set_table_offset(f, overlay_at::place_names, 6, 0xC000); },
+     [](const OverlayTables& t) { EXPECT_EQ(t.place_names[6], ""); },
+     "the name of Skara Brae (offset 0xC000) lies past the end of the file"},
     {"name offset at the last byte's end",
      [](Bytes& f) { set_table_offset(f, overlay_at::place_names, 0, 48464 - 0x10); },
-     "name of Moonglow lies past the end of the file (offset 0xBD40)"},
+     [](const OverlayTables& t) { EXPECT_EQ(t.place_names[1], "PLACE B"); },
+     "the name of Moonglow (offset 0xBD40) lies past the end of the file"},
     {"name without its NUL",
      [](Bytes& f) {
          set_table_offset(f, overlay_at::place_names, 32, 48464 - 0x10 - 3);
@@ -157,57 +166,51 @@ const RefusalCase refusal_cases[] = {
          f[f.size() - 2] = 'B';
          f[f.size() - 1] = 'C';
      },
-     "name of Deceit has no NUL before the end of the file"},
-    {"name in lower case", [](Bytes& f) { f[name_at(f, 1) + 2] = 'a'; },
-     "name of Britain holds byte 0x61, not a capital letter, space or apostrophe"},
-    {"name with a control byte", [](Bytes& f) { f[name_at(f, 29) + 1] = 0x07; },
-     "name of The Lycaeum holds byte 0x07, not a capital letter, space or apostrophe"},
-    {"name with a high byte", [](Bytes& f) { f[name_at(f, 39)] = 0xC1; },
-     "name of Doom holds byte 0xC1, not a capital letter, space or apostrophe"},
-    {"empty name",
-     [](Bytes& f) {
-         // Right at the NUL that ends "PLACE G", Skara Brae's name.
-         const auto at = static_cast<std::uint16_t>(name_at(f, 6) + 7 - overlay_at::string_base);
-         set_table_offset(f, overlay_at::place_names, 7, at);
+     [](const OverlayTables& t) { EXPECT_EQ(t.place_names[32], ""); },
+     "the name of Deceit (offset 0xBD3D) has no NUL before the end of the file"},
+    {"virtue past the end",
+     [](Bytes& f) { set_table_offset(f, overlay_at::shrine_names, 2, 0xFFF0); },
+     [](const OverlayTables& t) {
+         EXPECT_EQ(t.virtues[2], "");
+         EXPECT_EQ(t.mantras[2], "MAC");
      },
-     "name of New Magincia is empty"},
-    {"virtue without an offset", [](Bytes& f) { set_table_offset(f, overlay_at::shrine_names, 2, 0); },
-     "name of virtue 3 has no offset"},
-    {"mantra in lower case",
-     [](Bytes& f) { f[table_string_at(f, overlay_at::shrine_names, 8 + 7)] = 'm'; },
-     "mantra of virtue 8 holds byte 0x6D, not a capital letter, space or apostrophe"},
-    {"common word with a control byte",
-     [](Bytes& f) { f[table_string_at(f, overlay_at::common_words, 57)] = 0x0D; },
-     "common word 57 holds byte 0x0D, a control byte"},
-    {"common word with a delete byte",
-     [](Bytes& f) { f[table_string_at(f, overlay_at::common_words, 3) + 1] = 0x7F; },
-     "common word 3 holds byte 0x7F, a control byte"},
-    {"common word past the end", [](Bytes& f) { set_table_offset(f, overlay_at::common_words, 128, 0xFFFF); },
-     "common word 128 lies past the end of the file (offset 0xFFFF)"},
-    {"sign without its NUL",
+     "the name of virtue 3 (offset 0xFFF0) lies past the end of the file"},
+    {"common word past the end",
+     [](Bytes& f) { set_table_offset(f, overlay_at::common_words, 128, 0xFFFF); },
+     [](const OverlayTables& t) { EXPECT_EQ(t.common_words[128], ""); },
+     "common word 128 (offset 0xFFFF) lies past the end of the file"},
+    {"sign without its first NUL",
      [](Bytes& f) {
-         for (int i = 0; i <= overlay_at::sign_bytes; ++i)
+         for (int i = 0; i < overlay_at::sign_bytes; ++i)
              f[overlay_at::sign + static_cast<std::size_t>(i)] = 0x80 + 'x';
      },
-     "the sign at 0x743A has no NUL within its 102 bytes"},
-    {"sign of no runes", [](Bytes& f) { f[overlay_at::sign + 1] = '2'; },
-     "the sign at 0x743A: byte 0x32 at 1 is no rune"},
+     [](const OverlayTables& t) { EXPECT_FALSE(t.sign_read); },
+     "the sign at 0x743A: its first string has no NUL within its 104 bytes"},
+    {"sign without its second NUL",
+     [](Bytes& f) {
+         for (int i = 12; i < overlay_at::sign_bytes; ++i)
+             f[overlay_at::sign + static_cast<std::size_t>(i)] = 'g';
+     },
+     [](const OverlayTables& t) { EXPECT_FALSE(t.sign_read); },
+     "the sign at 0x743A: its second string has no NUL within its 104 bytes"},
 };
 
-class OverlayRefusals : public testing::TestWithParam<RefusalCase> {};
+class OverlayEntries : public testing::TestWithParam<EntryCase> {};
 
-TEST_P(OverlayRefusals, RefuseTheFileInOneLineAndKeepNothing)
+TEST_P(OverlayEntries, ThatCannotBeReadAreLeftOutAlone)
 {
     Bytes file = made_up_overlay();
     GetParam().spoil(file);
     const Read read = read_overlay(file);
-    EXPECT_EQ(read.status, -1);
-    EXPECT_EQ(read.messages, std::string("error: world 'DATA.OVL': ") + GetParam().message + "\n");
-    EXPECT_EQ(read.tables->place_names[0], "");
-    EXPECT_EQ(read.tables->common_words[1], "");
+    EXPECT_EQ(read.status, 0);
+    EXPECT_EQ(read.faults.left_out, 1);
+    EXPECT_EQ(read.faults.first, GetParam().left_out);
+    GetParam().check(*read.tables);
+    EXPECT_EQ(read.tables->place_names[4], "PLACE E");
+    EXPECT_EQ(read.tables->common_words[1], "word1");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, OverlayRefusals, testing::ValuesIn(refusal_cases), CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, OverlayEntries, testing::ValuesIn(entry_cases), CaseName());
 
 struct CaseCase {
     const char* capitals;
@@ -232,7 +235,9 @@ INSTANTIATE_TEST_SUITE_P(
                     CaseCase{"THE LYCAEUM", "The Lycaeum"}, CaseCase{"YEW", "Yew"},
                     CaseCase{"HALL OF THE DEAD", "Hall of the Dead"},
                     CaseCase{"OF THE THEATRE", "Of the Theatre"},
-                    CaseCase{"O'BRIEN'S  DEN ", "O'brien's  Den "}, CaseCase{"", ""}),
+                    CaseCase{"O'BRIEN'S  DEN ", "O'brien's  Den "}, CaseCase{"", ""},
+                    CaseCase{"Honesty", "Honesty"}, CaseCase{"skara brae", "skara brae"},
+                    CaseCase{"McKINLEY", "McKINLEY"}),
     CaseName());
 
 // The table's lines, from the notes' list of places.
@@ -327,7 +332,7 @@ TEST_P(PlaceNames, ShowTheGamesNameInAReadersCaseOrTheBuiltInOne)
     OverlayContents contents = made_up_overlay_contents();
     contents.place_names[static_cast<std::size_t>(GetParam().place)] = GetParam().game_name;
     const Read read = read_overlay(build_overlay(contents));
-    ASSERT_EQ(read.status, 0) << read.messages;
+    ASSERT_EQ(read.status, 0) << fault_words(read.faults);
     Place places[place_count];
     read_places(*read.tables, nullptr, places);
     EXPECT_EQ(places[GetParam().place].name, GetParam().shown);
@@ -342,7 +347,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{13, "", "Sutek's Hut"}, NameCase{14, "", "Sin Vraal's Hut"},
                     NameCase{15, "", "Grendel's Hut"}, NameCase{16, "", "Lord British's Castle"},
                     NameCase{17, "", "Blackthorn's Palace"}, NameCase{33, "", "Despise"},
-                    NameCase{38, "HYTHLOTH", "Hythloth"}),
+                    NameCase{38, "HYTHLOTH", "Hythloth"}, NameCase{2, "jhelom", "jhelom"}),
     CaseName());
 
 // A surface of plain ground (tile 5) with the tiles of the case around one
@@ -482,7 +487,7 @@ TEST(SmallMapLevels, AreUnknownWhereEntryMapsBreakTheRule)
     contents.entry_maps[3] = 0;   // Yew's basement would be map -1
     contents.entry_maps[16] = 1;  // Lord British's castle as it is
     const Read read = read_overlay(build_overlay(contents));
-    ASSERT_EQ(read.status, 0) << read.messages;
+    ASSERT_EQ(read.status, 0) << fault_words(read.faults);
     Place places[place_count];
     read_places(*read.tables, nullptr, places);
     SmallMapLevels levels{};
@@ -499,7 +504,7 @@ TEST(Shrines, GiveVirtuesAndMantrasInVirtueOrderAndOneOffTheMap)
     contents.virtues[0] = "GOOD FAITH";
     contents.mantras[0] = "OHM";
     const Read read = read_overlay(build_overlay(contents));
-    ASSERT_EQ(read.status, 0) << read.messages;
+    ASSERT_EQ(read.status, 0) << fault_words(read.faults);
     Shrine shrines[shrine_count];
     read_shrines(*read.tables, shrines);
     EXPECT_EQ(shrines[0].virtue, "Good Faith");
@@ -647,7 +652,9 @@ WorldFiles made_up_world()
     tiles[static_cast<std::size_t>(contents.place_y[3]) * world_side + contents.place_x[3]] = 19;
     files.surface = build_surface_files(tiles, open_sea).brit;
     files.underworld = build_underworld_file(WorldTiles(static_cast<std::size_t>(world_side) * world_side, 7));
-    files.signs = build_signs_file({{0, -1, 4, 5, rune_sign_text("A")}});
+    files.signs = build_signs_file({{0, -1, 4, 5, rune_sign_text("A")},
+                                    {4, -1, 6, 7, rune_sign_text("B")},
+                                    {1, 1, 8, 9, rune_sign_text("C")}});
     return files;
 }
 
@@ -678,6 +685,21 @@ Loaded load_in(const TempFolder& folder, Port port = Port::pc)
     return loaded;
 }
 
+// What the world's readers could not take, a line a file: "DATA.OVL: ...".
+std::string faults_of(const World& world)
+{
+    const std::pair<const char*, const FileFaults*> files[] = {
+        {"DATA.OVL", &world.overlay_faults},
+        {"BRIT.DAT", &world.surface_faults},
+        {"UNDER.DAT", &world.underworld_faults},
+        {"SIGNS.DAT", &world.signs_faults}};
+    std::string text;
+    for (const auto& [name, faults] : files)
+        if (!used_whole(*faults))
+            text += std::string(name) + ": " + fault_words(*faults) + "\n";
+    return text;
+}
+
 TEST(LoadWorld, ReadsEveryPartAndTakesTheKindsFromTheSurface)
 {
     TempFolder folder;
@@ -686,6 +708,7 @@ TEST(LoadWorld, ReadsEveryPartAndTakesTheKindsFromTheSurface)
     EXPECT_EQ(loaded.status, 0);
     EXPECT_EQ(loaded.messages, "");
     const World& world = *loaded.world;
+    EXPECT_EQ(faults_of(world), "");
     EXPECT_EQ(world.overlay_state, PartState::ready);
     EXPECT_EQ(world.surface_state, PartState::ready);
     EXPECT_EQ(world.underworld_state, PartState::ready);
@@ -699,15 +722,16 @@ TEST(LoadWorld, ReadsEveryPartAndTakesTheKindsFromTheSurface)
     // Chunk 1 is open sea; chunk 0 land.
     EXPECT_EQ(tile_at(world.surface, 16, 0), deep_water_tile);
     EXPECT_EQ(tile_at(world.surface, 15, 0), 5);
-    ASSERT_EQ(world.signs.signs.size(), 1u);
+    ASSERT_EQ(world.signs.signs.size(), 3u);
     EXPECT_EQ(world.signs.signs[0].z, underworld_level);
+    EXPECT_TRUE(world.overlay.sign_read);
 }
 
 struct PartCase {
     const char* label;
     void (*change)(WorldFiles& files);  // an empty file is left out of the folder
     PartState overlay, surface, underworld, signs;
-    const char* messages;
+    const char* faults;  // as faults_of gives them
 };
 
 void PrintTo(const PartCase& c, std::ostream* out)
@@ -720,9 +744,12 @@ constexpr PartState absent = PartState::absent;
 constexpr PartState failed = PartState::failed;
 constexpr PartState needs_overlay = PartState::needs_overlay;
 
+// The chunk table names 86 chunks of BRIT.DAT, 0 to 85; the signs are one
+// of the underworld, one of Yew's basement and one of Moonglow's first floor.
 const PartCase part_cases[] = {
     {"no files", [](WorldFiles& f) { f = WorldFiles{}; }, absent, absent, absent, absent, ""},
-    {"no DATA.OVL", [](WorldFiles& f) { f.overlay.clear(); }, absent, needs_overlay, ready, ready, ""},
+    {"no DATA.OVL", [](WorldFiles& f) { f.overlay.clear(); }, absent, needs_overlay, ready, ready,
+     ""},
     {"no BRIT.DAT", [](WorldFiles& f) { f.surface.clear(); }, ready, absent, ready, ready, ""},
     {"only UNDER.DAT",
      [](WorldFiles& f) {
@@ -731,31 +758,61 @@ const PartCase part_cases[] = {
          f.signs.clear();
      },
      absent, absent, ready, absent, ""},
-    {"broken DATA.OVL", [](WorldFiles& f) { f.overlay.resize(100); }, failed, needs_overlay, ready,
-     ready, "error: world 'DATA.OVL': 100 bytes, shorter than the 48464 of the tables' file\n"},
+    {"DATA.OVL cut short", [](WorldFiles& f) { f.overlay.resize(100); }, failed, needs_overlay,
+     ready, ready,
+     "DATA.OVL: 100 bytes, not the 48464 of the tables' file, whose tables would lie elsewhere\n"},
     {"BRIT.DAT a chunk short", [](WorldFiles& f) { f.surface.resize(f.surface.size() - 256); },
      ready, failed, ready, ready,
-     "error: world 'BRIT.DAT': 21760 bytes, not the 22016 of the 86 chunks that DATA.OVL's chunk "
-     "table names\n"},
-    {"UNDER.DAT a byte long", [](WorldFiles& f) { f.underworld.push_back(0); }, ready, ready,
-     failed, ready,
-     "error: world 'UNDER.DAT': 65537 bytes, not the 65536 of the 256 chunks of the whole map\n"},
-    {"SIGNS.DAT without its end", [](WorldFiles& f) { f.signs.resize(f.signs.size() - 4); },
-     ready, ready, ready, failed,
-     "error: world 'SIGNS.DAT': the list has no end (four zero bytes) before the end of the file\n"},
-    {"two broken",
+     "BRIT.DAT: holds no chunk 85 (its 85 chunks count from 0), which DATA.OVL's chunk table "
+     "names\n"},
+    {"BRIT.DAT not whole chunks", [](WorldFiles& f) { f.surface.pop_back(); }, ready, failed,
+     ready, ready, "BRIT.DAT: 22015 bytes, no whole number of chunks of 256\n"},
+    {"BRIT.DAT a chunk long", [](WorldFiles& f) { f.surface.resize(f.surface.size() + 256, 9); },
+     ready, ready, ready, ready, ""},
+    {"chunk table in another order, a chunk twice",
      [](WorldFiles& f) {
-         f.overlay[overlay_at::entry_maps] = 16;
+         f.overlay[overlay_at::chunk_table + 0] = 85;
+         f.overlay[overlay_at::chunk_table + 3] = 85;
+         f.overlay[overlay_at::chunk_table + 255] = 0;
+     },
+     ready, ready, ready, ready, ""},
+    {"UNDER.DAT a byte long", [](WorldFiles& f) { f.underworld.push_back(0); }, ready, ready,
+     failed, ready, "UNDER.DAT: 65537 bytes, not the 65536 of the 256 chunks of the whole map\n"},
+    {"SIGNS.DAT without its end", [](WorldFiles& f) { f.signs.resize(f.signs.size() - 4); },
+     ready, ready, ready, ready,
+     "SIGNS.DAT: 1 of its records cannot stand and is left out: the list has no end (four zero "
+     "bytes) before the end of the file\n"},
+    {"SIGNS.DAT cut inside its table", [](WorldFiles& f) { f.signs.resize(40); }, ready, ready,
+     ready, failed, "SIGNS.DAT: 40 bytes, shorter than its table of 33 offsets\n"},
+    {"a sign on a level its place has not",
+     [](WorldFiles& f) { f.signs[signs_table_bytes + 6 + 1] = 2; }, ready, ready, ready,
+     ready,
+     "SIGNS.DAT: 1 of its records cannot stand and is left out: the sign at 0x0048 of Place D is "
+     "on level 2, which it has not (levels -1 to 0)\n"},
+    {"a place whose entry map gives it no maps",
+     [](WorldFiles& f) { f.overlay[overlay_at::entry_maps + 1] = 9; }, ready, ready, ready, ready,
+     "DATA.OVL: 1 of its records cannot stand and is left out: entry map 9 gives Place B no maps "
+     "of TOWNE.DAT (a place's maps run from its entry less its basements up to the next place's "
+     "lowest, within the file's 16)\n"},
+    {"an entry map past the file's maps",
+     [](WorldFiles& f) { f.overlay[overlay_at::entry_maps + 7] = 16; }, ready, ready, ready,
+     ready,
+     "DATA.OVL: 1 of its records cannot stand and is left out: entry map 16 gives Place H no "
+     "maps of TOWNE.DAT (a place's maps run from its entry less its basements up to the next "
+     "place's lowest, within the file's 16)\n"},
+    {"two files cut",
+     [](WorldFiles& f) {
+         f.overlay.resize(48000);
          f.underworld.resize(10);
      },
      failed, needs_overlay, failed, ready,
-     "error: world 'DATA.OVL': entry map of Moonglow is 16, past the 16 maps of its file\n"
-     "error: world 'UNDER.DAT': 10 bytes, not the 65536 of the 256 chunks of the whole map\n"},
+     "DATA.OVL: 48000 bytes, not the 48464 of the tables' file, whose tables would lie "
+     "elsewhere\nUNDER.DAT: 10 bytes, not the 65536 of the 256 chunks of the whole map\n"},
 };
 
 class LoadWorldParts : public testing::TestWithParam<PartCase> {};
 
-TEST_P(LoadWorldParts, ReadEachPartFromItsOwnFilesAndSayWhyNot)
+TEST_P(LoadWorldParts, ReadEachPartFromItsOwnFilesAndSayWhatIsLeftOut)
 {
     const PartCase& c = GetParam();
     WorldFiles files = made_up_world();
@@ -764,14 +821,13 @@ TEST_P(LoadWorldParts, ReadEachPartFromItsOwnFilesAndSayWhyNot)
     write_world(folder, files);
     const Loaded loaded = load_in(folder);
     const World& world = *loaded.world;
-    EXPECT_EQ(loaded.messages, c.messages);
+    EXPECT_EQ(loaded.status, 0);
+    EXPECT_EQ(loaded.messages, "");
+    EXPECT_EQ(faults_of(world), c.faults);
     EXPECT_EQ(world.overlay_state, c.overlay);
     EXPECT_EQ(world.surface_state, c.surface);
     EXPECT_EQ(world.underworld_state, c.underworld);
     EXPECT_EQ(world.signs_state, c.signs);
-    const bool any_failed = c.overlay == failed || c.surface == failed || c.underworld == failed ||
-                            c.signs == failed;
-    EXPECT_EQ(loaded.status, any_failed ? -1 : 0);
     EXPECT_EQ(world.surface.tiles != nullptr, c.surface == ready);
     EXPECT_EQ(world.underworld.tiles != nullptr, c.underworld == ready);
     EXPECT_EQ(world.places[0].name.empty(), c.overlay != ready);
@@ -781,6 +837,39 @@ TEST_P(LoadWorldParts, ReadEachPartFromItsOwnFilesAndSayWhyNot)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LoadWorldParts, testing::ValuesIn(part_cases), CaseName());
+
+// The last chunk's index equal to the count of chunks the file holds is
+// one past its end: the surface cannot be read, and nothing past the file
+// is read.
+TEST(LoadWorld, AChunkIndexOfTheChunkCountIsPastTheFile)
+{
+    WorldFiles files = made_up_world();
+    files.overlay[overlay_at::chunk_table + 255] = made_up_land_chunks;
+    TempFolder folder;
+    write_world(folder, files);
+    const Loaded loaded = load_in(folder);
+    EXPECT_EQ(loaded.world->surface_state, PartState::failed);
+    EXPECT_EQ(loaded.world->surface_faults.unreadable,
+              "holds no chunk 86 (its 86 chunks count from 0), which DATA.OVL's chunk table names");
+    EXPECT_EQ(loaded.world->surface.tiles, nullptr);
+}
+
+TEST(LoadWorld, TakesTheSurfaceInTheChunkTablesOrder)
+{
+    WorldFiles files = made_up_world();
+    // Chunk 0 of the map shows the file's chunk 85, chunk 3 its chunk 0.
+    files.overlay[overlay_at::chunk_table + 0] = 85;
+    files.overlay[overlay_at::chunk_table + 3] = 0;
+    for (std::size_t i = 0; i < 256; ++i)
+        files.surface[85 * 256 + i] = 40;
+    TempFolder folder;
+    write_world(folder, files);
+    const Loaded loaded = load_in(folder);
+    ASSERT_EQ(loaded.world->surface_state, PartState::ready);
+    EXPECT_EQ(tile_at(loaded.world->surface, 0, 0), 40);
+    EXPECT_EQ(tile_at(loaded.world->surface, 15, 15), 40);
+    EXPECT_EQ(tile_at(loaded.world->surface, 48, 0), 5);
+}
 
 struct ImageCase {
     Port port;
@@ -807,9 +896,9 @@ TEST_P(LoadWorldFromImages, ReadTheFilesOffTheDiskAndNameTheImageInTheirLines)
     write_file(folder.file(GetParam().image), GetParam().port == Port::pc98 ? disk.fdi() : disk.disk());
     const Loaded loaded = load_in(folder, GetParam().port);
     const World& world = *loaded.world;
-    EXPECT_EQ(loaded.messages, std::string("error: world '") + GetParam().image +
-                                   "/UNDER.DAT': 65535 bytes, not the 65536 of the 256 chunks of "
-                                   "the whole map\n");
+    EXPECT_EQ(loaded.messages, "");
+    EXPECT_EQ(faults_of(world),
+              "UNDER.DAT: 65535 bytes, not the 65536 of the 256 chunks of the whole map\n");
     EXPECT_EQ(world.overlay_state, PartState::ready);
     EXPECT_EQ(world.surface_state, PartState::ready);
     EXPECT_EQ(world.underworld_state, PartState::failed);

@@ -36,6 +36,7 @@ struct WorldPageFixture {
         map[static_cast<std::size_t>((deceit * 8 + 7) * 64 + 6 * 8 + 4)] = 0x20;
         make_up_contents(&contents, map.data(), rooms.data());
         contents.world = made.world.get();
+        note_made_up_files(&contents);
         contents.world_width = 4096;
         contents.world_height = 2048;
     }

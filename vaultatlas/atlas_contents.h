@@ -5,11 +5,13 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "dungeon/catalogue.h"
 #include "dungeon/dungeons.h"
 #include "dungeon/tile_names.h"
 #include "vaultatlas/dungeon_pages/room_views.h"
+#include "vaultatlas/file_notes.h"
 #include "world/towns.h"
 #include "world/world.h"
 
@@ -45,6 +47,9 @@ struct AtlasContents {
     int world_width;
     int world_height;
     const Towns* towns;
+    // What became of the files beyond the dungeons', for the index and the
+    // places' pages.
+    std::vector<FileNote> file_notes;
     int small_map_width;  // pixels of every town level's picture: 32 room sheet tiles a side
     int small_map_height;
 };

@@ -22,12 +22,11 @@
 #include "render/tile_sheets.h"
 #include "vaultatlas/atlas_contents.h"
 #include "vaultatlas/atlas_names.h"
+#include "vaultatlas/file_notes.h"
 #include "vaultatlas/page_kinds.h"
 #include "vaultatlas/png_file.h"
 #include "vaultatlas/dungeon_pages/room_views.h"
-#include "vaultatlas/town_pages/town_notes.h"
 #include "vaultatlas/town_pages/town_pictures.h"
-#include "vaultatlas/world_pages/world_notes.h"
 #include "world/towns.h"
 #include "world/world.h"
 
@@ -35,6 +34,7 @@ namespace {
 
 constexpr int status_done = 0;
 constexpr int status_failed = 2;
+constexpr int status_partial = 3;  // written, but something of a present file left out
 
 // Everything one run holds; the room part is released on every way out.
 struct AtlasRun {
@@ -51,6 +51,7 @@ struct AtlasRun {
     std::string pictures;  // the picture folder inside the atlas
     World world;
     Towns towns;
+    LookFileRead look;
     // One picture for both world maps, drawn and written one after the
     // other; null when neither map was read.
     OwnedBuffer world_picture;
@@ -161,9 +162,9 @@ int load_level_data(AtlasRun* run, const AtlasSheets& inputs)
     return 0;
 }
 
-// The world's files are read with the rest, so that a broken one stops the
-// run before anything is written. The picture of a world map is as large as
-// 256 x 256 tiles of the room sheet.
+// The world's files are read with the rest, before anything is written.
+// The picture of a world map is as large as 256 x 256 tiles of the room
+// sheet.
 int load_world_data(AtlasRun* run, const AtlasSettings* settings)
 {
     if (load_world(settings->port, settings->disk_image, &run->world) < 0)
@@ -187,27 +188,28 @@ int load_world_data(AtlasRun* run, const AtlasSettings* settings)
     return 0;
 }
 
-// The notes of the world's and the towns' files that are not there, each
-// naming the file as the run read it: on a disk image, after the image.
-void print_part_notes(const AtlasRun& run, const AtlasSettings* settings)
+// What became of the world's, the towns' and the names' files, printed
+// once, each file as the run read it (on a disk image, after the image),
+// and kept for the pages.
+void note_files(AtlasRun* run, const AtlasSettings* settings)
 {
     const std::string prefix =
         settings->port == Port::pc
             ? ""
             : std::string(port_disk_image(settings->port, settings->disk_image)) + "/";
-    for (const std::string& note : world_absence_notes(run.world, prefix))
-        print_message("note: %s\n", note.c_str());
-    print_town_notes(town_notes(run.world, run.towns, prefix));
+    print_file_notes(file_notes(run->world, run->towns, run->look, prefix), false);
+    run->contents.file_notes = file_notes(run->world, run->towns, run->look, "");
 }
 
-// The world and the towns, whose absent files leave parts out with a note.
+// The world and the towns, whose files cost only their own parts when they
+// are absent or cannot be read.
 int load_places(AtlasRun* run, const AtlasSettings* settings)
 {
     if (load_world_data(run, settings) < 0 ||
         load_towns(settings->port, settings->disk_image, run->world, &run->towns) < 0)
         return -1;
     run->contents.towns = &run->towns;
-    print_part_notes(*run, settings);
+    note_files(run, settings);
     return 0;
 }
 
@@ -235,7 +237,7 @@ int load_inputs(AtlasRun* run, const AtlasSettings* settings)
                        room_file_bytes, "room file") < 0)
         return -1;
     if (load_tile_names(settings->port, settings->disk_image, settings->names_file,
-                        &run->contents.names) < 0)
+                        &run->contents.names, &run->look.status, &run->look.faults) < 0)
         return -1;
     return load_places(run, settings);
 }
@@ -392,5 +394,7 @@ int run_steps(AtlasRun* run, const AtlasSettings* settings)
 int run_atlas(const AtlasSettings* settings)
 {
     AtlasRun run{};
-    return run_steps(&run, settings) < 0 ? status_failed : status_done;
+    if (run_steps(&run, settings) < 0)
+        return status_failed;
+    return any_warning(run.contents.file_notes) ? status_partial : status_done;
 }

@@ -1,8 +1,8 @@
 // Where the world's tables lie in DATA.OVL, the game's data overlay (48,464
 // bytes in the PC/AT release). Offsets are file offsets; numbers are
 // little-endian; a name offset of a table is the offset of a NUL-terminated
-// string at offset + overlay_string_base. Another release may keep its
-// tables elsewhere: the reader checks that what it finds here reads sensibly.
+// string at offset + overlay_string_base. Another release, or a patched
+// game, may hold other bytes here: the reader takes what it finds.
 #pragma once
 
 constexpr int overlay_file_bytes = 48464;
@@ -24,8 +24,8 @@ constexpr int overlay_shrine_x = 0x1F7E;      //  8 x 1
 constexpr int overlay_shrine_y = 0x1F86;      //  8 x 1
 constexpr int overlay_common_words = 0x24F8;  // 129 x 2 word offsets
 constexpr int overlay_chunk_table = 0x3886;   // 256 x 1 BRIT.DAT chunk of each surface chunk
-constexpr int overlay_sign = 0x743A;          // 0x66 bytes: the text of one sign
-constexpr int overlay_sign_bytes = 0x66;
+constexpr int overlay_sign = 0x743A;          // 0x68 bytes: the text of one sign, two
+constexpr int overlay_sign_bytes = 0x68;      //  strings, the second where the first ends
 
 // The one sign kept here stands in Serpent's Hold (small-map place 31), on
 // KEEP.DAT's map 14, at (15, 19).

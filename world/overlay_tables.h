@@ -1,26 +1,25 @@
 // The world's tables of DATA.OVL (see world/overlay_layout.h for where they
-// lie), read into a plain record and checked before use: a table that does
-// not read sensibly, as when another release keeps its tables elsewhere, is
-// refused in one line rather than drawn as nonsense. What the checks take,
-// which is what the game's own tables hold:
-// - the file is at least the 48,464 bytes of the PC/AT release's;
-// - the chunk table's indices count up from 0 without a gap, in chunk order,
-//   0xFF standing for open sea;
-// - each entry map is below 16, the maps of a small-map file;
-// - every string offset lies inside the file and its string ends in a NUL
-//   there; a place name offset of 0 means the game keeps no name;
-// - names (of places, virtues and mantras) are capital letters, spaces and
-//   apostrophes; common words hold no control byte (below 0x20, or 0x7F),
-//   their other bytes kept as they are, and may be empty (a word offset of
-//   0 is an empty word too);
-// - the sign ends in a NUL within its 0x66 bytes (or right after them) and
-//   decodes as sign text does.
+// lie), read into a plain record. A player's DATA.OVL may come from another
+// release or a patched game, so the reader takes what the tables hold and
+// refuses only what it cannot read:
+// - the whole file, when it is not the 48,464 bytes of the PC/AT release's,
+//   as its tables would then lie elsewhere;
+// - one entry, left out alone: a name or word whose offset lies past the end
+//   of the file or whose string has no NUL there (a place then keeps its
+//   built-in name, a word is empty), the sign when either of its strings
+//   has no NUL within its bytes.
+// Everything else is content: the chunk table's indices in any order (the
+// surface's reader checks them against BRIT.DAT), entry maps (the places'
+// rule checks them, world/places.h), the bytes of names and words, kept in
+// their case (game_text below).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
+#include "gamedata/file_faults.h"
 #include "gamedata/gamedata.h"
 #include "world/overlay_layout.h"
 #include "world/sign_text.h"
@@ -36,20 +35,23 @@ struct OverlayTables {
     std::uint8_t entry_map[small_map_place_count];
     std::uint8_t place_x[place_count];
     std::uint8_t place_y[place_count];
-    std::string place_names[place_count];  // in capitals; empty where the game keeps none
+    std::string place_names[place_count];  // empty where the game keeps none
     std::uint8_t shrine_x[shrine_count];
     std::uint8_t shrine_y[shrine_count];
-    std::string virtues[shrine_count];  // in capitals
-    std::string mantras[shrine_count];  // in capitals
+    std::string virtues[shrine_count];  // empty where none could be read
+    std::string mantras[shrine_count];
     std::string common_words[common_word_count];
-    SignText sign;  // Serpent's Hold's, see overlay_layout.h
+    bool sign_read;  // Serpent's Hold's sign, see overlay_layout.h
+    SignText sign;
 };
 
-// Reads the tables of a DATA.OVL held in memory. 0, or -1 after one line
-// "error: world 'SOURCE': what is wrong", *tables then cleared.
-int read_overlay_tables(const std::uint8_t* bytes, std::size_t size, const char* source,
-                        OverlayTables* tables);
+// The text of a table's string as a page can show it: its printable ASCII
+// characters kept as they are, every other byte (a control byte, a byte of
+// another code page) passed over.
+std::string game_text(std::string_view bytes);
 
-// The same from the port's DATA.OVL: 0, file_absent with nothing printed,
-// or -1 after one line.
-int load_overlay_tables(Port port, const char* disk_image, OverlayTables* tables);
+// Reads the tables of a DATA.OVL held in memory: 0, with the entries left
+// out counted in *faults, or file_unreadable when the file cannot be read at all (the
+// reason in *faults, *tables then cleared).
+int read_overlay_tables(const std::uint8_t* bytes, std::size_t size, OverlayTables* tables,
+                        FileFaults* faults);

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "world/signs.h"
-#include "world/world_file.h"
 
 namespace {
 
@@ -48,17 +47,9 @@ Resident read_resident(const std::uint8_t* block, int slot)
     return resident;
 }
 
-std::string levels_text(const SmallMapLevels& levels)
-{
-    const int highest = levels.lowest_level + levels.map_count - 1;
-    if (highest == levels.lowest_level)
-        return "only level " + std::to_string(highest);
-    return "levels " + std::to_string(levels.lowest_level) + " to " + std::to_string(highest);
-}
-
-// Every place of the schedule on the map and on a level of the place.
-bool check_resident(const Resident& resident, int place, const SmallMapLevels& levels,
-                    std::string* problem)
+// Why the resident cannot stand where the schedule puts them; empty when
+// every place of it is on the map and on a level of the place.
+std::string misplaced(const Resident& resident, int place, const SmallMapLevels& levels)
 {
     const std::string who = "slot " + std::to_string(resident.slot) + " of " +
                             built_in_place_name(place) + " (type " +
@@ -66,36 +57,29 @@ bool check_resident(const Resident& resident, int place, const SmallMapLevels& l
     for (int i = 0; i < schedule_places; ++i) {
         const SchedulePlace& at = resident.places[i];
         const std::string where = " at place " + std::to_string(i) + " of its schedule";
-        if (at.x >= small_map_side || at.y >= small_map_side) {
-            *problem = who + " stands at (" + std::to_string(at.x) + ", " + std::to_string(at.y) +
-                       ")" + where + ", off the 32 x 32 map";
-            return false;
-        }
-        if (at.level < levels.lowest_level || at.level >= levels.lowest_level + levels.map_count) {
-            *problem = who + " stands on level " + std::to_string(at.level) + where + ", which " +
-                       built_in_place_name(place) + " has not (" + levels_text(levels) + ")";
-            return false;
-        }
+        if (at.x >= small_map_side || at.y >= small_map_side)
+            return who + " stands at (" + std::to_string(at.x) + ", " + std::to_string(at.y) +
+                   ")" + where + ", off the 32 x 32 map";
+        if (!has_level(levels, at.level))
+            return who + " stands on level " + std::to_string(at.level) + where + ", which " +
+                   built_in_place_name(place) + " has not (" + levels_text(levels) + ")";
     }
-    return true;
+    return "";
 }
 
-bool read_blocks(const std::uint8_t* bytes, int first_place,
-                 const SmallMapLevels levels[places_per_group], PeopleFile* people,
-                 std::string* problem)
+void read_block(const std::uint8_t* block, int place, const SmallMapLevels& levels,
+                std::vector<Resident>* residents, FileFaults* faults)
 {
-    for (int p = 0; p < places_per_group; ++p) {
-        const std::uint8_t* block = bytes + p * people_block_bytes;
-        for (int slot = 1; slot < people_slots; ++slot) {
-            if (block[people_types_at + slot] == 0)
-                continue;
-            const Resident resident = read_resident(block, slot);
-            if (!check_resident(resident, first_place + p, levels[p], problem))
-                return false;
-            people->places[p].push_back(resident);
-        }
+    for (int slot = 1; slot < people_slots; ++slot) {
+        if (block[people_types_at + slot] == 0)
+            continue;
+        const Resident resident = read_resident(block, slot);
+        const std::string why = misplaced(resident, place, levels);
+        if (why.empty())
+            residents->push_back(resident);
+        else
+            leave_out(faults, why);
     }
-    return true;
 }
 
 }  // namespace
@@ -130,18 +114,21 @@ const char* talk_role_words(TalkRole role)
     return "has dialogue of an unknown kind";
 }
 
-int read_people(const std::uint8_t* bytes, std::size_t size, const char* source, int first_place,
-                const SmallMapLevels levels[places_per_group], PeopleFile* people)
+int read_people(const std::uint8_t* bytes, std::size_t size, int first_place,
+                const SmallMapLevels levels[places_per_group],
+                const bool levels_known[places_per_group], PeopleFile* people,
+                FileFaults* faults)
 {
     *people = PeopleFile{};
-    std::string problem;
-    if (size != static_cast<std::size_t>(people_file_bytes))
-        problem = std::to_string(size) + " bytes, not the " + std::to_string(people_file_bytes) +
-                  " of 8 places' blocks of " + std::to_string(people_block_bytes);
-    if (!problem.empty() || !read_blocks(bytes, first_place, levels, people, &problem)) {
-        *people = PeopleFile{};
-        print_world_problem(source, problem);
-        return -1;
+    if (size != static_cast<std::size_t>(people_file_bytes)) {
+        faults->unreadable = std::to_string(size) + " bytes, not the " +
+                             std::to_string(people_file_bytes) + " of 8 places' blocks of " +
+                             std::to_string(people_block_bytes);
+        return file_unreadable;
     }
+    for (int p = 0; p < places_per_group; ++p)
+        if (levels_known[p])
+            read_block(bytes + p * people_block_bytes, first_place + p, levels[p],
+                       &people->places[p], faults);
     return 0;
 }

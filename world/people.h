@@ -10,16 +10,19 @@
 // .TLK of the place's file; 129 to 136 are the shops and services; 255 is a
 // guard who stops the party; any other number is not known.
 //
-// What the reader refuses, in one line "error: world 'SOURCE': ..." that
-// names the place: a file of another length; anybody (type not 0) with a
-// place of their schedule off the 32 x 32 map, or on a level the place has
-// not (by small_map_levels), whether or not its hour ever comes.
+// A file of another length cannot be read at all. Anybody (type not 0) with
+// a place of their schedule off the 32 x 32 map, or on a level the place
+// has not (by small_map_levels), whether or not its hour ever comes, cannot
+// stand and is left out alone. Everything else is content: types that are
+// no multiple of 4, slot 0's type byte, the schedules of empty slots,
+// hours in any order (an hour past 23 never comes), dialogue numbers.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
+#include "gamedata/file_faults.h"
 #include "world/figures.h"
 #include "world/places.h"
 #include "world/schedule_day.h"
@@ -74,7 +77,11 @@ TalkRole talk_role(int dialogue);
 const char* talk_role_words(TalkRole role);
 
 // Reads a .NPC held in memory, for the eight places of a file from
-// first_place on (0, 8, 16 or 24), with their levels. 0, or -1 after one
-// line, *people then empty.
-int read_people(const std::uint8_t* bytes, std::size_t size, const char* source, int first_place,
-                const SmallMapLevels levels[places_per_group], PeopleFile* people);
+// first_place on (0, 8, 16 or 24), with their levels (known: they follow the
+// places' rule; the people of a place without levels are not read). 0, with
+// the people left out counted in *faults, or file_unreadable, *people then
+// empty.
+int read_people(const std::uint8_t* bytes, std::size_t size, int first_place,
+                const SmallMapLevels levels[places_per_group],
+                const bool levels_known[places_per_group], PeopleFile* people,
+                FileFaults* faults);

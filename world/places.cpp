@@ -171,8 +171,22 @@ bool small_map_levels(const Place places[place_count], int place, SmallMapLevels
     levels->first_map = lowest_map(place);
     levels->map_count = end - levels->first_map;
     levels->lowest_level = -place_lines[place].basements;
-    const bool follows_rule = levels->first_map >= 0 && end > places[place].entry_map;
+    const bool follows_rule = levels->first_map >= 0 && places[place].entry_map < end &&
+                              end <= small_file_maps;
     if (!follows_rule)
         *levels = SmallMapLevels{};
     return follows_rule;
+}
+
+bool has_level(const SmallMapLevels& levels, int level)
+{
+    return level >= levels.lowest_level && level < levels.lowest_level + levels.map_count;
+}
+
+std::string levels_text(const SmallMapLevels& levels)
+{
+    const int highest = levels.lowest_level + levels.map_count - 1;
+    if (highest == levels.lowest_level)
+        return "only level " + std::to_string(highest);
+    return "levels " + std::to_string(levels.lowest_level) + " to " + std::to_string(highest);
 }

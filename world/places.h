@@ -42,6 +42,7 @@ struct Place {
     bool in_underworld;  // the dungeons, whose entrance is at x, y below too
     std::string name;       // as a reader expects it: "Skara Brae", "Iolo's Hut"
     std::string game_name;  // as DATA.OVL has it, "SKARA BRAE"; empty where it has none
+                            // or where it could not be read
     int surface_tile;       // the surface at x, y; -1 without the surface, or for Doom
 };
 
@@ -57,7 +58,7 @@ const char* small_map_file_stem(PlaceGroup group);
 // "hut", "cave", "mine", "dungeon".
 const char* place_kind_word(PlaceKind kind);
 
-// The places from checked tables, their kinds from the surface when it is
+// The places from the tables, their kinds from the surface when it is
 // given (null: the kinds of the table).
 void read_places(const OverlayTables& tables, const WorldMap* surface,
                  Place places[place_count]);
@@ -75,5 +76,12 @@ struct SmallMapLevels {
 };
 
 // false for a dungeon, or where the entry maps of the place's file do not
-// follow the rule (a map count of 0 or less, or a basement below map 0).
+// follow the rule (a map count of 0 or less, a basement below map 0, or
+// maps past the 16 of the file).
 bool small_map_levels(const Place places[place_count], int place, SmallMapLevels* levels);
+
+// Whether the place has the level.
+bool has_level(const SmallMapLevels& levels, int level);
+
+// The levels for a reader's line: "levels -1 to 3", "only level 0".
+std::string levels_text(const SmallMapLevels& levels);

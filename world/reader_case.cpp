@@ -26,6 +26,9 @@ std::string in_lower_case(std::string_view word)
 
 std::string reader_case(std::string_view capitals)
 {
+    for (char c : capitals)
+        if (std::islower(static_cast<unsigned char>(c)))
+            return std::string(capitals);
     std::string text;
     std::size_t start = 0;
     while (start <= capitals.size()) {

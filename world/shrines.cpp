@@ -9,7 +9,10 @@ void read_shrines(const OverlayTables& tables, Shrine shrines[shrine_count])
         shrine = Shrine{};
         shrine.game_virtue = tables.virtues[s];
         shrine.game_mantra = tables.mantras[s];
-        shrine.virtue = reader_case(shrine.game_virtue);
+        // A name that could not be read gives way to the shrine's number.
+        const std::string number = std::to_string(s + 1);
+        shrine.virtue =
+            shrine.game_virtue.empty() ? "Virtue " + number : reader_case(shrine.game_virtue);
         shrine.mantra = reader_case(shrine.game_mantra);
         shrine.x = tables.shrine_x[s];
         shrine.y = tables.shrine_y[s];

@@ -16,16 +16,16 @@ constexpr int shrine_tile = 25;
 constexpr int codex_tile = 17;
 
 struct Shrine {
-    std::string virtue;       // as a reader expects it: "Honesty"
-    std::string mantra;       // "Ahm"
-    std::string game_virtue;  // as DATA.OVL has it: "HONESTY"
-    std::string game_mantra;  // "AHM"
+    std::string virtue;       // as a reader expects it: "Honesty"; "Virtue 3" unread
+    std::string mantra;       // "Ahm"; empty where none was read
+    std::string game_virtue;  // as DATA.OVL has it: "Honesty" (or "HONESTY")
+    std::string game_mantra;  // "Ahm"
     int x;
     int y;
     bool on_map;  // false at (0, 0)
 };
 
-// The shrines from checked tables, in virtue order.
+// The shrines from the tables, in virtue order.
 void read_shrines(const OverlayTables& tables, Shrine shrines[shrine_count]);
 
 // Every spot of the surface that shows the Shrine of the Codex.

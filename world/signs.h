@@ -7,19 +7,21 @@
 // sign_text.h) ending in a NUL. Four zero bytes end the list; zero bytes may
 // pad the file after them.
 //
-// What the reader refuses, in one line "error: world 'SOURCE': ...": a file
-// shorter than its table; an offset into the table or past the end, or one
-// that is not the start of its place's first sign, or 0 for a place that
-// has signs; a sign that runs past the end of the file, a text without its
-// NUL, a text that does not decode; a sign of no place (above 32), a sign of
-// the world on a level other than 0 or -1, a sign of a small map off its
-// 32 x 32 tiles; a list without its end; anything but zeros after the end.
+// The records are read one after the other, so the reader needs the table
+// of offsets only to be there: a file shorter than the table cannot be read
+// at all. A sign that cannot stand is left out alone: one of no place
+// (above 32), one of the world on a level other than 0 or -1, one of a
+// small map off its 32 x 32 tiles (world/world.h leaves out those on a level
+// their place has not). Where a record runs past the end of the file, or
+// the list has no end before it, the signs before it stay. What the offsets
+// say and what follows the list's end are not read.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
+#include "gamedata/file_faults.h"
 #include "gamedata/gamedata.h"
 #include "world/sign_text.h"
 
@@ -47,10 +49,10 @@ struct SignList {
     std::vector<Sign> signs;  // in the file's order
 };
 
-// Reads the signs of a SIGNS.DAT held in memory. 0, or -1 after one line,
-// the list then empty.
-int read_signs(const std::uint8_t* bytes, std::size_t size, const char* source, SignList* list);
+// "the sign at 0x0042", as the lines name a sign.
+std::string sign_at(std::size_t offset);
 
-// The same from the port's SIGNS.DAT: 0, file_absent with nothing printed,
-// or -1 after one line.
-int load_signs(Port port, const char* disk_image, SignList* list);
+// Reads the signs of a SIGNS.DAT held in memory: 0, with the signs left out
+// counted in *faults, or file_unreadable when the file cannot be read at all (the list
+// then empty, the reason in *faults).
+int read_signs(const std::uint8_t* bytes, std::size_t size, SignList* list, FileFaults* faults);

@@ -16,11 +16,6 @@ bool is_stair(int tile)
     return tile >= first_stair_tile && tile <= last_stair_tile;
 }
 
-bool has_level(const SmallMapLevels& levels, int level)
-{
-    return level >= levels.lowest_level && level < levels.lowest_level + levels.map_count;
-}
-
 // A ladder's far end: the same spot one level up or down, if the place has
 // that level.
 void lead_ladder(const std::vector<SmallMapLevel>& all, const SmallMapLevels& levels,

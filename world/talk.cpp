@@ -19,52 +19,38 @@ std::string script_at(int dialogue, std::size_t offset)
     return "script " + std::to_string(dialogue) + " (at " + hex_text(offset, 4) + ")";
 }
 
-bool check_table(const std::uint8_t* bytes, std::size_t size, std::string* problem)
+// Why the file's table cannot be read; empty when it can.
+std::string table_problem(const std::uint8_t* bytes, std::size_t size)
 {
-    if (size < count_bytes) {
-        *problem = std::to_string(size) + " bytes, too short for its count of scripts";
-        return false;
-    }
+    if (size < count_bytes)
+        return std::to_string(size) + " bytes, too short for its count of scripts";
     const std::size_t count = get_le16(bytes);
     const std::size_t table_end = count_bytes + count * pair_bytes;
-    if (table_end > size) {
-        *problem = "its table of " + std::to_string(count) + " scripts runs past the end (" +
-                   std::to_string(table_end) + " bytes, the file " + std::to_string(size) + ")";
-        return false;
-    }
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::uint8_t* pair = bytes + count_bytes + i * pair_bytes;
-        const int dialogue = get_le16(pair);
-        const std::size_t offset = get_le16(pair + 2);
-        const std::string what = "offset of script " + std::to_string(dialogue) + " (" +
-                                 hex_text(offset, 4) + ")";
-        if (offset >= size) {
-            *problem = what + " lies past the end of the file";
-            return false;
-        }
-        if (offset < table_end) {
-            *problem = what + " points into the table of scripts";
-            return false;
-        }
-    }
-    return true;
+    if (table_end > size)
+        return "its table of " + std::to_string(count) + " scripts runs past the end (" +
+               std::to_string(table_end) + " bytes, the file " + std::to_string(size) + ")";
+    return "";
 }
 
-bool read_script(const std::uint8_t* bytes, std::size_t size, int dialogue, std::size_t offset,
+// The script's shown lines; false with why it cannot stand in *why.
+bool read_script(const std::uint8_t* bytes, std::size_t size, std::size_t table_end,
                  const std::string words[common_word_count], TalkScript* script,
-                 std::string* problem)
+                 std::string* why)
 {
-    *script = TalkScript{};
-    script->dialogue = dialogue;
-    script->offset = static_cast<int>(offset);
+    const std::size_t offset = static_cast<std::size_t>(script->offset);
+    if (offset >= size || offset < table_end) {
+        *why = script_at(script->dialogue, offset) +
+               (offset >= size ? " lies past the end of the file" : " points into the table of scripts");
+        return false;
+    }
     std::string* texts[shown_line_count] = {&script->name, &script->description,
                                             &script->greeting, &script->job};
     std::size_t at = offset;
     for (int line = 0; line < shown_line_count; ++line) {
         const void* end = at < size ? std::memchr(bytes + at, 0, size - at) : nullptr;
         if (end == nullptr) {
-            *problem = script_at(dialogue, offset) + ": its " + shown_lines[line] +
-                       " has no end before the end of the file";
+            *why = script_at(script->dialogue, offset) + ": its " + shown_lines[line] +
+                   " has no end before the end of the file";
             return false;
         }
         const auto length =
@@ -77,32 +63,26 @@ bool read_script(const std::uint8_t* bytes, std::size_t size, int dialogue, std:
     return true;
 }
 
-bool read_scripts(const std::uint8_t* bytes, std::size_t size,
-                  const std::string words[common_word_count], TalkFile* talk,
-                  std::string* problem)
+}  // namespace
+
+int read_talk(const std::uint8_t* bytes, std::size_t size,
+              const std::string words[common_word_count], TalkFile* talk, FileFaults* faults)
 {
+    *talk = TalkFile{};
+    faults->unreadable = table_problem(bytes, size);
+    if (!faults->unreadable.empty())
+        return file_unreadable;
     const std::size_t count = get_le16(bytes);
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint8_t* pair = bytes + count_bytes + i * pair_bytes;
-        TalkScript script;
-        if (!read_script(bytes, size, get_le16(pair), get_le16(pair + 2), words, &script, problem))
-            return false;
-        talk->scripts.push_back(script);
-    }
-    return true;
-}
-
-}  // namespace
-
-int read_talk(const std::uint8_t* bytes, std::size_t size, const char* source,
-              const std::string words[common_word_count], TalkFile* talk)
-{
-    *talk = TalkFile{};
-    std::string problem;
-    if (!check_table(bytes, size, &problem) || !read_scripts(bytes, size, words, talk, &problem)) {
-        *talk = TalkFile{};
-        print_world_problem(source, problem);
-        return -1;
+        TalkScript script{};
+        script.dialogue = get_le16(pair);
+        script.offset = get_le16(pair + 2);
+        std::string why;
+        if (read_script(bytes, size, count_bytes + count * pair_bytes, words, &script, &why))
+            talk->scripts.push_back(script);
+        else
+            leave_out(faults, why);
     }
     return 0;
 }

@@ -7,11 +7,12 @@
 // as world/talk_text.h says, and reads no further: the game's own scripts
 // use codes of empty words in their later sections, which are no fault.
 //
-// The scripts serve all eight places of a file, so the reader's lines name
-// the script by its dialogue number. What it refuses, in one line "error:
-// world 'SOURCE': ...": a file too short for its count, a table that runs
-// past the end, an offset past the end or into the table, a line shown
-// (name, description, greeting, job) without its NUL before the end.
+// The scripts serve all eight places of a file, so the reader's words name
+// a script by its dialogue number. A file too short for its count, or whose
+// table runs past its end, cannot be read at all; a script whose offset
+// lies past the end or into the table, or a shown line (name, description,
+// greeting, job) without its NUL before the end, cannot stand and is left
+// out alone.
 #pragma once
 
 #include <cstddef>
@@ -19,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "gamedata/file_faults.h"
 #include "gamedata/gamedata.h"
 #include "world/overlay_layout.h"
 
@@ -35,10 +37,10 @@ struct TalkFile {
     std::vector<TalkScript> scripts;  // in the table's order
 };
 
-// Reads a .TLK held in memory with DATA.OVL's common words. 0, or -1 after
-// one line, *talk then empty.
-int read_talk(const std::uint8_t* bytes, std::size_t size, const char* source,
-              const std::string words[common_word_count], TalkFile* talk);
+// Reads a .TLK held in memory with DATA.OVL's common words: 0, with the
+// scripts left out counted in *faults, or file_unreadable, *talk then empty.
+int read_talk(const std::uint8_t* bytes, std::size_t size,
+              const std::string words[common_word_count], TalkFile* talk, FileFaults* faults);
 
 // The first script of that dialogue number, or null.
 const TalkScript* find_script(const TalkFile& talk, int dialogue);

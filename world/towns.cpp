@@ -19,65 +19,27 @@ std::string file_name(int group, const char* extension)
     return std::string(small_map_file_stem(static_cast<PlaceGroup>(group))) + extension;
 }
 
-// The levels of the group's places; false after the line that refuses
-// DATA.OVL's entry maps for the first place they give no maps.
-bool find_levels(const World& world, int group, Towns* towns)
+int read_maps(const std::uint8_t* bytes, std::size_t size, int group, Towns* towns,
+              FileFaults* faults)
 {
-    for (int p = group * places_per_group; p < (group + 1) * places_per_group; ++p) {
-        TownPlace& place = towns->places[p];
-        place.levels_known = small_map_levels(world.places, p, &place.levels);
-        if (!place.levels_known) {
-            print_world_problem(overlay_file_name,
-                                "entry map " + std::to_string(world.overlay.entry_map[p]) +
-                                    " of " + built_in_place_name(p) + " gives it no maps of " +
-                                    file_name(group, ".DAT") +
-                                    " (a place's maps run from its entry less its basements "
-                                    "up to the next place's lowest)");
-            for (int q = group * places_per_group; q < (group + 1) * places_per_group; ++q)
-                towns->places[q].levels_known = false;
-            return false;
-        }
-    }
-    return true;
-}
-
-int load_maps(Port port, const char* disk_image, int group, Towns* towns)
-{
-    WorldFile file;
-    const int status = read_world_file(port, disk_image, file_name(group, ".DAT").c_str(), &file);
-    if (status != 0)
-        return status;
-    std::string problem;
-    if (!check_small_map_file(static_cast<std::size_t>(file.contents.length), &problem)) {
-        print_world_problem(file.source.c_str(), problem);
-        return -1;
-    }
+    if (!check_small_map_file(size, &faults->unreadable))
+        return file_unreadable;
     for (int p = group * places_per_group; p < (group + 1) * places_per_group; ++p)
-        towns->places[p].maps = read_place_levels(file.contents.bytes.get(), towns->places[p].levels);
+        if (towns->places[p].levels_known)
+            towns->places[p].maps = read_place_levels(bytes, towns->places[p].levels);
     return 0;
 }
 
-int load_people(Port port, const char* disk_image, int group, Towns* towns, PeopleFile* people)
+int read_group_people(const std::uint8_t* bytes, std::size_t size, int group,
+                      const Towns& towns, PeopleFile* people, FileFaults* faults)
 {
-    WorldFile file;
-    const int status = read_world_file(port, disk_image, file_name(group, ".NPC").c_str(), &file);
-    if (status != 0)
-        return status;
     SmallMapLevels levels[places_per_group];
-    for (int i = 0; i < places_per_group; ++i)
-        levels[i] = towns->places[group * places_per_group + i].levels;
-    return read_people(file.contents.bytes.get(), static_cast<std::size_t>(file.contents.length),
-                       file.source.c_str(), group * places_per_group, levels, people);
-}
-
-int load_talk(Port port, const char* disk_image, const World& world, int group, TalkFile* talk)
-{
-    WorldFile file;
-    const int status = read_world_file(port, disk_image, file_name(group, ".TLK").c_str(), &file);
-    if (status != 0)
-        return status;
-    return read_talk(file.contents.bytes.get(), static_cast<std::size_t>(file.contents.length),
-                     file.source.c_str(), world.overlay.common_words, talk);
+    bool known[places_per_group];
+    for (int i = 0; i < places_per_group; ++i) {
+        levels[i] = towns.places[group * places_per_group + i].levels;
+        known[i] = towns.places[group * places_per_group + i].levels_known;
+    }
+    return read_people(bytes, size, group * places_per_group, levels, known, people, faults);
 }
 
 // Each person with the script of their dialogue number, when there is one.
@@ -98,23 +60,45 @@ void seat_people(const PeopleFile& people, const TownGroup& group_part, int grou
         }
 }
 
-void load_group(Port port, const char* disk_image, const World& world, int group, Towns* towns)
+// 0, or -1 when memory ran out.
+int load_group(Port port, const char* disk_image, const World& world, int group, Towns* towns)
 {
     TownGroup& part = towns->groups[group];
     if (world.overlay_state != PartState::ready) {
         part.maps_state = part.people_state = part.talk_state = PartState::needs_overlay;
-        return;
+        return 0;
     }
+    for (int p = group * places_per_group; p < (group + 1) * places_per_group; ++p)
+        towns->places[p].levels_known =
+            small_map_levels(world.places, p, &towns->places[p].levels);
     PeopleFile people;
-    if (find_levels(world, group, towns)) {
-        part.maps_state = state_of(load_maps(port, disk_image, group, towns));
-        part.people_state = state_of(load_people(port, disk_image, group, towns, &people));
-    } else {
-        part.maps_state = part.people_state = PartState::failed;
-    }
-    part.talk_state = state_of(load_talk(port, disk_image, world, group, &part.talk));
+    const int maps = load_world_file(port, disk_image, file_name(group, ".DAT").c_str(),
+                                     &part.maps_faults,
+                                     [&](const std::uint8_t* bytes, std::size_t size) {
+                                         return read_maps(bytes, size, group, towns,
+                                                          &part.maps_faults);
+                                     });
+    const int residents = load_world_file(port, disk_image, file_name(group, ".NPC").c_str(),
+                                          &part.people_faults,
+                                          [&](const std::uint8_t* bytes, std::size_t size) {
+                                              return read_group_people(bytes, size, group, *towns,
+                                                                       &people,
+                                                                       &part.people_faults);
+                                          });
+    const int talk = load_world_file(port, disk_image, file_name(group, ".TLK").c_str(),
+                                     &part.talk_faults,
+                                     [&](const std::uint8_t* bytes, std::size_t size) {
+                                         return read_talk(bytes, size, world.overlay.common_words,
+                                                          &part.talk, &part.talk_faults);
+                                     });
+    part.maps_state = state_of(maps);
+    part.people_state = state_of(residents);
+    part.talk_state = state_of(talk);
+    if (maps < 0 || residents < 0 || talk < 0)
+        return -1;
     if (part.people_state == PartState::ready)
         seat_people(people, part, group, towns);
+    return 0;
 }
 
 }  // namespace
@@ -126,12 +110,8 @@ int load_towns(Port port, const char* disk_image, const World& world, Towns* tow
         towns->places[p].place = p;
         towns->places[p].signs = place_signs(world, p);
     }
-    bool failed = false;
-    for (int group = 0; group < small_map_groups; ++group) {
-        load_group(port, disk_image, world, group, towns);
-        const TownGroup& part = towns->groups[group];
-        failed = failed || part.maps_state == PartState::failed ||
-                 part.people_state == PartState::failed || part.talk_state == PartState::failed;
-    }
-    return failed ? -1 : 0;
+    for (int group = 0; group < small_map_groups; ++group)
+        if (load_group(port, disk_image, world, group, towns) < 0)
+            return -1;
+    return 0;
 }

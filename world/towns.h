@@ -6,12 +6,13 @@
 // - the maps: DATA.OVL's entry maps (for the levels) and the group's .DAT;
 // - the people: the .NPC and the levels, so DATA.OVL, not the .DAT;
 // - what people say: the .TLK and DATA.OVL's common words.
-// A part whose file is absent is left out without a line; a part without a
-// DATA.OVL that is ready waits for it (needs_overlay). Where DATA.OVL's
-// entry maps give a place of the group no maps by the places' rule, the
-// group's maps and people are refused in one line naming DATA.OVL and the
-// place. Memory: at most the 16 maps of each file, four people files and
-// the shown lines of the scripts.
+// A part whose file is absent is left out; a part without a DATA.OVL that
+// is ready waits for it (needs_overlay); a part whose file cannot be read
+// at all is left out as if it were absent (failed, its faults saying why);
+// the records a reader leaves out are counted in the part's faults. A place
+// whose entry maps give it no maps (DATA.OVL's fault, world/world.h) has
+// neither maps nor people. Memory: at most the 16 maps of each file, four
+// people files and the shown lines of the scripts.
 #pragma once
 
 #include <vector>
@@ -45,6 +46,9 @@ struct TownGroup {
     PartState maps_state;
     PartState people_state;
     PartState talk_state;
+    FileFaults maps_faults;  // of the .DAT, .NPC and .TLK
+    FileFaults people_faults;
+    FileFaults talk_faults;
     TalkFile talk;
 };
 
@@ -54,6 +58,7 @@ struct Towns {
 };
 
 // Reads every group's files by port, with the world already loaded (its
-// DATA.OVL, places and signs). 0, or -1 when some part failed (after its
-// line); an absent part is no failure.
+// DATA.OVL, places and signs). A file that is absent or cannot be read
+// leaves its part out and is no failure: 0, or -1 when memory ran out
+// (after its line).
 int load_towns(Port port, const char* disk_image, const World& world, Towns* towns);

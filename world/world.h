@@ -17,10 +17,10 @@
 #include "world/world_map.h"
 
 enum class PartState {
-    ready,
-    absent,         // its file is not there; nothing printed
-    failed,         // its file was refused, in one line
-    needs_overlay,  // BRIT.DAT is there, but no DATA.OVL that is ready to cut it
+    ready,          // read, some of its records left out perhaps (its faults say)
+    absent,         // its file is not there
+    failed,         // its file is there but cannot be read at all (its faults say why)
+    needs_overlay,  // its file is there, but no DATA.OVL that is ready to read it with
 };
 
 struct World {
@@ -28,6 +28,10 @@ struct World {
     PartState surface_state;
     PartState underworld_state;
     PartState signs_state;
+    FileFaults overlay_faults;  // of DATA.OVL, and so on
+    FileFaults surface_faults;
+    FileFaults underworld_faults;
+    FileFaults signs_faults;
     OverlayTables overlay;
     Place places[place_count];
     Shrine shrines[shrine_count];
@@ -36,8 +40,14 @@ struct World {
     SignList signs;
 };
 
-// Reads every part from the port's files. 0, or -1 when some part failed
-// (after its line); an absent part is no failure.
+// Reads every part from the port's files: 0, every part that could be read
+// ready; or -1 when memory ran out (after its line). A file that is absent
+// or cannot be read leaves its part out and is no failure of the run. With
+// the places read, the entries that do not follow the places' rules are
+// left out too: a place whose entry maps give it no maps (a fault of
+// DATA.OVL), a sign of a small map on a level its place has not (of
+// SIGNS.DAT; the sign DATA.OVL keeps stands on the last place's maps,
+// which reach it whatever its entry map).
 int load_world(Port port, const char* disk_image, World* world);
 
 // The two maps of the world.

@@ -2,24 +2,18 @@
 
 #include <cstdio>
 
-#include "base/message.h"
-
-int read_world_file(Port port, const char* disk_image, const char* name, WorldFile* file)
+int read_world_file(Port port, const char* disk_image, const char* name, WholeFile* file,
+                    FileFaults* faults)
 {
-    *file = WorldFile{};
-    const int status =
-        read_whole_port_file(port, disk_image, name, world_file_max_bytes, &file->contents);
-    if (status != 0)
-        return status;
-    file->source = name;
-    if (port != Port::pc)
-        file->source = std::string(port_disk_image(port, disk_image)) + "/" + name;
-    return 0;
-}
-
-void print_world_problem(const char* source, const std::string& problem)
-{
-    print_message("error: world '%s': %s\n", source, problem.c_str());
+    *file = WholeFile{};
+    const int status = read_whole_port_file(port, disk_image, name, world_file_max_bytes, file);
+    if (status == file_memory_exhausted)
+        return -1;
+    if (status < 0) {
+        faults->unreadable = "cannot be read";
+        return file_unreadable;
+    }
+    return status;
 }
 
 std::string hex_text(unsigned long value, int digits)

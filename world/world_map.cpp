@@ -4,7 +4,6 @@
 #include <string>
 
 #include "base/message.h"
-#include "world/world_file.h"
 
 const char* const surface_file_name = "BRIT.DAT";
 const char* const underworld_file_name = "UNDER.DAT";
@@ -35,13 +34,6 @@ void place_chunk(WorldMap* map, int chunk, const std::uint8_t* tiles)
                     tiles + row * chunk_side, chunk_side);
 }
 
-std::string wrong_length(std::size_t size, int chunk_count, const char* whose)
-{
-    return std::to_string(size) + " bytes, not the " +
-           std::to_string(static_cast<long>(chunk_count) * chunk_bytes) + " of the " +
-           std::to_string(chunk_count) + " chunks " + whose;
-}
-
 }  // namespace
 
 std::vector<MapSpot> find_tile_spots(const WorldMap& map, int tile)
@@ -63,65 +55,40 @@ int named_chunk_count(const std::uint8_t chunk_index[world_chunks])
 }
 
 int build_surface(const std::uint8_t chunk_index[world_chunks], const std::uint8_t* bytes,
-                  std::size_t size, const char* source, WorldMap* surface)
+                  std::size_t size, WorldMap* surface, FileFaults* faults)
 {
     *surface = WorldMap{};
-    const int chunk_count = named_chunk_count(chunk_index);
-    std::string problem;
-    if (size != static_cast<std::size_t>(chunk_count) * chunk_bytes)
-        problem = wrong_length(size, chunk_count, "that DATA.OVL's chunk table names");
-    for (int chunk = 0; chunk < world_chunks && problem.empty(); ++chunk)
-        if (chunk_index[chunk] != open_sea_chunk && chunk_index[chunk] >= chunk_count)
-            problem = "holds no chunk " + std::to_string(chunk_index[chunk]) +
-                      ", which DATA.OVL's chunk table names";
-    if (!problem.empty()) {
-        print_world_problem(source, problem);
-        return -1;
-    }
+    const std::size_t file_chunks = size / chunk_bytes;
+    if (size % chunk_bytes != 0)
+        faults->unreadable = std::to_string(size) + " bytes, no whole number of chunks of " +
+                             std::to_string(chunk_bytes);
+    for (int chunk = 0; chunk < world_chunks && faults->unreadable.empty(); ++chunk)
+        if (chunk_index[chunk] != open_sea_chunk && chunk_index[chunk] >= file_chunks)
+            faults->unreadable = "holds no chunk " + std::to_string(chunk_index[chunk]) +
+                                 " (its " + std::to_string(file_chunks) +
+                                 " chunks count from 0), which DATA.OVL's chunk table names";
+    if (!faults->unreadable.empty())
+        return file_unreadable;
     if (!allocate_map(surface))
         return -1;
     for (int chunk = 0; chunk < world_chunks; ++chunk)
         if (chunk_index[chunk] != open_sea_chunk)
-            place_chunk(surface, chunk, bytes + chunk_index[chunk] * chunk_bytes);
+            place_chunk(surface, chunk, bytes + static_cast<std::size_t>(chunk_index[chunk]) * chunk_bytes);
     return 0;
 }
 
-int build_underworld(const std::uint8_t* bytes, std::size_t size, const char* source,
-                     WorldMap* underworld)
+int build_underworld(const std::uint8_t* bytes, std::size_t size, WorldMap* underworld,
+                     FileFaults* faults)
 {
     *underworld = WorldMap{};
     if (size != static_cast<std::size_t>(underworld_file_bytes)) {
-        print_world_problem(source, wrong_length(size, world_chunks, "of the whole map"));
-        return -1;
+        faults->unreadable = std::to_string(size) + " bytes, not the " +
+                             std::to_string(underworld_file_bytes) + " of the 256 chunks of the whole map";
+        return file_unreadable;
     }
     if (!allocate_map(underworld))
         return -1;
     for (int chunk = 0; chunk < world_chunks; ++chunk)
         place_chunk(underworld, chunk, bytes + chunk * chunk_bytes);
     return 0;
-}
-
-int load_surface(Port port, const char* disk_image, const std::uint8_t chunk_index[world_chunks],
-                 WorldMap* surface)
-{
-    *surface = WorldMap{};
-    WorldFile file;
-    const int status = read_world_file(port, disk_image, surface_file_name, &file);
-    if (status != 0)
-        return status;
-    return build_surface(chunk_index, file.contents.bytes.get(),
-                         static_cast<std::size_t>(file.contents.length), file.source.c_str(),
-                         surface);
-}
-
-int load_underworld(Port port, const char* disk_image, WorldMap* underworld)
-{
-    *underworld = WorldMap{};
-    WorldFile file;
-    const int status = read_world_file(port, disk_image, underworld_file_name, &file);
-    if (status != 0)
-        return status;
-    return build_underworld(file.contents.bytes.get(),
-                            static_cast<std::size_t>(file.contents.length), file.source.c_str(),
-                            underworld);
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/buffer.h"
+#include "gamedata/file_faults.h"
 #include "gamedata/gamedata.h"
 
 constexpr int world_side = 256;       // tiles a side
@@ -61,20 +62,13 @@ std::vector<MapSpot> find_tile_spots(const WorldMap& map, int tile);
 int named_chunk_count(const std::uint8_t chunk_index[world_chunks]);
 
 // The surface from BRIT.DAT's bytes and the 256 entries of DATA.OVL's chunk
-// table. 0, or -1 after one line: "error: world 'SOURCE': ..." when the file
-// does not hold exactly as many chunks as the table names or lacks a chunk
-// it names (which a table checked by the overlay reader never does), or the
-// line of exhausted memory.
+// table, in any order and as often as they like: 0; file_unreadable when
+// the file is no whole number of chunks or lacks a chunk the table names
+// (the reason in *faults); or -1 after the line of exhausted memory.
 int build_surface(const std::uint8_t chunk_index[world_chunks], const std::uint8_t* bytes,
-                  std::size_t size, const char* source, WorldMap* surface);
+                  std::size_t size, WorldMap* surface, FileFaults* faults);
 
-// The underworld from UNDER.DAT's bytes: exactly 65,536 of them. 0, or -1
-// after one line.
-int build_underworld(const std::uint8_t* bytes, std::size_t size, const char* source,
-                     WorldMap* underworld);
-
-// The same from the port's files (the plain file or the disk image's): 0,
-// file_absent with nothing printed, or -1 after one line.
-int load_surface(Port port, const char* disk_image, const std::uint8_t chunk_index[world_chunks],
-                 WorldMap* surface);
-int load_underworld(Port port, const char* disk_image, WorldMap* underworld);
+// The underworld from UNDER.DAT's bytes, exactly 65,536 of them: 0,
+// file_unreadable, or -1 as build_surface.
+int build_underworld(const std::uint8_t* bytes, std::size_t size, WorldMap* underworld,
+                     FileFaults* faults);

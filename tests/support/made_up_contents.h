@@ -2,7 +2,8 @@
 // room file a test makes up: the built-in tile names, pictures of the sizes
 // the tests' sheets would give (8 x 8 level tiles of 16 x 8 pixels, 11 x 11
 // room tiles of 16 x 16, 32 x 32 town tiles of 16 x 16), and a world and
-// towns whose files are all absent.
+// towns whose files are all absent, and the notes of their files; a test
+// that puts in a world or towns of its own notes their files again.
 #pragma once
 
 #include <cstdint>
@@ -36,6 +37,14 @@ inline const Towns& absent_towns()
     return towns;
 }
 
+// The notes a run would keep of the contents' world and towns, LOOK2.DAT
+// absent.
+inline void note_made_up_files(AtlasContents* contents)
+{
+    contents->file_notes =
+        file_notes(*contents->world, *contents->towns, LookFileRead{file_absent, {}}, "");
+}
+
 inline void make_up_contents(AtlasContents* contents, const std::uint8_t* map,
                              const std::uint8_t* room_file)
 {
@@ -50,4 +59,5 @@ inline void make_up_contents(AtlasContents* contents, const std::uint8_t* map,
     contents->towns = &absent_towns();
     contents->small_map_width = 512;
     contents->small_map_height = 512;
+    note_made_up_files(contents);
 }

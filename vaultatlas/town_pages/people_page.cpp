@@ -7,7 +7,6 @@
 #include "vaultatlas/atlas_pages.h"
 #include "vaultatlas/markup/page_parts.h"
 #include "vaultatlas/dungeon_pages/room_words.h"
-#include "vaultatlas/town_pages/town_notes.h"
 #include "vaultatlas/town_pages/town_sections.h"
 #include "vaultatlas/town_pages/town_words.h"
 
@@ -135,8 +134,9 @@ std::string people_page(const AtlasContents& contents)
                 "their place, their job in their own words, what they look like and where they "
                 "are through the day; then the keepers of shops and services. Positions are "
                 "(x, y) on the place's maps, from (0, 0) in the north-west corner.");
-    for (const TownNote& note : town_notes(*contents.world, *contents.towns, ""))
-        add_note(&page, note.words);
+    for (const FileNote& note : contents.file_notes)
+        if (note.group != index_only)
+            add_note(&page, note.words);
     add_named_table(&page, contents);
     add_keeper_table(&page, contents);
     return end_page(&page);

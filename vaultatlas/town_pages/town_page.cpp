@@ -7,7 +7,6 @@
 #include "vaultatlas/atlas_pages.h"
 #include "vaultatlas/markup/page_parts.h"
 #include "vaultatlas/dungeon_pages/room_words.h"
-#include "vaultatlas/town_pages/town_notes.h"
 #include "vaultatlas/town_pages/town_sections.h"
 #include "vaultatlas/town_pages/town_words.h"
 
@@ -256,7 +255,7 @@ std::string town_page(const AtlasContents& contents, int place_index)
     add_element(&page, "h1", {}, name);
     add_place_facts(&page, contents, place_index);
     add_town_notes(&page,
-                   place_notes(town_notes(*contents.world, *contents.towns, ""), place_index));
+                   place_notes(contents.file_notes, place_index));
     if (!place.maps.empty()) {
         add_reading_help(&page, place);
         if (contents.room_sheet != nullptr && !place.people.empty())

@@ -7,9 +7,7 @@
 #include "vaultatlas/atlas_names.h"
 #include "vaultatlas/markup/page_parts.h"
 #include "vaultatlas/dungeon_pages/room_words.h"
-#include "vaultatlas/town_pages/town_notes.h"
 #include "vaultatlas/world_pages/world_links.h"
-#include "vaultatlas/world_pages/world_notes.h"
 #include "vaultatlas/world_pages/world_words.h"
 
 namespace {
@@ -48,16 +46,24 @@ void add_world_maps(HtmlPage* page, const AtlasContents& contents)
     end_element(page);
 }
 
-// The world's notes, then those of the towns that the world's do not say.
+// The notes of the files left out, then the files not used whole.
 void add_notes(HtmlPage* page, const AtlasContents& contents)
 {
-    std::vector<std::string> notes = world_absence_notes(*contents.world, "");
-    if (contents.towns != nullptr)
-        for (const TownNote& note : town_notes(*contents.world, *contents.towns, ""))
-            if (note.printed)
-                notes.push_back(note.words);
-    for (const std::string& note : notes)
-        add_note(page, note);
+    bool any_warning = false;
+    for (const FileNote& note : contents.file_notes)
+        if (note.printed && note.kind == NoteKind::note)
+            add_note(page, note.words);
+        else if (note.printed)
+            any_warning = true;
+    if (!any_warning)
+        return;
+    add_element(page, "p", {{"class", "note"}, {"id", "files"}},
+                "Files not used whole (the atlas holds the rest of the game's files):");
+    begin_element(page, "ul", {{"class", "note"}});
+    for (const FileNote& note : contents.file_notes)
+        if (note.printed && note.kind == NoteKind::warning)
+            add_element(page, "li", {}, note.words + ".");
+    end_element(page);
 }
 
 // A text that links where the link is known.
