@@ -74,8 +74,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         // An exact-size copy, so that a read past the end is caught.
         std::vector<std::uint8_t> file(input.rest(), input.rest() + input.rest_size());
-        const int status = apply_look_file(file.data(), file.size(), "LOOK2.DAT", &names);
-        FUZZ_CHECK(status == 0 || status == -1);
+        FileFaults faults;
+        const int status = apply_look_file(file.data(), file.size(), &names, &faults);
+        FUZZ_CHECK(status == 0 || status == file_unreadable);
+        FUZZ_CHECK((status == 0) == faults.unreadable.empty());
         FUZZ_CHECK(status == 0 || same_names(names, before));
         if (status == 0)
             for (int t = 0; t < game_tile_count; ++t)

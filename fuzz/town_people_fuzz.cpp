@@ -34,7 +34,8 @@ const Layouts& layouts()
         Layouts layouts{};
         const WorldBytes file = build_overlay(made_up_overlay_contents());
         auto tables = std::make_unique<OverlayTables>();
-        read_overlay_tables(file.data(), file.size(), "DATA.OVL", tables.get());
+        FileFaults faults;
+        read_overlay_tables(file.data(), file.size(), tables.get(), &faults);
         Place places[place_count];
         read_places(*tables, nullptr, places);
         for (int p = 0; p < small_map_place_count; ++p)
@@ -94,12 +95,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // An exact-size copy, so that a read past the end is caught.
     const std::vector<std::uint8_t> file(bytes.begin(), bytes.end());
     const SmallMapLevels* levels = layouts().levels + group * places_per_group;
+    const bool known[places_per_group] = {true, true, true, true, true, true, true, true};
     PeopleFile people;
-    const int status = read_people(file.data(), file.size(), "TOWNE.NPC", group * places_per_group,
-                                   levels, &people);
-    FUZZ_CHECK(status == 0 || status == -1);
-    if (file.size() != static_cast<std::size_t>(people_file_bytes))
-        FUZZ_CHECK(status == -1);
+    FileFaults faults;
+    const int status = read_people(file.data(), file.size(), group * places_per_group, levels,
+                                   known, &people, &faults);
+    FUZZ_CHECK(status == 0 || status == file_unreadable);
+    FUZZ_CHECK((status == 0) == (file.size() == static_cast<std::size_t>(people_file_bytes)));
+    FUZZ_CHECK(faults.left_out >= 0 && (faults.left_out == 0) == faults.first.empty());
     for (int p = 0; p < places_per_group; ++p) {
         FUZZ_CHECK(status == 0 || people.places[p].empty());
         for (const Resident& resident : people.places[p])

@@ -61,14 +61,15 @@ void check_line(const std::vector<std::uint8_t>& bytes)
 void check_file(const std::vector<std::uint8_t>& file)
 {
     TalkFile talk;
-    const int status = read_talk(file.data(), file.size(), "TOWNE.TLK", words(), &talk);
-    FUZZ_CHECK(status == 0 || status == -1);
+    FileFaults faults;
+    const int status = read_talk(file.data(), file.size(), words(), &talk, &faults);
+    FUZZ_CHECK(status == 0 || status == file_unreadable);
     if (status != 0) {
-        FUZZ_CHECK(talk.scripts.empty());
+        FUZZ_CHECK(talk.scripts.empty() && !faults.unreadable.empty());
         return;
     }
     const std::size_t count = file[0] | file[1] << 8;
-    FUZZ_CHECK(talk.scripts.size() == count);
+    FUZZ_CHECK(talk.scripts.size() + static_cast<std::size_t>(faults.left_out) == count);
     for (const TalkScript& script : talk.scripts) {
         FUZZ_CHECK(static_cast<std::size_t>(script.offset) >= 2 + 4 * count);
         FUZZ_CHECK(static_cast<std::size_t>(script.offset) < file.size());

@@ -1,10 +1,8 @@
 // DATA.OVL's tables on any bytes: a made-up overlay with one of its tables
 // (or its strings, or its length) replaced by the fuzzer's bytes. No read
-// past the file; a refused file keeps nothing; tables read hold only what
-// the checks let through (entry maps below 16, chunk indices counting up,
-// names of capitals, spaces and apostrophes, words without control bytes),
-// and the places, shrines and maps of the small-map places made from them
-// are whole.
+// past the file; a file that cannot be read keeps nothing; tables read hold
+// printable names and words, and the places, shrines and maps of the
+// small-map places made from them are whole.
 //
 // Input: a region byte, then the bytes put at the start of that region
 // (for the last region, two bytes of a new file length).
@@ -40,40 +38,23 @@ const WorldBytes& overlay_template()
     return overlay;
 }
 
-bool is_name(const std::string& text)
+bool is_printable(const std::string& text)
 {
-    if (text.empty())
-        return false;
     for (char c : text)
-        if (!((c >= 'A' && c <= 'Z') || c == ' ' || c == '\''))
+        if (c < ' ' || c > '~')
             return false;
-    return true;
-}
-
-bool is_word(const std::string& text)
-{
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < ' ' || byte == 0x7F)
-            return false;
-    }
     return true;
 }
 
 void check_tables(const OverlayTables& tables)
 {
-    int next = 0;
-    for (int n = 0; n < world_chunks; ++n)
-        FUZZ_CHECK(tables.chunk_index[n] == open_sea_chunk || tables.chunk_index[n] == next++);
-    for (int p = 0; p < small_map_place_count; ++p)
-        FUZZ_CHECK(tables.entry_map[p] < small_file_maps);
     for (int p = 0; p < place_count; ++p)
-        FUZZ_CHECK(tables.place_names[p].empty() || is_name(tables.place_names[p]));
+        FUZZ_CHECK(is_printable(tables.place_names[p]));
     for (int s = 0; s < shrine_count; ++s)
-        FUZZ_CHECK(is_name(tables.virtues[s]) && is_name(tables.mantras[s]));
+        FUZZ_CHECK(is_printable(tables.virtues[s]) && is_printable(tables.mantras[s]));
     for (int code = 0; code < common_word_count; ++code)
-        FUZZ_CHECK(is_word(tables.common_words[code]));
-    FUZZ_CHECK(tables.sign.raw.size() <= static_cast<std::size_t>(overlay_sign_bytes));
+        FUZZ_CHECK(is_printable(tables.common_words[code]));
+    FUZZ_CHECK(tables.sign.raw.size() + 2 <= static_cast<std::size_t>(overlay_sign_bytes));
 }
 
 void check_model(const OverlayTables& tables)
@@ -85,6 +66,7 @@ void check_model(const OverlayTables& tables)
         FUZZ_CHECK(places[p].name.size() == (places[p].game_name.empty()
                                                  ? std::strlen(built_in_place_name(p))
                                                  : places[p].game_name.size()));
+        FUZZ_CHECK(is_printable(places[p].name));
         SmallMapLevels levels{};
         if (small_map_levels(places, p, &levels)) {
             FUZZ_CHECK(levels.first_map >= 0 && levels.map_count > 0);
@@ -95,7 +77,7 @@ void check_model(const OverlayTables& tables)
     Shrine shrines[shrine_count];
     read_shrines(tables, shrines);
     for (const Shrine& shrine : shrines)
-        FUZZ_CHECK(shrine.virtue.size() == shrine.game_virtue.size());
+        FUZZ_CHECK(!shrine.virtue.empty());
 }
 
 }  // namespace
@@ -121,8 +103,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // An exact-size copy, so that a read past the end is caught.
     const std::vector<std::uint8_t> file(overlay.begin(), overlay.end());
     auto tables = std::make_unique<OverlayTables>();
-    const int status = read_overlay_tables(file.data(), file.size(), "DATA.OVL", tables.get());
-    FUZZ_CHECK(status == 0 || status == -1);
+    FileFaults faults;
+    const int status = read_overlay_tables(file.data(), file.size(), tables.get(), &faults);
+    FUZZ_CHECK(status == 0 || status == file_unreadable);
+    FUZZ_CHECK((status == 0) == faults.unreadable.empty());
+    FUZZ_CHECK((status == 0) == (file.size() == static_cast<std::size_t>(overlay_file_bytes)));
     if (status != 0) {
         FUZZ_CHECK(tables->place_names[0].empty() && tables->common_words[1].empty());
         return 0;

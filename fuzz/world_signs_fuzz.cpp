@@ -1,9 +1,9 @@
-// SIGNS.DAT and sign text on any data. No read past the input; a refused
-// file keeps no sign; a file read gives signs that lie inside it, of places
-// 0 to 32, the world's on the surface or the underworld, the small maps'
-// on their 32 x 32 tiles, each place's first at the offset of its table
-// entry; every text decodes to what its kind allows, and decodes again from
-// its raw bytes to the same.
+// SIGNS.DAT and sign text on any data. No read past the input; a file that
+// cannot be read keeps no sign and says why; a file read gives signs that
+// lie inside it, of places 0 to 32, the world's on the surface or the
+// underworld, the small maps' on their 32 x 32 tiles; every text decodes to
+// single-spaced lines of printable characters, runes only where it has a
+// rune letter, and decodes again from its raw bytes to the same.
 //
 // Input: a mode byte (bit 0: one sign's text, else a whole SIGNS.DAT), then
 // the text or the file.
@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "base/byte_order.h"
 #include "fuzz/fuzz_input.h"
 #include "world/sign_text.h"
 #include "world/signs.h"
@@ -27,37 +26,32 @@ bool text_fits_its_kind(const SignText& sign)
         return sign.raw == "\x0A" && sign.text.empty() && !sign.runes;
     for (std::size_t i = 0; i < sign.text.size(); ++i) {
         const char c = sign.text[i];
-        const bool letter = sign.runes ? (c >= 'A' && c <= 'Z') || c == ' ' : c >= ' ' && c <= '~';
-        if (!letter && c != '\n')
+        if ((c < ' ' || c > '~') && c != '\n')
             return false;
         const bool at_edge = i == 0 || i + 1 == sign.text.size() || sign.text[i - 1] == '\n' ||
                              sign.text[i + 1] == '\n';
-        if (c == ' ' && at_edge)
+        if (c == ' ' && (at_edge || sign.text[i + 1] == ' '))
+            return false;
+        if (c == '\n' && (at_edge || sign.text[i + 1] == '\n'))
             return false;
     }
-    return sign.text.empty() || (sign.text.front() != '\n' && sign.text.back() != '\n');
+    bool rune_letter = false;
+    for (std::uint8_t byte : sign.raw)
+        rune_letter = rune_letter || (byte >= 'A' && byte <= '_');
+    return rune_letter || !sign.runes;
 }
 
 bool decodes_again(const SignText& sign)
 {
-    SignText again{};
-    std::string problem;
-    const bool decoded = decode_sign_text(reinterpret_cast<const std::uint8_t*>(sign.raw.data()),
-                                          sign.raw.size(), &again, &problem);
-    return decoded && again.text == sign.text && again.runes == sign.runes &&
+    const SignText again =
+        decode_sign_text(reinterpret_cast<const std::uint8_t*>(sign.raw.data()), sign.raw.size());
+    return again.text == sign.text && again.runes == sign.runes &&
            again.blank_half == sign.blank_half;
 }
 
 void check_text(const std::vector<std::uint8_t>& bytes)
 {
-    SignText sign{};
-    std::string problem;
-    const bool decoded = decode_sign_text(bytes.data(), bytes.size(), &sign, &problem);
-    FUZZ_CHECK(decoded == problem.empty());
-    if (!decoded) {
-        FUZZ_CHECK(sign.text.empty() && sign.raw.empty());
-        return;
-    }
+    const SignText sign = decode_sign_text(bytes.data(), bytes.size());
     FUZZ_CHECK(sign.raw == std::string(bytes.begin(), bytes.end()));
     FUZZ_CHECK(text_fits_its_kind(sign));
 }
@@ -65,13 +59,15 @@ void check_text(const std::vector<std::uint8_t>& bytes)
 void check_file(const std::vector<std::uint8_t>& file)
 {
     SignList list;
-    const int status = read_signs(file.data(), file.size(), "SIGNS.DAT", &list);
-    FUZZ_CHECK(status == 0 || status == -1);
+    FileFaults faults;
+    const int status = read_signs(file.data(), file.size(), &list, &faults);
+    FUZZ_CHECK(status == 0 || status == file_unreadable);
+    FUZZ_CHECK((status == 0) == faults.unreadable.empty());
+    FUZZ_CHECK(faults.left_out >= 0 && (faults.left_out == 0) == faults.first.empty());
     if (status != 0) {
         FUZZ_CHECK(list.signs.empty());
         return;
     }
-    std::size_t first[sign_places] = {};
     for (const Sign& sign : list.signs) {
         FUZZ_CHECK(sign.offset >= sign_table_bytes);
         FUZZ_CHECK(static_cast<std::size_t>(sign.offset) + 4 + sign.text.raw.size() < file.size());
@@ -82,12 +78,7 @@ void check_file(const std::vector<std::uint8_t>& file)
             FUZZ_CHECK(sign.x < small_map_side && sign.y < small_map_side);
         FUZZ_CHECK(text_fits_its_kind(sign.text));
         FUZZ_CHECK(decodes_again(sign.text));
-        std::size_t& place_first = first[sign.place];
-        if (place_first == 0)
-            place_first = static_cast<std::size_t>(sign.offset);
     }
-    for (int place = 0; place < sign_places; ++place)
-        FUZZ_CHECK(get_le16(file.data() + 2 * place) == first[place]);
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
 // The surface from DATA.OVL's chunk table and BRIT.DAT, as the world reads
-// it: the table is checked with the rest of the overlay (a made-up one, the
-// fuzzer's table put in it), then cuts BRIT.DAT into the map. No read past
-// either file; a table is refused exactly when its indices do not count up
-// from 0; the map is built exactly when BRIT.DAT holds the chunks the table
-// names, each in its place and open sea deep water. build_surface on the
-// table as given, checked or not, reads nothing outside the file either.
+// it: the table is read with the rest of the overlay (a made-up one, the
+// fuzzer's table put in it) whatever its order, then cuts BRIT.DAT into the
+// map. No read past either file; the map is built exactly when BRIT.DAT is
+// a whole number of chunks and holds every chunk the table names, each in
+// its place and open sea deep water.
 //
 // Input: a mode byte (bit 0: the table as given, else one made from the
 // next 256 bytes' low bits: set for open sea, the other chunks counted up),
@@ -28,15 +27,6 @@ const WorldBytes& overlay_template()
 {
     static const WorldBytes overlay = build_overlay(made_up_overlay_contents());
     return overlay;
-}
-
-bool counts_up(const std::uint8_t table[world_chunks])
-{
-    int next = 0;
-    for (int n = 0; n < world_chunks; ++n)
-        if (table[n] != open_sea_chunk && table[n] != next++)
-            return false;
-    return true;
 }
 
 // Every tile where the table and the file put it.
@@ -85,22 +75,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::memcpy(overlay.data() + overlay_at::chunk_table, table, world_chunks);
 
     auto tables = std::make_unique<OverlayTables>();
-    const int read = read_overlay_tables(overlay.data(), overlay.size(), "DATA.OVL", tables.get());
-    FUZZ_CHECK(read == 0 || read == -1);
-    FUZZ_CHECK((read == 0) == counts_up(table));
+    FileFaults overlay_faults;
+    const int read =
+        read_overlay_tables(overlay.data(), overlay.size(), tables.get(), &overlay_faults);
+    FUZZ_CHECK(read == 0 && used_whole(overlay_faults));
+    FUZZ_CHECK(std::memcmp(tables->chunk_index, table, world_chunks) == 0);
 
-    const std::size_t named = static_cast<std::size_t>(named_chunk_count(table));
+    const std::size_t file_chunks = brit.size() / chunk_bytes;
     bool all_inside = true;
     for (int n = 0; n < world_chunks; ++n)
-        all_inside = all_inside && (table[n] == open_sea_chunk || table[n] < named);
+        all_inside = all_inside && (table[n] == open_sea_chunk || table[n] < file_chunks);
     WorldMap surface;
-    const int built = build_surface(table, brit.data(), brit.size(), "BRIT.DAT", &surface);
-    FUZZ_CHECK(built == 0 || built == -1);
-    FUZZ_CHECK((built == 0) == (brit.size() == named * chunk_bytes && all_inside));
+    FileFaults faults;
+    const int built = build_surface(table, brit.data(), brit.size(), &surface, &faults);
+    FUZZ_CHECK(built == 0 || built == file_unreadable);
+    FUZZ_CHECK((built == 0) == (brit.size() % chunk_bytes == 0 && all_inside));
     FUZZ_CHECK((built == 0) == (surface.tiles != nullptr));
+    FUZZ_CHECK((built == 0) == faults.unreadable.empty());
     if (built == 0)
         FUZZ_CHECK(map_matches(surface, table, brit));
-    if (read == 0)
-        FUZZ_CHECK(std::memcmp(tables->chunk_index, table, world_chunks) == 0);
     return 0;
 }

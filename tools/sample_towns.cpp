@@ -48,6 +48,8 @@ constexpr int blackthorn = 120;
 constexpr int rat = 144;
 constexpr int bat = 148;
 constexpr int crown = 181;
+constexpr int sceptre = 182;  // no multiple of 4, as a few things of the game
+constexpr int odd_thing = 27;
 constexpr int gargoyle = 184;
 constexpr int daemon = 216;
 constexpr int shadowlord = 252;
@@ -177,6 +179,8 @@ std::vector<SampleTownPlace> town_places()
              {type::daemon, 0, {10, 10, -1}, {11, 10, -1}, {12, 10, -1}, usual_day},
              {type::gargoyle, 0, {20, 20, 0}, {21, 20, 0}, {22, 20, 0}, usual_day},
              {type::shadowlord, 0, {8, 8, 1}, {9, 8, 1}, {10, 8, 1}, usual_day},
+             {type::sceptre, 0, {16, 6, 3}, {16, 6, 3}, {16, 6, 3}, usual_day},
+             {type::odd_thing, 0, {18, 18, 0}, {18, 18, 0}, {18, 18, 0}, usual_day},
          },
          {{20, 24, -1, tile::ladder_up}, {20, 24, 0, tile::ladder_down},
           {20, 8, 0, tile::ladder_up}, {20, 8, 1, tile::ladder_down},
@@ -335,6 +339,22 @@ void draw_place(const SampleTownPlace& place, int entry_map, SmallMapSet* maps)
         put_tile(map_of(passage.z), passage.x, passage.y, passage.tile);
 }
 
+// Slots that hold what the game's own files hold besides people: a type
+// byte in slot 0, which is never a person, and empty slots (type 0) with a
+// schedule and a dialogue number, which are still empty.
+struct OddSlot {
+    int place;
+    int slot;
+    NpcEntry entry;
+};
+
+const OddSlot odd_slots[] = {
+    {0, 0, {28, 0, {NpcStop{1, 1, 0, 0}, NpcStop{1, 1, 0, 0}, NpcStop{1, 1, 0, 0}}, {0, 0, 0, 0}}},
+    {16, 0, {41, 0, {NpcStop{2, 2, 0, 0}, NpcStop{2, 2, 0, 0}, NpcStop{2, 2, 0, 0}}, {0, 0, 0, 0}}},
+    {17, 29, {0, 12, {NpcStop{5, 5, 0, 0}, NpcStop{6, 5, 0, 0}, NpcStop{7, 5, 0, 0}}, {20, 8, 12, 16}}},
+    {17, 30, {0, 12, {NpcStop{5, 6, 0, 0}, NpcStop{6, 6, 0, 0}, NpcStop{7, 6, 0, 0}}, {20, 8, 12, 16}}},
+};
+
 SampleTownFile make_file(int group, const std::vector<SampleTownPlace>& places)
 {
     static constexpr const char* stems[] = {"TOWNE", "DWELLING", "CASTLE", "KEEP"};
@@ -357,6 +377,10 @@ SampleTownFile make_file(int group, const std::vector<SampleTownPlace>& places)
                                person.hours};
         }
     }
+    for (const OddSlot& odd : odd_slots)
+        if (odd.place / 8 == group)
+            blocks[static_cast<std::size_t>(odd.place % 8)].at(static_cast<std::size_t>(odd.slot)) =
+                odd.entry;
     return {stems[group], build_small_map_file(maps), build_people_file(blocks),
             make_talk(town_scripts[group])};
 }

@@ -9,7 +9,9 @@
 // joining levels, one whose top is a grate; stairs on the lowest, middle
 // and highest levels; names with common words in them; descriptions that
 // end at a quote and at a command; scripts with the player's name, line
-// breaks and, past their shown lines, the code of an empty word.
+// breaks and, past their shown lines, the code of an empty word; and what
+// the game's files hold besides people: types no multiple of 4, a type byte
+// in slot 0, empty slots with schedules and a dialogue number.
 #pragma once
 
 #include <array>

@@ -1,6 +1,7 @@
 #include "tools/sample_world.h"
 
 #include <array>
+#include <initializer_list>
 #include <string>
 
 #include "fixtures/world_files.h"
@@ -122,9 +123,11 @@ struct SampleShrine {
     const char* mantra;
 };
 
+// In mixed case, as the game keeps its virtues and mantras; the shortest of
+// two letters.
 constexpr SampleShrine sample_shrines[8] = {
-    {"CANDOUR", "LOR"}, {"MERCY", "MIR"},    {"NERVE", "BEX"},    {"FAIRNESS", "TAL"},
-    {"GIVING", "QUO"},  {"HONOUR", "ZEN"},   {"SPIRIT", "SOL"},   {"MODESTY", "VAY"},
+    {"Candour", "Lor"}, {"Mercy", "Mir"},    {"Nerve", "Bex"},    {"Fairness", "Ta"},
+    {"Giving", "Quo"},  {"Honour", "Zen"},   {"Spirit", "Sol"},   {"Modesty", "Vay"},
 };
 constexpr int shrine_off_map = 6;
 
@@ -181,8 +184,8 @@ struct WorldSignSpot {
 };
 
 constexpr WorldSignSpot world_sign_spots[] = {
-    {22, 30, false}, {50, 30, false}, {78, 30, false},
-    {106, 75, false}, {100, 200, true}, {60, 60, true},
+    {22, 30, false}, {50, 30, false}, {78, 30, false}, {106, 75, false},
+    {134, 75, false}, {100, 200, true}, {60, 60, true},
 };
 
 Tiles make_surface_tiles()
@@ -249,8 +252,10 @@ OverlayContents make_overlay_contents(const std::array<std::uint8_t, 256>& chunk
         contents.mantras[at] = sample_shrines[s].mantra;
     }
     contents.common_words = sample_common_words();
-    // Serpent's Hold's sign, in runes in a frame: "THE SAMPLE HOLD".
-    contents.sign = rune_sign_text("abbbbbbbbbbbbbcggd[E@SAMPLE@HOLDeggfhhhhhhhhhhhhhi");
+    // Serpent's Hold's sign, in runes in a frame, its two strings meeting
+    // inside the frame: "THE SAMPLE HOLD" / "OPEN TO ALL".
+    contents.sign = rune_sign_text("abbbbbbbbbbbbbcggd[E@SAMPLE@HOLDe");
+    contents.sign_second = rune_sign_text("ggdOPEN@TO@ALLeggfhhhhhhhhhhhhhi");
     return contents;
 }
 
@@ -261,6 +266,18 @@ std::string framed(const std::string& runes, const char* top, const char* sides,
     return std::string(top) + "gg" + sides[0] + runes + sides[1] + "gg" + bottom;
 }
 
+WorldBytes joined(std::initializer_list<WorldBytes> parts)
+{
+    WorldBytes bytes;
+    for (const WorldBytes& part : parts)
+        bytes.insert(bytes.end(), part.begin(), part.end());
+    return bytes;
+}
+
+// Frame glyphs that are no ASCII rune: the game draws them in a few signs.
+constexpr std::uint8_t frame_glyph_0d = 0x0D;
+constexpr std::uint8_t frame_glyph_0e = 0x0E;
+
 std::vector<SignRecord> make_signs()
 {
     constexpr int world = 0;
@@ -268,8 +285,24 @@ std::vector<SignRecord> make_signs()
     constexpr int yew = 4;
     constexpr int fogsbane = 9;
     constexpr int lord_british = 17;
+    constexpr int blackthorn = 18;
     constexpr int serpents_hold = 32;
     return {
+        // Mixed as the game's signs are: a frame in runes with plain words
+        // inside (begun by a plain space), a rune line break and rune spaces,
+        // three lines in one frame, 0x0D and 0x0E among the frame, plain
+        // digits and marks inside runes.
+        {fogsbane, 0, 20, 20, rune_sign_text("g FOGSBANE g)g VISITORS gg WELCOME g")},
+        {blackthorn, 0, 10, 5,
+         joined({rune_sign_text("abbbbcggd"), plain_sign_text(" THE FIRST LAW:"),
+                 WorldBytes{frame_glyph_0d}, rune_sign_text("eggd"),
+                 plain_sign_text("obey the crown"), rune_sign_text("eggfhhhi")})},
+        {blackthorn, 0, 12, 5,
+         joined({WorldBytes{frame_glyph_0e}, rune_sign_text("BEWARE"), plain_sign_text("!"),
+                 WorldBytes{frame_glyph_0e}})},
+        {world, 0, 134, 75,
+         joined({rune_sign_text("gFOUNDED@"), plain_sign_text("1/1/136"),
+                 rune_sign_text("\nBY@[E@KI]g")})},
         // The surface: runes in two kinds of frame, every digraph among
         // them, and plain letters.
         {world, 0, 22, 30,

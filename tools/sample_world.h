@@ -2,8 +2,11 @@
 // "BRIT.DAT" (the surface, without its chunks of open sea), "UNDER.DAT" and
 // "SIGNS.DAT". Every place stands on the tile of its kind, the dungeons'
 // entrances at the same spots on the surface and below, Doom only below;
-// one shrine is at (0, 0), off the map; the signs take every way of writing
-// that the game's have.
+// one shrine is at (0, 0), off the map; the virtues and mantras are in
+// mixed case; the signs take every way of writing that the game's have
+// (rune frames round plain words, three lines in one frame, the frame
+// glyphs 0x0D and 0x0E, plain digits among runes), and DATA.OVL's sign is
+// two strings.
 #pragma once
 
 #include <array>
