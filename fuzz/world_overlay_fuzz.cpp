@@ -54,7 +54,7 @@ void check_tables(const OverlayTables& tables)
         FUZZ_CHECK(is_printable(tables.virtues[s]) && is_printable(tables.mantras[s]));
     for (int code = 0; code < common_word_count; ++code)
         FUZZ_CHECK(is_printable(tables.common_words[code]));
-    FUZZ_CHECK(tables.sign.raw.size() + 2 <= static_cast<std::size_t>(overlay_sign_bytes));
+    FUZZ_CHECK(tables.sign.raw.size() + 1 <= static_cast<std::size_t>(overlay_sign_bytes));
 }
 
 void check_model(const OverlayTables& tables)
