@@ -850,6 +850,38 @@ def check_town(browser, atlas, fail):
         fail("%s: the ladder up at %s landed on %r" % (page, source, landed))
 
 
+# Every element of the page whose right edge passes the window's, in a box
+# that scrolls or not: its tag, its class and the start of its text.
+PAST_THE_EDGE = """
+const edge = document.documentElement.clientWidth;
+return Array.from(document.querySelectorAll('body *')).filter(e => {
+  const box = e.getBoundingClientRect();
+  return box.width > 0 && box.right > edge + 0.5;
+}).map(e => e.tagName + '.' + e.className + ' ' + (e.textContent || '').slice(0, 40));
+"""
+
+
+def check_people_index(browser, atlas, fail):
+    """At a phone's width no cell or word of the people index reaches past
+    the window's right edge, and its contents lead to a letter's first
+    name."""
+    from selenium.webdriver.common.by import By
+    set_viewport(browser, 420)
+    browser.get("file://" + os.path.join(atlas, "people.html"))
+    past = browser.execute_script(PAST_THE_EDGE)
+    if past:
+        fail("people.html at 420 pixels: %d elements reach past the edge, such as %s" %
+             (len(past), past[0]))
+    letters = browser.find_elements(By.CSS_SELECTOR, ".contents a[href^='#letter-']")
+    if not letters:
+        fail("people.html has no contents by letter")
+    else:
+        target = letters[-1].get_attribute("href").split("#")[1]
+        if not browser.find_elements(By.ID, target):
+            fail("people.html: the letter %s leads nowhere" % target)
+    set_viewport(browser, None)
+
+
 def check_place_marks(browser, atlas, fail):
     """Moonglow's mark on Britannia opens Moonglow's page, whose link to
     Britannia lands on the mark."""
@@ -906,6 +938,7 @@ def main():
             check_ways_out(browser, guide, walk.fail)
             check_town(browser, atlas, walk.fail)
             check_place_marks(browser, guide, walk.fail)
+            check_people_index(browser, atlas, walk.fail)
         finally:
             browser.quit()
     for failure in walk.failures:

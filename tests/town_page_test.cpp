@@ -488,15 +488,23 @@ TEST(PeoplePage, ListsEveryNamedPersonByNameWithPlaceJobAndDay)
     ASSERT_NE(dorn, std::string::npos);
     EXPECT_LT(dorn, marta);
     EXPECT_LT(marta, tom);
-    EXPECT_TRUE(has(page, "<tr><td>Marta</td><td><a href=\"moonglow.html#who-1\">Place A</a>"
-                          "</td><td>I weave / cloth.</td><td>a tall woman.</td><td>Night from "
-                          "21:00 to 7:00 at (6, 6), first floor;"))
+    EXPECT_TRUE(has(page, "<tr id=\"letter-m\"><td>Marta</td><td data-label=\"Place\"><a "
+                          "href=\"moonglow.html#who-1\">Place A</a></td><td data-label=\"Job\">"
+                          "I weave / cloth.</td><td data-label=\"Description\">a tall woman.</td>"
+                          "<td data-label=\"Day\">Night from 21:00 to 7:00 at (6, 6), first floor;"))
         << page;
-    EXPECT_TRUE(has(page, "<tr><td>Dorn</td><td><a href=\"ararat.html#who-1\">Place Y</a>"));
+    EXPECT_TRUE(has(page, "<tr id=\"letter-d\"><td>Dorn</td><td data-label=\"Place\"><a "
+                          "href=\"ararat.html#who-1\">Place Y</a>"));
     EXPECT_FALSE(has(page, "<td>a rat</td>"));
     // The keepers of shops without a name, by place.
-    EXPECT_TRUE(has(page, "<tr><td>Healer</td><td><a href=\"moonglow.html#who-2\">Place A</a>"
-                          "</td><td>a merchant</td>"));
+    EXPECT_TRUE(has(page, "<tr><td>Healer</td><td data-label=\"Place\"><a "
+                          "href=\"moonglow.html#who-2\">Place A</a></td><td "
+                          "data-label=\"Keeper\">a merchant</td>"));
+    // The contents lead to each letter's first name and to each place's people.
+    EXPECT_TRUE(has(page, "By letter: <a href=\"#letter-d\">D</a> <a href=\"#letter-m\">M</a> "));
+    EXPECT_TRUE(has(page, "<a href=\"moonglow.html#people\">Place A</a> "));
+    EXPECT_TRUE(has(page, "<a href=\"ararat.html#people\">Place Y</a> "));
+    EXPECT_EQ(page.find("id=\"letter-m\""), page.rfind("id=\"letter-m\""));
 }
 
 // The fixture holds no DWELLING file: the dwellings have no page, and their

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cctype>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -9,14 +10,26 @@
 #include "vaultatlas/dungeon_pages/room_words.h"
 #include "vaultatlas/town_pages/town_sections.h"
 #include "vaultatlas/town_pages/town_words.h"
+#include "vaultatlas/world_pages/world_links.h"
 
 // Plain tables, so that the browser's find answers "who is the healer in
-// Minoc?" in one search.
+// Minoc?" in one search. At a phone's width each row is a block of its own,
+// every cell after its heading's word, so that nothing reaches past the
+// window's edge.
 const char people_page_style[] =
     ".everyone { border-collapse: collapse; margin: 1rem 0; }\n"
     ".everyone th, .everyone td { border: 1px solid #c9c1ae; padding: 0.2rem 0.5rem; "
     "text-align: left; vertical-align: top; }\n"
-    "@media (max-width: 40rem) { .everyone { display: block; overflow-x: auto; } }\n";
+    ".contents a { white-space: nowrap; margin-right: 0.4rem; }\n"
+    "@media (max-width: 40rem) {\n"
+    "  .everyone, .everyone tbody, .everyone tr, .everyone td { display: block; }\n"
+    "  .everyone tr.head { display: none; }\n"
+    "  .everyone tr { border: 1px solid #c9c1ae; margin: 0.5rem 0; padding: 0.2rem 0.4rem; }\n"
+    "  .everyone td { border: none; padding: 0.1rem 0; overflow-wrap: anywhere; }\n"
+    "  .everyone td:first-child { font-weight: bold; }\n"
+    "  .everyone td[data-label]::before { content: attr(data-label) \": \"; "
+    "font-style: italic; }\n"
+    "}\n";
 
 namespace {
 
@@ -57,9 +70,37 @@ std::vector<Listed> listed_people(const Towns& towns, bool named)
     return listed;
 }
 
+// The letter a name is listed under: its first letter in lower case, or
+// '#' for a name that begins otherwise.
+char index_letter(const std::string& name)
+{
+    const auto first = static_cast<unsigned char>(name.empty() ? '#' : name[0]);
+    return std::isalpha(first) ? static_cast<char>(std::tolower(first)) : '#';
+}
+
+std::string letter_anchor(char letter)
+{
+    return letter == '#' ? "letter-other" : std::string("letter-") + letter;
+}
+
+// Each column's heading, and the word before its cell where a row is a
+// block of its own.
+void add_heading_row(HtmlPage* page, std::initializer_list<const char*> headings)
+{
+    begin_element(page, "tr", {{"class", "head"}});
+    for (const char* heading : headings)
+        add_element(page, "th", {}, heading);
+    end_element(page);
+}
+
+void add_cell(HtmlPage* page, const char* label, const std::string& words)
+{
+    add_element(page, "td", {{"data-label", label}}, words);
+}
+
 void add_place_cell(HtmlPage* page, const AtlasContents& contents, const Listed& listed)
 {
-    begin_element(page, "td");
+    begin_element(page, "td", {{"data-label", "Place"}});
     add_element(page, "a",
                 {{"href", place_page_name(listed.place) + "#" +
                               person_row_id(listed.person->resident)}},
@@ -76,19 +117,19 @@ void add_named_table(HtmlPage* page, const AtlasContents& contents)
         return;
     }
     begin_element(page, "table", {{"class", "everyone"}});
-    begin_element(page, "tr");
-    for (const char* heading : {"Name", "Place", "Job", "Description", "Day"})
-        add_element(page, "th", {}, heading);
-    end_element(page);
+    add_heading_row(page, {"Name", "Place", "Job", "Description", "Day"});
+    char letter = '\0';
     for (const Listed& listed : named) {
         const TownPerson& person = *listed.person;
         const TownPlace& place = contents.towns->places[listed.place];
-        begin_element(page, "tr");
+        const bool first_of_letter = index_letter(listed.name) != letter;
+        letter = index_letter(listed.name);
+        begin_element(page, "tr", {{first_of_letter ? "id" : nullptr, letter_anchor(letter)}});
         add_element(page, "td", {}, listed.name);
         add_place_cell(page, contents, listed);
-        add_element(page, "td", {}, person_job(person));
-        add_element(page, "td", {}, one_line(person.script.description));
-        add_element(page, "td", {}, capitalised(day_words(place, person.resident.day)));
+        add_cell(page, "Job", person_job(person));
+        add_cell(page, "Description", one_line(person.script.description));
+        add_cell(page, "Day", capitalised(day_words(place, person.resident.day)));
         end_element(page);
     }
     end_element(page);
@@ -103,21 +144,52 @@ void add_keeper_table(HtmlPage* page, const AtlasContents& contents)
     add_element(page, "p", {},
                 "The keepers of shops and services without a name of their own, by place.");
     begin_element(page, "table", {{"class", "everyone"}});
-    begin_element(page, "tr");
-    for (const char* heading : {"Service", "Place", "Keeper", "Day"})
-        add_element(page, "th", {}, heading);
-    end_element(page);
+    add_heading_row(page, {"Service", "Place", "Keeper", "Day"});
     for (const Listed& listed : keepers) {
         const TownPerson& person = *listed.person;
         begin_element(page, "tr");
         add_element(page, "td", {}, service_name(person.resident.role));
         add_place_cell(page, contents, listed);
-        add_element(page, "td", {}, figure_kind(person, &contents.names));
-        add_element(page, "td", {},
-                    capitalised(day_words(contents.towns->places[listed.place],
-                                          person.resident.day)));
+        add_cell(page, "Keeper", figure_kind(person, &contents.names));
+        add_cell(page, "Day", capitalised(day_words(contents.towns->places[listed.place],
+                                                    person.resident.day)));
         end_element(page);
     }
+    end_element(page);
+}
+
+// The page's short table of contents: the letters the names begin with,
+// each leading to the first of them, and the places with people, each
+// leading to the people on its own page.
+void add_contents(HtmlPage* page, const AtlasContents& contents)
+{
+    const std::vector<Listed> named = listed_people(*contents.towns, true);
+    begin_element(page, "nav", {{"class", "contents"}, {"aria-label", "Contents"}});
+    if (!named.empty()) {
+        begin_element(page, "p");
+        add_text(page, "By letter: ");
+        char letter = '\0';
+        for (const Listed& listed : named) {
+            if (index_letter(listed.name) == letter)
+                continue;
+            letter = index_letter(listed.name);
+            const char shown[] = {static_cast<char>(std::toupper(static_cast<unsigned char>(letter))),
+                                  '\0'};
+            add_element(page, "a", {{"href", "#" + letter_anchor(letter)}},
+                        letter == '#' ? "other" : shown);
+            add_text(page, " ");
+        }
+        end_element(page);
+    }
+    begin_element(page, "p");
+    add_text(page, "By place: ");
+    for (const TownPlace& place : contents.towns->places)
+        if (!place.people.empty() && town_page_written(contents, place.place)) {
+            add_element(page, "a", {{"href", place_page_name(place.place) + "#people"}},
+                        place_name(*contents.world, place.place));
+            add_text(page, " ");
+        }
+    end_element(page);
     end_element(page);
 }
 
@@ -137,6 +209,7 @@ std::string people_page(const AtlasContents& contents)
     for (const FileNote& note : contents.file_notes)
         if (note.group != index_only)
             add_note(&page, note.words);
+    add_contents(&page, contents);
     add_named_table(&page, contents);
     add_keeper_table(&page, contents);
     return end_page(&page);
