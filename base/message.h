@@ -20,6 +20,11 @@ enum class MessageStream { diagnostics, data };
 // begins with the name already, as a refused command line does.
 void send_diagnostics_to_standard_error(const char* program);
 
+// Whether the notes ("note: ...") among the diagnostics on standard error
+// are printed: a quiet run leaves them out, and its warnings and errors
+// still show.
+void print_notes(bool shown);
+
 // Prints whole lines: the format ends in "\n". Without a stream, a diagnostic.
 void print_message(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void print_message(MessageStream stream, const char* format, ...)

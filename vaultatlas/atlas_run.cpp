@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "base/buffer.h"
+#include "base/interruption.h"
 #include "base/message.h"
 #include "base/replaced_file.h"
 #include "dungeon/catalogue.h"
@@ -22,6 +24,7 @@
 #include "render/tile_sheets.h"
 #include "vaultatlas/atlas_contents.h"
 #include "vaultatlas/atlas_names.h"
+#include "vaultatlas/closing_line.h"
 #include "vaultatlas/page_kinds.h"
 #include "vaultatlas/png_file.h"
 #include "vaultatlas/dungeon_pages/room_views.h"
@@ -54,6 +57,9 @@ struct AtlasRun {
     // One picture for both world maps, drawn and written one after the
     // other; null when neither map was read.
     OwnedBuffer world_picture;
+    // The parts of game files that are there which the atlas leaves out, as
+    // the closing line names them ("the castles' people").
+    std::vector<std::string> left_out;
 };
 
 bool file_exists(const char* path)
@@ -391,6 +397,18 @@ int run_steps(AtlasRun* run, const AtlasSettings* settings)
 
 int run_atlas(const AtlasSettings* settings)
 {
+    const std::string folder = settings->out_folder;
+    if (check_folder_path(folder + "/" + picture_folder) < 0)
+        return status_failed;
     AtlasRun run{};
-    return run_steps(&run, settings) < 0 ? status_failed : status_done;
+    ReplacedFileTally written;
+    tally_replaced_files(&written);
+    const int steps = run_steps(&run, settings);
+    tally_replaced_files(nullptr);
+    if (steps < 0)
+        return status_failed;
+    if (!settings->quiet && !interrupted())
+        print_message(MessageStream::data, "%s\n",
+                      closing_line(written, folder, run.left_out).c_str());
+    return status_done;
 }
