@@ -21,6 +21,10 @@ static_assert(std::atomic<int>::is_always_lock_free);
 
 constexpr int shell_signal_base = 128;  // a shell's status of a program killed by signal n
 
+#if !defined(_WIN32)
+constexpr int noted_signals[] = {SIGINT, SIGTERM};
+#endif
+
 #if defined(_WIN32)
 
 // What a console program stopped by Ctrl-C or Ctrl-Break ends with.
@@ -52,16 +56,21 @@ extern "C" void note_signal(int signal_number)
 }
 
 // Calls the signal interrupts go on, so that a read or a write never fails
-// for the signal alone: the run stops at its next safe point.
+// for the signal alone: the run stops at its next safe point. A signal
+// ignored from the start stays ignored, as for a program a shell started
+// in the background.
 void install_handlers()
 {
     struct sigaction action = {};
     action.sa_handler = note_signal;
     action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);
-    for (int signal_number : {SIGINT, SIGTERM}) {
+    for (int signal_number : noted_signals)
         sigaddset(&action.sa_mask, signal_number);
-        sigaction(signal_number, &action, nullptr);
+    for (int signal_number : noted_signals) {
+        struct sigaction before = {};
+        if (sigaction(signal_number, nullptr, &before) == 0 && before.sa_handler != SIG_IGN)
+            sigaction(signal_number, &action, nullptr);
     }
 }
 
@@ -93,8 +102,9 @@ extern "C" void note_signal(int signal_number)
 
 void install_handlers()
 {
-    std::signal(SIGINT, note_signal);
-    std::signal(SIGTERM, note_signal);
+    for (int signal_number : noted_signals)
+        if (std::signal(signal_number, note_signal) == SIG_IGN)
+            std::signal(signal_number, SIG_IGN);
 }
 
 int end_by_signal(int signal_number)

@@ -653,6 +653,112 @@ INSTANTIATE_TEST_SUITE_P(
                                  {}, no_level_maps}),
     CaseName());
 
+struct OutFolderCase {
+    const char* label;
+    Args args;
+    const char* file;        // the file in the way, in the run's folder
+    const char* folder;      // the folder the line names
+    const char* in_the_way;  // the part of it that the line names
+    bool with_inputs = true;
+};
+
+void PrintTo(const OutFolderCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
+class OutFolderInTheWay : public testing::TestWithParam<OutFolderCase> {};
+
+// An output folder that is a file, or lies in one, is refused before
+// anything is read, and the file stays as it was.
+TEST_P(OutFolderInTheWay, IsRefusedBeforeAnythingIsRead)
+{
+    const OutFolderCase& c = GetParam();
+    TempFolder folder;
+    FileSet inputs = c.with_inputs ? small_inputs() : FileSet{};
+    fs::create_directories(fs::path(folder.file(c.file)).parent_path());
+    inputs[c.file] = text_bytes("a file in the way");
+    lay_out(folder, inputs);
+    const ProgramResult result = run_program(vaultatlas, c.args, folder.path());
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.output, "");
+    EXPECT_EQ(result.errors, std::string("vaultatlas: error: create folder '") + c.folder + "': '" +
+                                 c.in_the_way + "' is not a folder\n");
+    for (const auto& [name, bytes] : inputs)
+        EXPECT_EQ(read_file(folder.file(name)), bytes) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AtlasRun, OutFolderInTheWay,
+    testing::Values(
+        OutFolderCase{"atlas_is_a_file", {}, "atlas", "atlas/pictures", "atlas"},
+        // Before the line that says the folder is no game folder.
+        OutFolderCase{"atlas_is_a_file_in_an_empty_folder", {}, "atlas", "atlas/pictures",
+                      "atlas", false},
+        OutFolderCase{"out_dir_is_a_file", {"out/"}, "out", "out//pictures", "out"},
+        OutFolderCase{"out_dir_under_a_game_file", {"DUNGEON.DAT/atlas"}, "DUNGEON.DAT",
+                      "DUNGEON.DAT/atlas/pictures", "DUNGEON.DAT"},
+        OutFolderCase{"pictures_is_a_file", {"made"}, "made/pictures", "made/pictures",
+                      "made/pictures"}),
+    CaseName());
+
+// The level sheet with its field of the pixels' length at 0, which the
+// reader corrects with a warning.
+FileBytes sheet_warned_of()
+{
+    FileBytes sheet = level_sheet_file(8, 1);
+    std::fill(sheet.begin() + 34, sheet.begin() + 38, 0);
+    return sheet;
+}
+
+struct QuietCase {
+    const char* label;
+    Args args;
+    FileSet inputs;
+    int status;
+    const char* errors;
+};
+
+void PrintTo(const QuietCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
+class QuietRun : public testing::TestWithParam<QuietCase> {};
+
+// A quiet run prints no closing line and no notes; its warnings and errors
+// still show.
+TEST_P(QuietRun, KeepsOnlyWarningsAndErrors)
+{
+    const QuietCase& c = GetParam();
+    TempFolder folder;
+    lay_out(folder, c.inputs);
+    const ProgramResult result = run_program(vaultatlas, c.args, folder.path());
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_EQ(result.output, "");
+    EXPECT_EQ(result.errors, c.errors);
+    EXPECT_EQ(file_exists(folder.file("atlas/index.html")), c.status == 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AtlasRun, QuietRun,
+    testing::Values(
+        QuietCase{"notes_left_out", {"-q"}, small_inputs(), 0, ""},
+        QuietCase{"long_option", {"--quiet"}, with_world_files(small_inputs()), 0, ""},
+        QuietCase{"warning_shown",
+                  {"-q"},
+                  [] {
+                      FileSet inputs = small_inputs();
+                      inputs["vaultplan.bmp"] = sheet_warned_of();
+                      return inputs;
+                  }(),
+                  0,
+                  "vaultatlas: warning: check_bitmap_header() - data length is 0 ... corrected: "
+                  "0x110\n"},
+        QuietCase{"error_shown", {"--quiet", "--plan-sheet", "p.bmp"}, small_inputs(), 2,
+                  "vaultatlas: error: read 'p.bmp': No such file or directory\n"}),
+    CaseName());
+
 // A mask is optional: without the default file the rooms are drawn unmasked.
 TEST(AtlasRun, RunsWithoutTheDefaultMask)
 {

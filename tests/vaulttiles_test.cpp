@@ -4,6 +4,8 @@
 // which must leave any sheet already there as it was.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -553,6 +555,54 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Permission denied"}),
     CaseName());
 
+// Before the tile file is read: here there is none, and the line is the
+// folder's alone.
+TEST(VaulttilesOutput, OutFolderThatIsAFileIsRefusedBeforeTheTileFileIsRead)
+{
+    TempFolder folder;
+    const Bytes in_the_way = {'a', ' ', 'f', 'i', 'l', 'e'};
+    write_file(folder.file("sheets"), in_the_way);
+    ProgramResult result = run_tiles(folder, {"--mask", "--out", "sheets"});
+    EXPECT_EQ(result.status, 2);
+    expect_diagnostics(result,
+                       "vaulttiles: error: create folder 'sheets': 'sheets' is not a folder\n");
+    std::map<std::string, Bytes> expected = {{"sheets", in_the_way}};
+    EXPECT_EQ(folder_files(folder.path()), expected);
+}
+
+struct QuietCase {
+    const char* label;
+    std::vector<std::string> args;
+    bool tile_file;
+    int status;
+    const char* errors;
+};
+
+void PrintTo(const QuietCase& c, std::ostream* os) { *os << c.label; }
+
+class VaulttilesQuiet : public testing::TestWithParam<QuietCase> {};
+
+// A quiet run writes its sheets without the closing line; errors still show.
+TEST_P(VaulttilesQuiet, PrintsOnlyWhatWentWrong)
+{
+    const QuietCase& c = GetParam();
+    TilesFolder input(21);
+    if (!c.tile_file)
+        fs::remove(input.folder.file("TILES.16"));
+    ProgramResult result = run_tiles(input.folder, c.args);
+    EXPECT_EQ(result.status, c.status);
+    expect_diagnostics(result, c.errors);
+    EXPECT_EQ(file_exists(input.folder.file("vaultcell-mask.bmp")), c.status == 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Output, VaulttilesQuiet,
+    testing::Values(QuietCase{"short", {"-q", "--mask"}, true, 0, ""},
+                    QuietCase{"long", {"--mask", "--quiet"}, true, 0, ""},
+                    QuietCase{"error_shown", {"--mask", "-q"}, false, 2,
+                              "vaulttiles: error: read 'TILES.16': No such file or directory\n"}),
+    CaseName());
+
 const Bytes old_sheet = {'o', 'l', 'd'};
 
 TEST(VaulttilesOutput, ReadOnlyFolderKeepsTheOldSheets)
@@ -573,6 +623,21 @@ TEST(VaulttilesOutput, ReadOnlyFolderKeepsTheOldSheets)
                                              {"vaultplan.bmp", old_sheet}};
     EXPECT_EQ(folder_files(out), expected);
     open_folder(out, true);
+}
+
+// In a game folder that may not be written, the first sheet's line says so.
+TEST(VaulttilesOutput, ReadOnlyGameFolderSaysWhyNoSheetIsWritten)
+{
+    ReachableProgram program(vaulttiles);
+    TilesFolder input(22);
+    open_folder(input.folder.path(), false);
+    if (!running_as_root() && access(input.folder.path().c_str(), W_OK) == 0)
+        GTEST_SKIP() << "the folder is writable anyway";
+    ProgramResult result =
+        run_program(program.path(), {"--mask"}, input.folder.path(), {true, {}});
+    EXPECT_EQ(result.status, 2);
+    expect_diagnostics(result, "vaulttiles: error: write 'vaultcell.bmp': Permission denied\n");
+    EXPECT_EQ(folder_files(input.folder.path()).size(), 1u);
 }
 
 TEST(VaulttilesOutput, SheetThatCannotBeReplacedLeavesTheOthersAndNoTemporaryFile)
