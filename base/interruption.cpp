@@ -55,10 +55,10 @@ extern "C" void note_signal(int signal_number)
     noted_signal.store(signal_number);
 }
 
-// Calls the signal interrupts go on, so that a read or a write never fails
-// for the signal alone: the run stops at its next safe point. A signal
-// ignored from the start stays ignored, as for a program a shell started
-// in the background.
+// The system calls the signal interrupts go on, so that a read or a write
+// never fails for the signal alone: the run stops at its next safe point.
+// A signal ignored from the start stays ignored, as for a program that a
+// shell started in the background.
 void install_handlers()
 {
     struct sigaction action = {};

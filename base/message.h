@@ -1,6 +1,7 @@
 // base/, the ground layer: what every other folder builds on, knowing
 // nothing of pictures or the game: messages (this header), buffers with one
-// checked allocation, files replaced whole, text lines and byte order.
+// checked allocation, files replaced whole and the lines of their failures,
+// the signals that stop a run, text lines and byte order.
 //
 // Every line the library and the programs print goes out through
 // print_message. Diagnostics (errors, warnings, refusals) go to standard
