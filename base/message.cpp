@@ -5,10 +5,12 @@
 
 namespace {
 
-constexpr const char* message_kinds[] = {"error: ", "warning: ", "note: "};
+constexpr const char* note_kind = "note: ";
+constexpr const char* message_kinds[] = {"error: ", "warning: ", note_kind};
 
 MessageCapture* open_capture = nullptr;
 const char* diagnostics_program = nullptr;  // set: diagnostics go to standard error
+bool notes_shown = true;
 
 void capture_message(const char* format, std::va_list args)
 {
@@ -64,7 +66,9 @@ void send_message(MessageStream stream, const char* format, std::va_list args)
     for (std::size_t start = 0; start < line.text.size();) {
         std::size_t end = line.text.find('\n', start);
         end = end == std::string::npos ? line.text.size() : end + 1;
-        text += named_line(line.text.substr(start, end - start));
+        const std::string one = line.text.substr(start, end - start);
+        if (notes_shown || !begins_with(one, note_kind))
+            text += named_line(one);
         start = end;
     }
     std::fputs(text.c_str(), stderr);
@@ -75,6 +79,11 @@ void send_message(MessageStream stream, const char* format, std::va_list args)
 void print_out_of_memory()
 {
     print_message("error: memory exhaust!\n");
+}
+
+void print_notes(bool shown)
+{
+    notes_shown = shown;
 }
 
 void send_diagnostics_to_standard_error(const char* program)

@@ -1,6 +1,7 @@
 // base/, the ground layer: what every other folder builds on, knowing
 // nothing of pictures or the game: messages (this header), buffers with one
-// checked allocation, files replaced whole, text lines and byte order.
+// checked allocation, files replaced whole and the lines of their failures,
+// the signals that stop a run, text lines and byte order.
 //
 // Every line the library and the programs print goes out through
 // print_message. Diagnostics (errors, warnings, refusals) go to standard
@@ -19,6 +20,11 @@ enum class MessageStream { diagnostics, data };
 // program's name and its kind ("vaultatlas: error: open 'x'"), unless it
 // begins with the name already, as a refused command line does.
 void send_diagnostics_to_standard_error(const char* program);
+
+// Whether the notes ("note: ...") among the diagnostics on standard error
+// are printed: a quiet run leaves them out, and its warnings and errors
+// still show.
+void print_notes(bool shown);
 
 // Prints whole lines: the format ends in "\n". Without a stream, a diagnostic.
 void print_message(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -1,9 +1,11 @@
 #include "base/text_lines.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
+#include "base/file_failure.h"
 #include "base/message.h"
 
 namespace {
@@ -16,7 +18,7 @@ int read_text_lines(const char* path, const char* kind, TextLineTaker take, void
 {
     std::FILE* file = std::fopen(path, "r");
     if (file == nullptr) {
-        print_message("error: open '%s'\n", path);
+        print_file_failure("open", FileStep::read, path, system_reason(errno));
         return -1;
     }
     char line[line_bytes];

@@ -8,8 +8,9 @@
 using TextLineTaker = const char* (*)(char* line, void* context);
 
 // Hands each line of the file at path to take in turn. 0, or -1 after
-// "error: open 'PATH'" or "error: KIND 'PATH' line N: what is wrong" for the
-// first line refused or longer than 254 characters.
+// "error: open 'PATH'" (explained, base/file_failure.h: "error: read 'PATH':
+// REASON") or "error: KIND 'PATH' line N: what is wrong" for the first line
+// refused or longer than 254 characters.
 int read_text_lines(const char* path, const char* kind, TextLineTaker take, void* context);
 
 // Decimal, or hexadecimal after 0x; the whole token, from 0 up to limit.

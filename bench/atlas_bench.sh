@@ -51,7 +51,7 @@ room_runs=("" "--item --enemy" "--item --enemy --north" "--item --enemy --east"
            "--trick --switch-tile-border --change-tile-mesh")
 
 atlas_run() {
-  (cd "$sample" && "$vaultatlas" "$work/atlas")
+  (cd "$sample" && "$vaultatlas" -q "$work/atlas")
 }
 
 bmp_runs() {
@@ -104,7 +104,7 @@ done
 # The peak of a run of its own, once the rounds are done: GNU time's largest
 # resident set, in KiB.
 rm -rf "$work/atlas"
-/usr/bin/time -f %M -o "$work/memory" bash -c "cd '$sample' && '$vaultatlas' '$work/atlas'"
+/usr/bin/time -f %M -o "$work/memory" bash -c "cd '$sample' && '$vaultatlas' -q '$work/atlas'"
 peak_kib=$(tail -n 1 "$work/memory")
 atlas_ns=$(median <"$work/atlas.times")
 bmp_ns=$(median <"$work/bmp.times")

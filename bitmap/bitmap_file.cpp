@@ -1,6 +1,8 @@
 #include "bitmap/bitmap_file.h"
+#include "base/file_failure.h"
 #include "base/message.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -20,7 +22,7 @@ int load_bitmap_file(const char* path, BitmapHeader* header, Palette** palette,
 {
     std::FILE* file = std::fopen(path, "rb");
     if (file == nullptr) {
-        print_message("error: open '%s'\n", path);
+        print_file_failure("open", FileStep::read, path, system_reason(errno));
         return -1;
     }
     // Sheets are read row by row; the default buffer of a few KiB would take

@@ -8,7 +8,8 @@
 #include "base/buffer.h"
 #include "bitmap/bitmap.h"
 
-// Reads the picture at path. 0, or -1 after "error: open '%s'" or, following
+// Reads the picture at path. 0, or -1 after "error: open '%s'" (explained,
+// base/file_failure.h: "error: read '%s': REASON") or, following
 // read_bitmap's lines, "error: read '%s'". What is stored in *palette and
 // *pixels belongs to the caller, after a failure too.
 int load_bitmap_file(const char* path, BitmapHeader* header, Palette** palette,

@@ -9,17 +9,35 @@
 
 namespace {
 
-// The number of arguments args[0] uses, or -1 when the walk ends there.
+// What take_option gives when the walk ends at the option.
+constexpr int walk_refused = -1;
+constexpr int walk_answered = -2;  // the usage text or the version is printed
+
+constexpr int refused_status = 1;
+
+// The exit status after the usage text or the version.
+int answered_status(const CommandLine* line)
+{
+    return line->help == HelpConvention::tool ? 0 : 1;
+}
+
+bool asks_for_usage(const char* option, const CommandLine* line)
+{
+    return std::strcmp(option, "--help") == 0 ||
+           (line->help == HelpConvention::tool && std::strcmp(option, "-h") == 0);
+}
+
+// The number of arguments args[0] uses, or walk_refused or walk_answered.
 int take_option(int count, char* const* args, const CommandLine* line)
 {
     const char* option = args[0];
-    if (std::strcmp(option, "--help") == 0) {
+    if (asks_for_usage(option, line)) {
         line->print_usage();
-        return -1;
+        return walk_answered;
     }
     if (std::strcmp(option, "--version") == 0) {
         print_message(MessageStream::data, "%s version %s\n", line->version_title, VAULT_VERSION);
-        return -1;
+        return walk_answered;
     }
     int used = 0;
     if (line->port != nullptr) {
@@ -31,14 +49,14 @@ int take_option(int count, char* const* args, const CommandLine* line)
         used = line->take_option(line->options, count, args);
     if (used == 0) {
         print_refusal(line->refusal_name, "unknown option '%s'", option);
-        return -1;
+        return walk_refused;
     }
-    return used;
+    return used < 0 ? walk_refused : used;
 }
 
 }  // namespace
 
-int walk_command_line(int count, char* const* args, const CommandLine* line)
+bool walk_command_line(int count, char* const* args, const CommandLine* line, int* status)
 {
     int names = 0;
     for (int i = 0; i < count;) {
@@ -46,19 +64,26 @@ int walk_command_line(int count, char* const* args, const CommandLine* line)
         if (arg[0] != '-') {
             if (names == line->name_slot_count) {
                 print_refusal(line->refusal_name, "unneeded parameter '%s'", arg);
-                return 1;
+                *status = refused_status;
+                return false;
             }
             *line->name_slots[names] = arg;
             ++names;
             ++i;
             continue;
         }
-        int used = take_option(count - i, args + i, line);
-        if (used < 0)
-            return 1;
+        const int used = take_option(count - i, args + i, line);
+        if (used == walk_answered) {
+            *status = answered_status(line);
+            return false;
+        }
+        if (used < 0) {
+            *status = refused_status;
+            return false;
+        }
         i += used;
     }
-    return 0;
+    return true;
 }
 
 void print_refusal(const char* refusal_name, const char* format, ...)

@@ -4,6 +4,11 @@
 
 #include "gamedata/gamedata.h"
 
+// How a program answers "--help" and "--version": vaultplan and vaultcell
+// end with status 1, as they always have; vaulttiles and vaultatlas, as
+// command-line tools do, with status 0, and take "-h" for "--help" too.
+enum class HelpConvention { status_one, tool };
+
 // What one program brings to the walk.
 struct CommandLine {
     // The names (arguments not beginning with "-") in the order given: the
@@ -29,12 +34,15 @@ struct CommandLine {
     // --help)"; null for the bare lines of vaultplan and vaultcell
     // ("unknown option '--bogus'").
     const char* refusal_name;
+    HelpConvention help;
 };
 
-// Walks the arguments (without the program name) from left to right. Returns
-// 0 when every one is taken, or the exit status 1 after the usage text, the
-// version or the first refusal, which ends the walk at once.
-int walk_command_line(int count, char* const* args, const CommandLine* line);
+// Walks the arguments (without the program name) from left to right. True
+// when every one is taken and the run is to start; else false with *status
+// the exit status after the usage text or the version (by the line's help
+// convention) or after the first refusal (1), either of which ends the walk
+// at once.
+bool walk_command_line(int count, char* const* args, const CommandLine* line, int* status);
 
 // Prints one refusal of a command line: the words (a format without "\n")
 // alone on a line, or with the program's name before them and "(try

@@ -1,9 +1,11 @@
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 
 #include "base/buffer.h"
 #include "base/byte_order.h"
+#include "base/file_failure.h"
 #include "base/message.h"
 #include "bitmap/bitmap.h"
 #include "gamedata/gamedata.h"
@@ -81,7 +83,11 @@ static int load_image_bytes(DiskImage* image, const char* image_path)
 {
     std::FILE* file = std::fopen(image_path, "rb");
     if (file == nullptr) {
-        print_message("open error '%s'\n", image_path);
+        const int error_number = errno;
+        if (file_failures_explained())
+            print_file_failure("open", FileStep::read, image_path, system_reason(error_number));
+        else
+            print_message("open error '%s'\n", image_path);
         return -1;
     }
     int status = -1;

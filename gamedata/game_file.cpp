@@ -1,7 +1,9 @@
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
 
+#include "base/file_failure.h"
 #include "base/message.h"
 #include "gamedata/gamedata.h"
 
@@ -9,8 +11,8 @@ int read_game_file(const char* path, std::uint8_t* buffer, int length)
 {
     std::FILE* file = std::fopen(path, "rb");
     if (file == nullptr) {
-        print_message("error: open '%s'\n", path);
-        return -1;
+        print_file_failure("open", FileStep::read, path, system_reason(errno));
+        return game_file_unopened;
     }
     // Item-wise so that a length of 0 counts as read; the bytes after the
     // first length are left unread.
@@ -66,10 +68,11 @@ int read_whole_game_file(const char* path, int max_length, WholeFile* file)
     *file = WholeFile{};
     std::FILE* stream = std::fopen(path, "rb");
     if (stream == nullptr) {
+        const int error_number = errno;
         std::error_code error;
         if (!std::filesystem::exists(path, error) && !error)
             return file_absent;
-        print_message("error: open '%s'\n", path);
+        print_file_failure("open", FileStep::read, path, system_reason(error_number));
         return -1;
     }
     int status = read_open_file(stream, path, max_length, file);

@@ -28,6 +28,11 @@ struct DiskImage {
     OwnedBuffer fat;  // cluster_count entries, read with fat_entry
 };
 
+// Reads the first length bytes of the file at path. 0; game_file_unopened
+// after "error: open 'PATH'" (explained, base/file_failure.h: "error: read
+// 'PATH': REASON"); or -1 after "error: read MAP 'PATH'" when the file is
+// shorter.
+constexpr int game_file_unopened = -2;
 int read_game_file(const char* path, std::uint8_t* buffer, int length);
 int read_image_file(const char* image_path, const char* file_name, std::uint8_t* buffer,
                     int length, int disk_offset);
@@ -50,7 +55,8 @@ int make_directory_name(char out[12], const char* file_name);
 // Every program reads a game file alike: by port, as a plain file or
 // from the image, adding "error: read HOLDS 'FILE'" after the reader's lines,
 // where holds says what the file is: "map data" for both files of vaultplan
-// and vaultcell, "room file" for the atlas's DUNGEON.CBT.
+// and vaultcell, "room file" for the atlas's DUNGEON.CBT; but for a plain
+// file that could not be opened, whose explained line says all.
 int read_port_file(Port port, const char* disk_image, const char* file_name,
                    std::uint8_t* buffer, int length, const char* holds = "map data");
 

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/file_failure.h"
 #include "base/message.h"
 #include "gamedata/gamedata.h"
 
@@ -28,7 +29,11 @@ int read_port_file(Port port, const char* disk_image, const char* file_name,
                    std::uint8_t* buffer, int length, const char* holds)
 {
     if (port == Port::pc) {
-        if (read_game_file(file_name, buffer, length) < 0) {
+        const int status = read_game_file(file_name, buffer, length);
+        // An explained failure to open the file says all in its one line.
+        if (status == game_file_unopened && file_failures_explained())
+            return -1;
+        if (status < 0) {
             print_message("error: read %s '%s'\n", holds, file_name);
             return -1;
         }

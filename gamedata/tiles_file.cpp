@@ -1,5 +1,6 @@
 #include "gamedata/tiles_file.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <new>
@@ -7,6 +8,7 @@
 
 #include "base/buffer.h"
 #include "base/byte_order.h"
+#include "base/file_failure.h"
 #include "base/message.h"
 #include "bitmap/bitmap.h"
 
@@ -210,7 +212,7 @@ int read_tile_file(const char* path, std::uint8_t* tiles)
 {
     std::FILE* file = std::fopen(path, "rb");
     if (file == nullptr) {
-        print_message("error: open '%s'\n", path);
+        print_file_failure("open", FileStep::read, path, system_reason(errno));
         return -1;
     }
     OwnedBuffer bytes;

@@ -60,6 +60,7 @@ inline std::uint8_t tile_file_pixel(const std::uint8_t* tiles, int tile, int col
 }
 
 // Reads and unpacks the file at path into tiles (tile_file_bytes). 0, or -1
-// after "error: open '%s'", "error: memory exhaust!", or a line that says
-// what is wrong with the data followed by "error: read '%s'".
+// after "error: open '%s'" (explained, base/file_failure.h: "error: read
+// '%s': REASON"), "error: memory exhaust!", or a line that says what is
+// wrong with the data followed by "error: read '%s'".
 int read_tile_file(const char* path, std::uint8_t* tiles);

@@ -55,7 +55,9 @@ def build_atlas(sample_data, vaultatlas, root):
     subprocess.run([sample_data, sample], check=True)
     atlas = os.path.join(root, "atlas")
     result = subprocess.run([vaultatlas, atlas], cwd=sample, capture_output=True, text=True)
-    if result.returncode != 0 or result.stdout:
+    closing = "into '%s': open %s/index.html\n" % (atlas, atlas)
+    if result.returncode != 0 or not (result.stdout.startswith("wrote ") and
+                                      result.stdout.endswith(closing)):
         raise AssertionError("vaultatlas failed: %d %s" % (result.returncode, result.stdout))
     return atlas
 
@@ -246,7 +248,9 @@ def build_guide_atlas(sample_data, vaultatlas, root):
         f.write(level_map)
     atlas = os.path.join(root, "guide-atlas")
     result = subprocess.run([vaultatlas, atlas], cwd=sample, capture_output=True, text=True)
-    if result.returncode != 0 or result.stdout:
+    closing = "into '%s': open %s/index.html\n" % (atlas, atlas)
+    if result.returncode != 0 or not (result.stdout.startswith("wrote ") and
+                                      result.stdout.endswith(closing)):
         raise AssertionError("vaultatlas failed: %d %s" % (result.returncode, result.stdout))
     return atlas
 

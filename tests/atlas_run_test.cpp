@@ -54,6 +54,24 @@ ProgramResult run_quietly(const std::string& program, const Args& args, const st
     return result;
 }
 
+// The line that ends a run which wrote the atlas into the folder, named
+// as given on the command line, from the files the folder holds: their
+// count and what their bytes add up to, in megabytes of a million bytes.
+std::string written_line(const std::string& atlas, const std::string& as_given)
+{
+    int files = 0;
+    std::uintmax_t bytes = 0;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(atlas))
+        if (entry.is_regular_file()) {
+            ++files;
+            bytes += entry.file_size();
+        }
+    char size[32];
+    std::snprintf(size, sizeof size, "%.1f", static_cast<double>(bytes) / 1e6);
+    return "wrote " + std::to_string(files) + " files (" + size + " MB) into '" + as_given +
+           "': open " + as_given + "/index.html\n";
+}
+
 // The one line of a run in a folder of the dungeons' files alone.
 const std::string no_world_line =
     "vaultatlas: note: none of the world's files (DATA.OVL, BRIT.DAT, UNDER.DAT, SIGNS.DAT) is there: the "
@@ -90,7 +108,7 @@ struct SampleAtlas {
                                  sample + "/vaultcell-mask.bmp", atlas});
         ProgramResult result = run_quietly(vaultatlas, args, root.path());
         EXPECT_EQ(result.status, 0);
-        EXPECT_EQ(result.output, "");
+        EXPECT_EQ(result.output, written_line(atlas, atlas));
     }
 };
 
@@ -473,11 +491,12 @@ TEST_P(RefusedRun, SaysWhyAndWritesNothing)
     ProgramResult result = run_program(vaultatlas, c.args, folder.path());
     EXPECT_EQ(result.status, c.status);
     // The usage text and the version are asked for: they go to standard
-    // output, every refusal and failure to standard error.
-    const bool asked = c.label == std::string("help") || c.label == std::string("version");
+    // output and end with status 0, every refusal and failure to standard
+    // error.
+    const bool asked = c.status == 0;
     const std::string& printed = asked ? result.output : result.errors;
     EXPECT_EQ(asked ? result.errors : result.output, "");
-    if (c.label == std::string("help"))
+    if (std::string(c.output).rfind("usage: ", 0) == 0)
         EXPECT_EQ(printed.substr(0, printed.find('\n') + 1), c.output);
     else
         EXPECT_EQ(printed, c.output);
@@ -487,8 +506,12 @@ TEST_P(RefusedRun, SaysWhyAndWritesNothing)
 INSTANTIATE_TEST_SUITE_P(
     AtlasRun, RefusedRun,
     testing::Values(
-        CommandCase{"help", {"--help"}, nullptr, 1, "usage: vaultatlas [options] [OUT-DIR]\n"},
-        CommandCase{"version", {"--version"}, nullptr, 1, "vaultatlas version " VAULT_VERSION "\n"},
+        CommandCase{"help", {"--help"}, nullptr, 0, "usage: vaultatlas [options] [OUT-DIR]\n"},
+        CommandCase{"short_help", {"out", "-h", "--bogus"}, nullptr, 0,
+                    "usage: vaultatlas [options] [OUT-DIR]\n"},
+        CommandCase{"version", {"--version"}, nullptr, 0, "vaultatlas version " VAULT_VERSION "\n"},
+        CommandCase{"quiet_is_no_file", {"-q", "--quiet", "--mask"}, nullptr, 1,
+                    "vaultatlas: no file name after '--mask' (try --help)\n"},
         CommandCase{"unknown_option", {"--item"}, nullptr, 1,
                     "vaultatlas: unknown option '--item' (try --help)\n"},
         CommandCase{"unknown_option_before_help", {"--bogus", "--help"}, nullptr, 1,
@@ -501,20 +524,25 @@ INSTANTIATE_TEST_SUITE_P(
                     "vaultatlas: no file name after '--mask' (try --help)\n"},
         CommandCase{"disk_without_image", {"--disk"}, nullptr, 1,
                     "vaultatlas: no disk image (try --help)\n"},
-        CommandCase{"missing_plan_sheet", {}, "vaultplan.bmp", 2, "vaultatlas: error: open 'vaultplan.bmp'\n"},
-        CommandCase{"missing_room_sheet", {}, "vaultcell.bmp", 2, "vaultatlas: error: open 'vaultcell.bmp'\n"},
+        CommandCase{"missing_plan_sheet", {}, "vaultplan.bmp", 2, "vaultatlas: error: read 'vaultplan.bmp': No such file or directory\n"},
+        CommandCase{"missing_room_sheet", {}, "vaultcell.bmp", 2, "vaultatlas: error: read 'vaultcell.bmp': No such file or directory\n"},
         CommandCase{"missing_named_mask", {"--mask", "other-mask.bmp"}, nullptr, 2,
-                    "vaultatlas: error: open 'other-mask.bmp'\n"},
+                    "vaultatlas: error: read 'other-mask.bmp': No such file or directory\n"},
         CommandCase{"named_sheet_missing", {"--room-sheet", "rooms.bmp"}, nullptr, 2,
-                    "vaultatlas: error: open 'rooms.bmp'\n"},
+                    "vaultatlas: error: read 'rooms.bmp': No such file or directory\n"},
         // With one sheet of its own in the folder, the run paints none.
         CommandCase{"room_sheet_missing_beside_a_tile_file", {}, "vaultcell.bmp", 2,
-                    "vaultatlas: error: open 'vaultcell.bmp'\n", {{"TILES.16", text_bytes("abc")}}},
+                    "vaultatlas: error: read 'vaultcell.bmp': No such file or directory\n",
+                    {{"TILES.16", text_bytes("abc")}}},
         CommandCase{"missing_level_data", {}, "DUNGEON.DAT", 2,
-                    "vaultatlas: error: open 'DUNGEON.DAT'\nvaultatlas: error: read map data 'DUNGEON.DAT'\n"},
-        // The atlas names the room file as such, where vaultcell says map data.
+                    "vaultatlas: error: read 'DUNGEON.DAT': No such file or directory\n"},
         CommandCase{"missing_room_data", {}, "DUNGEON.CBT", 2,
-                    "vaultatlas: error: open 'DUNGEON.CBT'\nvaultatlas: error: read room file 'DUNGEON.CBT'\n"},
+                    "vaultatlas: error: read 'DUNGEON.CBT': No such file or directory\n"},
+        // The atlas names the room file as such, where vaultcell says map data.
+        CommandCase{"short_room_data", {}, "DUNGEON.CBT", 2,
+                    "vaultatlas: error: read MAP 'DUNGEON.CBT'\n"
+                    "vaultatlas: error: read room file 'DUNGEON.CBT'\n",
+                    {{"DUNGEON.CBT", FileBytes(100, 0)}}},
         CommandCase{"missing_room_data_on_the_image", {"--x68k", "--disk", "u5.xdf"}, nullptr, 2,
                     "vaultatlas: error: can't find 'DUNGEON.CBT'\nvaultatlas: error: read disk image 'u5.xdf/DUNGEON.CBT'\n"
                     "vaultatlas: error: read room file 'u5.xdf/DUNGEON.CBT'\n",
@@ -522,7 +550,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"names_without_file", {"--names"}, nullptr, 1,
                     "vaultatlas: no file name after '--names' (try --help)\n"},
         CommandCase{"missing_names_file", {"--names", "names.txt"}, nullptr, 2,
-                    "vaultatlas: error: open 'names.txt'\n"},
+                    "vaultatlas: error: read 'names.txt': No such file or directory\n"},
         CommandCase{"bad_names_line", {"--names", "names.txt"}, nullptr, 2,
                     "vaultatlas: error: names 'names.txt' line 2: no name after the tiles\n",
                     {{"names.txt", text_bytes("448 a red orc\n449\n")}}}),
@@ -590,7 +618,7 @@ const char* const no_game_here =
     "are here: run vaultatlas in the game folder, or name the sheets with --plan-sheet and "
     "--room-sheet\n";
 const char* const no_level_maps =
-    "vaultatlas: error: open 'DUNGEON.DAT'\nvaultatlas: error: read map data 'DUNGEON.DAT'\n";
+    "vaultatlas: error: read 'DUNGEON.DAT': No such file or directory\n";
 
 INSTANTIATE_TEST_SUITE_P(
     AtlasRun, FirstRun,
@@ -606,6 +634,112 @@ INSTANTIATE_TEST_SUITE_P(
                                  {}, no_level_maps}),
     CaseName());
 
+struct OutFolderCase {
+    const char* label;
+    Args args;
+    const char* file;        // the file in the way, in the run's folder
+    const char* folder;      // the folder the line names
+    const char* in_the_way;  // the part of it that the line names
+    bool with_inputs = true;
+};
+
+void PrintTo(const OutFolderCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
+class OutFolderInTheWay : public testing::TestWithParam<OutFolderCase> {};
+
+// An output folder that is a file, or lies in one, is refused before
+// anything is read, and the file stays as it was.
+TEST_P(OutFolderInTheWay, IsRefusedBeforeAnythingIsRead)
+{
+    const OutFolderCase& c = GetParam();
+    TempFolder folder;
+    FileSet inputs = c.with_inputs ? small_inputs() : FileSet{};
+    fs::create_directories(fs::path(folder.file(c.file)).parent_path());
+    inputs[c.file] = text_bytes("a file in the way");
+    lay_out(folder, inputs);
+    const ProgramResult result = run_program(vaultatlas, c.args, folder.path());
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.output, "");
+    EXPECT_EQ(result.errors, std::string("vaultatlas: error: create folder '") + c.folder + "': '" +
+                                 c.in_the_way + "' is not a folder\n");
+    for (const auto& [name, bytes] : inputs)
+        EXPECT_EQ(read_file(folder.file(name)), bytes) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AtlasRun, OutFolderInTheWay,
+    testing::Values(
+        OutFolderCase{"atlas_is_a_file", {}, "atlas", "atlas/pictures", "atlas"},
+        // Before the line that says the folder is no game folder.
+        OutFolderCase{"atlas_is_a_file_in_an_empty_folder", {}, "atlas", "atlas/pictures",
+                      "atlas", false},
+        OutFolderCase{"out_dir_is_a_file", {"out/"}, "out", "out//pictures", "out"},
+        OutFolderCase{"out_dir_under_a_game_file", {"DUNGEON.DAT/atlas"}, "DUNGEON.DAT",
+                      "DUNGEON.DAT/atlas/pictures", "DUNGEON.DAT"},
+        OutFolderCase{"pictures_is_a_file", {"made"}, "made/pictures", "made/pictures",
+                      "made/pictures"}),
+    CaseName());
+
+// The level sheet with its field of the pixels' length at 0, which the
+// reader corrects with a warning.
+FileBytes sheet_warned_of()
+{
+    FileBytes sheet = level_sheet_file(8, 1);
+    std::fill(sheet.begin() + 34, sheet.begin() + 38, 0);
+    return sheet;
+}
+
+struct QuietCase {
+    const char* label;
+    Args args;
+    FileSet inputs;
+    int status;
+    const char* errors;
+};
+
+void PrintTo(const QuietCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
+class QuietRun : public testing::TestWithParam<QuietCase> {};
+
+// A quiet run prints no closing line and no notes; its warnings and errors
+// still show.
+TEST_P(QuietRun, KeepsOnlyWarningsAndErrors)
+{
+    const QuietCase& c = GetParam();
+    TempFolder folder;
+    lay_out(folder, c.inputs);
+    const ProgramResult result = run_program(vaultatlas, c.args, folder.path());
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_EQ(result.output, "");
+    EXPECT_EQ(result.errors, c.errors);
+    EXPECT_EQ(file_exists(folder.file("atlas/index.html")), c.status == 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AtlasRun, QuietRun,
+    testing::Values(
+        QuietCase{"notes_left_out", {"-q"}, small_inputs(), 0, ""},
+        QuietCase{"long_option", {"--quiet"}, with_world_files(small_inputs()), 0, ""},
+        QuietCase{"warning_shown",
+                  {"-q"},
+                  [] {
+                      FileSet inputs = small_inputs();
+                      inputs["vaultplan.bmp"] = sheet_warned_of();
+                      return inputs;
+                  }(),
+                  0,
+                  "vaultatlas: warning: check_bitmap_header() - data length is 0 ... corrected: "
+                  "0x110\n"},
+        QuietCase{"error_shown", {"--quiet", "--plan-sheet", "p.bmp"}, small_inputs(), 2,
+                  "vaultatlas: error: read 'p.bmp': No such file or directory\n"}),
+    CaseName());
+
 // A mask is optional: without the default file the rooms are drawn unmasked.
 TEST(AtlasRun, RunsWithoutTheDefaultMask)
 {
@@ -615,7 +749,7 @@ TEST(AtlasRun, RunsWithoutTheDefaultMask)
     lay_out(folder, inputs);
     ProgramResult result = run_dungeons_alone({"out"}, folder.path());
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.output, "");
+    EXPECT_EQ(result.output, written_line(folder.file("out"), "out"));
     EXPECT_TRUE(file_exists(folder.file("out/index.html")));
 }
 
@@ -646,7 +780,7 @@ TEST_P(WorldParts, LeaveOutWhatIsAbsentInALineEach)
     lay_out(folder, inputs);
     const ProgramResult result = run_program(vaultatlas, {}, folder.path());
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.output, "");
+    EXPECT_EQ(result.output, written_line(folder.file("atlas"), "atlas"));
     EXPECT_EQ(result.errors, c.errors);
     EXPECT_EQ(file_exists(folder.file("atlas/britannia.html")), c.surface);
     EXPECT_EQ(file_exists(folder.file("atlas/pictures/britannia.png")), c.surface);
@@ -764,7 +898,7 @@ TEST(AtlasRun, PaintsItsSheetsFromTheTileFileOfAGameFolder)
     lay_out(painted, inputs);
     ProgramResult result = run_quietly(vaultatlas, {}, painted.path());
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.output, "");
+    EXPECT_EQ(result.output, written_line(painted.file("atlas"), "atlas"));
     std::set<std::string> beside = names_of(inputs);
     beside.insert("atlas");
     EXPECT_EQ(files_in(painted.path()), beside);
@@ -968,7 +1102,10 @@ TEST_P(TownFiles, LeaveOutWhatIsAbsentOrCannotBeRead)
     ProgramResult result = run_program(vaultatlas, {}, folder.path(), {});
     EXPECT_EQ(result.status, c.status);
     EXPECT_EQ(result.errors, c.errors);
-    EXPECT_EQ(result.output, "");
+    // The closing line, with what a partial atlas left out after it.
+    const std::string line = written_line(folder.file("atlas"), "atlas");
+    EXPECT_EQ(result.output.substr(0, line.size() - 1), line.substr(0, line.size() - 1));
+    EXPECT_EQ(result.output.find("; left out: ") != std::string::npos, c.status == 3);
     EXPECT_EQ(files_in(folder.file("atlas")).size(), 1 + 1 + 1 + 8 + 7 * 16u + c.pages);
     const std::string index = text_of(folder.file("atlas/index.html"));
     for (const std::string& note : printed_notes(result.errors)) {
@@ -1112,7 +1249,7 @@ TEST(AtlasRun, RunsWithTheGameNamesAndANamesFile)
     lay_out(folder, inputs);
     ProgramResult result = run_dungeons_alone({"--names", "names.txt"}, folder.path());
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.output, "");
+    EXPECT_EQ(result.output, written_line(folder.file("atlas"), "atlas"));
     EXPECT_TRUE(file_exists(folder.file("atlas/index.html")));
 }
 
@@ -1203,21 +1340,21 @@ INSTANTIATE_TEST_SUITE_P(
     AtlasRun, OutputFailure,
     testing::Values(
         OutputCase{"read_only_folder", Obstacle::read_only_folder, "",
-                   "vaultatlas: error: create folder 'atlas/pictures'\n"},
+                   "vaultatlas: error: create folder 'atlas/pictures': Permission denied\n"},
         OutputCase{"read_only_pictures", Obstacle::read_only_pictures, "pictures/u5.Deceit.L1.png",
-                   "vaultatlas: error: open 'atlas/pictures/u5.Deceit.L1.png'\n"},
+                   "vaultatlas: error: write 'atlas/pictures/u5.Deceit.L1.png': Permission denied\n"},
         OutputCase{"level_picture_on_full_device", Obstacle::full_device,
-                   "pictures/u5.Shame.L3.png", "vaultatlas: error: write 'atlas/pictures/u5.Shame.L3.png'\n"},
+                   "pictures/u5.Shame.L3.png", "vaultatlas: error: write 'atlas/pictures/u5.Shame.L3.png': No space left on device\n"},
         OutputCase{"room_picture_on_full_device", Obstacle::full_device,
                    "pictures/u5.Wrong.R08.Trick-2.png",
-                   "vaultatlas: error: write 'atlas/pictures/u5.Wrong.R08.Trick-2.png'\n"},
+                   "vaultatlas: error: write 'atlas/pictures/u5.Wrong.R08.Trick-2.png': No space left on device\n"},
         OutputCase{"page_on_full_device", Obstacle::full_device, "index.html",
-                   "vaultatlas: error: write 'atlas/index.html'\n"},
+                   "vaultatlas: error: write 'atlas/index.html': No space left on device\n"},
         OutputCase{"world_picture_on_full_device", Obstacle::full_device,
-                   "pictures/underworld.png", "vaultatlas: error: write 'atlas/pictures/underworld.png'\n",
+                   "pictures/underworld.png", "vaultatlas: error: write 'atlas/pictures/underworld.png': No space left on device\n",
                    true},
         OutputCase{"world_page_on_full_device", Obstacle::full_device, "britannia.html",
-                   "vaultatlas: error: write 'atlas/britannia.html'\n", true}),
+                   "vaultatlas: error: write 'atlas/britannia.html': No space left on device\n", true}),
     CaseName());
 
 // The index is the last page written: a run that stops at another page
@@ -1232,7 +1369,7 @@ TEST(AtlasRun, APageThatFailsLeavesNoIndex)
     fs::create_symlink("/dev/full", folder.file("atlas/doom-r16.html.tmp"));
 
     ProgramResult result = run_program(vaultatlas, {}, folder.path());
-    EXPECT_EQ(result.errors, no_world_line + "vaultatlas: error: write 'atlas/doom-r16.html'\n");
+    EXPECT_EQ(result.errors, no_world_line + "vaultatlas: error: write 'atlas/doom-r16.html': No space left on device\n");
     EXPECT_EQ(result.status, 2);
     EXPECT_TRUE(fs::exists(folder.file("atlas/deceit.html")));
     EXPECT_TRUE(fs::exists(folder.file("atlas/doom-r15.html")));

@@ -17,10 +17,14 @@ namespace {
 
 enum class Kind {
     full,        // names, port options and options of its own
-    no_ports,    // one name and options of its own, as vaulttiles
+    no_ports,    // one name and options of its own
     ports_only,  // one name and the port options, as vaultplan
-    named,       // as full, its refusals naming it, as vaultatlas
+    named,       // as full, its refusals naming it
+    tool,        // as named, answering help and version with status 0, as vaultatlas
 };
+
+// The walk's status of a command line whose run is to start.
+constexpr int runs = -1;
 
 struct Program {
     const char* refusal_name = nullptr;
@@ -95,13 +99,14 @@ TEST_P(CommandLineWalk, HandsEachArgumentToItsTaker)
         args.push_back(word.data());
 
     Program program;
-    program.refusal_name = c.kind == Kind::named ? "test" : nullptr;
+    const bool named = c.kind == Kind::named || c.kind == Kind::tool;
+    program.refusal_name = named ? "test" : nullptr;
     const char** const names[] = {&program.first_name, &program.second_name};
     const bool ports = c.kind != Kind::no_ports;
     const bool own_options = c.kind != Kind::ports_only;
     const CommandLine line = {
         .name_slots = names,
-        .name_slot_count = c.kind == Kind::full || c.kind == Kind::named ? 2 : 1,
+        .name_slot_count = c.kind == Kind::full || named ? 2 : 1,
         .port = ports ? &program.port : nullptr,
         .disk_image = ports ? &program.disk_image : nullptr,
         .print_usage = print_test_usage,
@@ -109,9 +114,12 @@ TEST_P(CommandLineWalk, HandsEachArgumentToItsTaker)
         .take_option = own_options ? take_test_option : nullptr,
         .options = own_options ? &program : nullptr,
         .refusal_name = program.refusal_name,
+        .help = c.kind == Kind::tool ? HelpConvention::tool : HelpConvention::status_one,
     };
     MessageCatcher messages;
-    const int status = walk_command_line(static_cast<int>(args.size()), args.data(), &line);
+    int status = 99;
+    if (walk_command_line(static_cast<int>(args.size()), args.data(), &line, &status))
+        status = runs;
     EXPECT_EQ(messages.take(), c.output);
     EXPECT_EQ(status, c.status);
     EXPECT_EQ(text(program.first_name), text(c.first_name));
@@ -127,10 +135,10 @@ const char* const version_line = "test version " VAULT_VERSION "\n";
 INSTANTIATE_TEST_SUITE_P(
     Cases, CommandLineWalk,
     testing::Values(
-        WalkCase{"nothing", Kind::full, {}, 0, "", nullptr, nullptr, Port::pc, nullptr, nullptr, ""},
-        WalkCase{"names_in_order", Kind::full, {"a", "--flag", "b"}, 0, "", "a", "b", Port::pc,
+        WalkCase{"nothing", Kind::full, {}, runs, "", nullptr, nullptr, Port::pc, nullptr, nullptr, ""},
+        WalkCase{"names_in_order", Kind::full, {"a", "--flag", "b"}, runs, "", "a", "b", Port::pc,
                  nullptr, nullptr, " --flag"},
-        WalkCase{"empty_argument_is_a_name", Kind::full, {""}, 0, "", "", nullptr, Port::pc,
+        WalkCase{"empty_argument_is_a_name", Kind::full, {""}, runs, "", "", nullptr, Port::pc,
                  nullptr, nullptr, ""},
         WalkCase{"name_past_the_slots", Kind::full, {"a", "b", "c", "--flag"}, 1,
                  "unneeded parameter 'c'\n", "a", "b", Port::pc, nullptr, nullptr, ""},
@@ -150,23 +158,23 @@ INSTANTIATE_TEST_SUITE_P(
                  Port::pc, nullptr, nullptr, " -"},
         WalkCase{"other_case", Kind::full, {"--Help"}, 1, "unknown option '--Help'\n", nullptr,
                  nullptr, Port::pc, nullptr, nullptr, " --Help"},
-        WalkCase{"last_port_wins", Kind::full, {"--pc98", "--x68k"}, 0, "", nullptr, nullptr,
+        WalkCase{"last_port_wins", Kind::full, {"--pc98", "--x68k"}, runs, "", nullptr, nullptr,
                  Port::x68k, nullptr, nullptr, ""},
-        WalkCase{"disk_image", Kind::full, {"--disk", "u5.fdi", "--pc98", "a"}, 0, "", "a",
+        WalkCase{"disk_image", Kind::full, {"--disk", "u5.fdi", "--pc98", "a"}, runs, "", "a",
                  nullptr, Port::pc98, "u5.fdi", nullptr, ""},
-        WalkCase{"pc_forgets_the_image", Kind::full, {"--disk", "u5.xdf", "--x68k", "--pc"}, 0,
+        WalkCase{"pc_forgets_the_image", Kind::full, {"--disk", "u5.xdf", "--x68k", "--pc"}, runs,
                  "", nullptr, nullptr, Port::pc, nullptr, nullptr, ""},
-        WalkCase{"image_after_pc_kept", Kind::full, {"--pc", "--disk", "u5.xdf"}, 0, "", nullptr,
+        WalkCase{"image_after_pc_kept", Kind::full, {"--pc", "--disk", "u5.xdf"}, runs, "", nullptr,
                  nullptr, Port::pc, "u5.xdf", nullptr, ""},
-        WalkCase{"pc98_keeps_the_image", Kind::full, {"--disk", "u5.fdi", "--x68k", "--pc98"}, 0,
+        WalkCase{"pc98_keeps_the_image", Kind::full, {"--disk", "u5.fdi", "--x68k", "--pc98"}, runs,
                  "", nullptr, nullptr, Port::pc98, "u5.fdi", nullptr, ""},
-        WalkCase{"disk_takes_a_dash_value", Kind::full, {"--disk", "--help", "a"}, 0, "", "a",
+        WalkCase{"disk_takes_a_dash_value", Kind::full, {"--disk", "--help", "a"}, runs, "", "a",
                  nullptr, Port::pc, "--help", nullptr, ""},
         WalkCase{"disk_without_image", Kind::full, {"--pc98", "--disk"}, 1, "no disk image\n",
                  nullptr, nullptr, Port::pc98, nullptr, nullptr, ""},
-        WalkCase{"option_with_values", Kind::full, {"--pair", "1", "2", "a"}, 0, "", "a", nullptr,
+        WalkCase{"option_with_values", Kind::full, {"--pair", "1", "2", "a"}, runs, "", "a", nullptr,
                  Port::pc, nullptr, "1", " --pair"},
-        WalkCase{"values_that_look_like_options", Kind::full, {"--pair", "--help", "--pc98"}, 0,
+        WalkCase{"values_that_look_like_options", Kind::full, {"--pair", "--help", "--pc98"}, runs,
                  "", nullptr, nullptr, Port::pc, nullptr, "--help", " --pair"},
         WalkCase{"option_missing_a_value", Kind::full, {"a", "--pair", "1"}, 1, "no pair value\n",
                  "a", nullptr, Port::pc, nullptr, nullptr, " --pair"},
@@ -178,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
         WalkCase{"no_ports_offers_disk", Kind::no_ports, {"--disk", "u5.fdi"}, 1,
                  "unknown option '--disk'\n", nullptr, nullptr, Port::pc, nullptr, nullptr,
                  " --disk"},
-        WalkCase{"no_ports_own_options", Kind::no_ports, {"--flag", "--pair", "1", "2", "a"}, 0,
+        WalkCase{"no_ports_own_options", Kind::no_ports, {"--flag", "--pair", "1", "2", "a"}, runs,
                  "", "a", nullptr, Port::pc, nullptr, "1", " --flag --pair"},
         WalkCase{"no_ports_help", Kind::no_ports, {"--help"}, 1, "usage: test\n", nullptr,
                  nullptr, Port::pc, nullptr, nullptr, ""},
@@ -203,8 +211,25 @@ INSTANTIATE_TEST_SUITE_P(
                  nullptr, " --refuse"},
         WalkCase{"named_help_and_version_stay_plain", Kind::named, {"--version"}, 1,
                  version_line, nullptr, nullptr, Port::pc, nullptr, nullptr, ""},
+        WalkCase{"tool_help", Kind::tool, {"a", "--help", "--bogus"}, 0, "usage: test\n", "a",
+                 nullptr, Port::pc, nullptr, nullptr, ""},
+        WalkCase{"tool_short_help", Kind::tool, {"--pc98", "-h"}, 0, "usage: test\n", nullptr,
+                 nullptr, Port::pc98, nullptr, nullptr, ""},
+        WalkCase{"tool_version", Kind::tool, {"--version", "--bogus"}, 0, version_line, nullptr,
+                 nullptr, Port::pc, nullptr, nullptr, ""},
+        WalkCase{"tool_refusal_before_help", Kind::tool, {"--bogus", "-h"}, 1,
+                 "test: unknown option '--bogus' (try --help)\n", nullptr, nullptr, Port::pc,
+                 nullptr, nullptr, " --bogus"},
+        WalkCase{"tool_runs", Kind::tool, {"--flag", "a"}, runs, "", "a", nullptr, Port::pc,
+                 nullptr, nullptr, " --flag"},
+        // Only the tools take "-h": vaultplan and vaultcell refuse it as always.
+        WalkCase{"named_short_help_is_unknown", Kind::named, {"-h"}, 1,
+                 "test: unknown option '-h' (try --help)\n", nullptr, nullptr, Port::pc, nullptr,
+                 nullptr, " -h"},
+        WalkCase{"short_help_is_unknown", Kind::ports_only, {"-h"}, 1, "unknown option '-h'\n",
+                 nullptr, nullptr, Port::pc, nullptr, nullptr, ""},
         WalkCase{"named_accepts_what_full_accepts", Kind::named,
-                 {"--disk", "u5.fdi", "--pair", "1", "2", "a", "--x68k", "b"}, 0, "", "a", "b",
+                 {"--disk", "u5.fdi", "--pair", "1", "2", "a", "--x68k", "b"}, runs, "", "a", "b",
                  Port::x68k, "u5.fdi", "1", " --pair"}),
     CaseName());
 

@@ -43,7 +43,7 @@ TEST(ReadGameFile, FillsTheBufferWithTheFirstLengthBytes)
         {"one byte short", 4095, 4096, -1, "error: read MAP '@'\n"},
         {"empty", 0, 4096, -1, "error: read MAP '@'\n"},
         {"empty, nothing wanted", 0, 0, 0, ""},
-        {"missing", -1, 4096, -1, "error: open '@'\n"},
+        {"missing", -1, 4096, game_file_unopened, "error: open '@'\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

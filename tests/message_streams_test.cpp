@@ -45,7 +45,8 @@ TEST_P(MessageStreams, EachLineReachesItsStream)
     }
     const ProgramResult result = run_program(c.program, c.args, folder.path());
     EXPECT_EQ(result.status, c.status);
-    const bool usage = c.args == std::vector<std::string>{"--help"};
+    const bool usage = c.args == std::vector<std::string>{"--help"} ||
+                       c.args == std::vector<std::string>{"-h"};
     EXPECT_EQ(usage ? first_line(result.output) : result.output, c.output);
     EXPECT_EQ(result.errors, c.errors);
 }
@@ -66,20 +67,33 @@ INSTANTIATE_TEST_SUITE_P(
         StreamCase{"vaulttiles_refused", VAULTTILES_PATH, {"--no-such"}, nullptr, 1, "",
                    "vaulttiles: unknown option '--no-such' (try --help)\n"},
         StreamCase{"vaulttiles_failed", VAULTTILES_PATH, {}, nullptr, 2, "",
-                   "vaulttiles: error: open 'TILES.16'\n"},
+                   "vaulttiles: error: read 'TILES.16': No such file or directory\n"},
         StreamCase{"vaulttiles_table_refused", VAULTTILES_PATH,
                    {"--print-table", "--table", "t.txt"}, "0-255 999\n", 2, "",
                    "vaulttiles: error: table 't.txt' line 1: tile is not a number from 0 to 511\n"},
-        StreamCase{"vaulttiles_help", VAULTTILES_PATH, {"--help"}, nullptr, 1,
+        StreamCase{"vaulttiles_help", VAULTTILES_PATH, {"--help"}, nullptr, 0,
                    "usage: vaulttiles [options] [TILES-FILE]\n", ""},
-        StreamCase{"vaulttiles_version", VAULTTILES_PATH, {"--version"}, nullptr, 1,
+        StreamCase{"vaulttiles_short_help", VAULTTILES_PATH, {"-h"}, nullptr, 0,
+                   "usage: vaulttiles [options] [TILES-FILE]\n", ""},
+        StreamCase{"vaulttiles_version", VAULTTILES_PATH, {"--version"}, nullptr, 0,
                    "vaulttiles version " VAULT_VERSION "\n", ""},
         StreamCase{"vaultatlas_refused", VAULTATLAS_PATH, {"--no-such"}, nullptr, 1, "",
                    "vaultatlas: unknown option '--no-such' (try --help)\n"},
         StreamCase{"vaultatlas_failed", VAULTATLAS_PATH, {"--plan-sheet", "p.bmp"}, nullptr, 2,
-                   "", "vaultatlas: error: open 'p.bmp'\n"},
-        StreamCase{"vaultatlas_help", VAULTATLAS_PATH, {"--help"}, nullptr, 1,
-                   "usage: vaultatlas [options] [OUT-DIR]\n", ""}),
+                   "", "vaultatlas: error: read 'p.bmp': No such file or directory\n"},
+        StreamCase{"vaultatlas_help", VAULTATLAS_PATH, {"--help"}, nullptr, 0,
+                   "usage: vaultatlas [options] [OUT-DIR]\n", ""},
+        StreamCase{"vaultatlas_short_help", VAULTATLAS_PATH, {"-h"}, nullptr, 0,
+                   "usage: vaultatlas [options] [OUT-DIR]\n", ""},
+        StreamCase{"vaultatlas_version", VAULTATLAS_PATH, {"--version"}, nullptr, 0,
+                   "vaultatlas version " VAULT_VERSION "\n", ""},
+        // vaultplan and vaultcell know no "-h", and end their answers with 1.
+        StreamCase{"vaultplan_short_help", VAULTPLAN_PATH, {"-h"}, nullptr, 1,
+                   "unknown option '-h'\n", ""},
+        StreamCase{"vaultcell_short_help", VAULTCELL_PATH, {"-h"}, nullptr, 1,
+                   "unknown option '-h'\n", ""},
+        StreamCase{"vaultcell_version", VAULTCELL_PATH, {"--version"}, nullptr, 1,
+                   "vaultcell version " VAULT_VERSION "\n", ""}),
     CaseName());
 
 }  // namespace

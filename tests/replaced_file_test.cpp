@@ -3,12 +3,15 @@
 // leaves no temporary file; folders are made with their parents.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "base/file_failure.h"
 #include "base/replaced_file.h"
 #include "fixtures/file_bytes.h"
 #include "tests/support/case_name.h"
@@ -38,6 +41,15 @@ bool write_bytes(std::FILE* stream, const Bytes& bytes)
 {
     return std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size();
 }
+
+// Failures told as vaulttiles and vaultatlas tell them, for one scope.
+class ExplainedFailures {
+public:
+    explicit ExplainedFailures(bool explained) { explain_file_failures(explained); }
+    ~ExplainedFailures() { explain_file_failures(false); }
+    ExplainedFailures(const ExplainedFailures&) = delete;
+    ExplainedFailures& operator=(const ExplainedFailures&) = delete;
+};
 
 TEST(ReplacedFile, ReplacesTheOldFileWholeByTheRename)
 {
@@ -111,7 +123,8 @@ struct FailureCase {
     const char* label;
     Obstacle obstacle;
     RenameFailure rename_failure;
-    const char* step;  // of the line "error: STEP 'TARGET'"
+    const char* step;    // of the line "error: STEP 'TARGET'"
+    const char* reason;  // of the explained line "error: write 'TARGET': REASON"
 };
 
 void PrintTo(const FailureCase& c, std::ostream* out)
@@ -127,15 +140,20 @@ int replace(const std::string& target, const FailureCase& c)
     ReplacedFile file;
     if (open_replacement(target, &file) < 0)
         return -1;
-    bool written = write_bytes(file.stream, new_bytes) && c.obstacle != Obstacle::failed_write;
+    bool written = write_bytes(file.stream, new_bytes);
+    if (c.obstacle == Obstacle::failed_write) {
+        written = false;
+        errno = EFBIG;  // as the failing write left it
+    }
     if (close_replacement(&file, written) < 0)
         return -1;
     return rename_replacement(file, c.rename_failure);
 }
 
-TEST_P(ReplacementFailure, SaysWhichStepFailedAndKeepsTheOldFile)
+// The bare line, as vaultplan and vaultcell print it, or the explained one
+// of vaulttiles and vaultatlas, with the obstacle's reason.
+void fail_and_keep_the_old_file(const FailureCase& c, bool explained)
 {
-    const FailureCase& c = GetParam();
     TempFolder folder;
     const std::string target =
         folder.file(c.obstacle == Obstacle::missing_folder ? "missing/sheet.bmp" : "sheet.bmp");
@@ -157,12 +175,14 @@ TEST_P(ReplacementFailure, SaysWhichStepFailedAndKeepsTheOldFile)
         break;
     }
 
+    ExplainedFailures explaining(explained);
     MessageCatcher catcher;
     int result = replace(target, c);
     const std::string messages = catcher.take();
 
     EXPECT_EQ(result, -1);
-    EXPECT_EQ(messages, std::string("error: ") + c.step + " '" + target + "'\n");
+    EXPECT_EQ(messages, explained ? "error: write '" + target + "': " + c.reason + "\n"
+                                  : std::string("error: ") + c.step + " '" + target + "'\n");
     EXPECT_FALSE(link_or_file_exists(temporary_of(target)));
     switch (c.obstacle) {
     case Obstacle::missing_folder:
@@ -178,16 +198,29 @@ TEST_P(ReplacementFailure, SaysWhichStepFailedAndKeepsTheOldFile)
     }
 }
 
+TEST_P(ReplacementFailure, SaysWhichStepFailedAndKeepsTheOldFile)
+{
+    fail_and_keep_the_old_file(GetParam(), false);
+}
+
+TEST_P(ReplacementFailure, ExplainedSaysTheReasonAndKeepsTheOldFile)
+{
+    fail_and_keep_the_old_file(GetParam(), true);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     ReplacedFile, ReplacementFailure,
     testing::Values(
-        FailureCase{"missing_folder", Obstacle::missing_folder, RenameFailure::rename_line, "open"},
-        FailureCase{"failed_write", Obstacle::failed_write, RenameFailure::rename_line, "write"},
-        FailureCase{"full_device", Obstacle::full_device, RenameFailure::rename_line, "write"},
+        FailureCase{"missing_folder", Obstacle::missing_folder, RenameFailure::rename_line, "open",
+                    "No such file or directory"},
+        FailureCase{"failed_write", Obstacle::failed_write, RenameFailure::rename_line, "write",
+                    "File too large"},
+        FailureCase{"full_device", Obstacle::full_device, RenameFailure::rename_line, "write",
+                    "No space left on device"},
         FailureCase{"folder_in_place_rename_line", Obstacle::folder_in_place,
-                    RenameFailure::rename_line, "rename"},
+                    RenameFailure::rename_line, "rename", "Is a directory"},
         FailureCase{"folder_in_place_write_line", Obstacle::folder_in_place,
-                    RenameFailure::write_line, "write"}),
+                    RenameFailure::write_line, "write", "Is a directory"}),
     CaseName());
 
 TEST(ReplacedFile, FinishReportsAFailedRenameAsRename)
@@ -242,6 +275,7 @@ struct FolderCase {
     const char* label;
     const char* path;  // in a folder that holds the regular file "file"
     bool made;
+    const char* file_on_the_way = nullptr;  // the part that is a file
 };
 
 void PrintTo(const FolderCase& c, std::ostream* out)
@@ -269,6 +303,36 @@ TEST_P(MakeFolder, MakesParentsOrSaysItCannot)
     EXPECT_EQ(read_file(folder.file("file")), old_bytes);
 }
 
+// With failures explained, the line names the part of the path that is a
+// file; the check beforehand refuses the same paths and makes nothing.
+TEST_P(MakeFolder, ExplainedNamesTheFileOnTheWay)
+{
+    const FolderCase& c = GetParam();
+    TempFolder folder;
+    write_file(folder.file("file"), old_bytes);
+    fs::create_directory(folder.file("there"));
+    const std::string path = folder.file(c.path);
+    const std::string refusal =
+        c.made ? ""
+               : "error: create folder '" + path + "': '" + folder.file(c.file_on_the_way) +
+                     "' is not a folder\n";
+
+    ExplainedFailures explaining(true);
+    MessageCatcher catcher;
+    EXPECT_EQ(check_folder_path(path), c.made ? 0 : -1);
+    EXPECT_EQ(catcher.take(), refusal);
+    EXPECT_EQ(std::distance(fs::recursive_directory_iterator(folder.path()),
+                            fs::recursive_directory_iterator()),
+              2)
+        << "the check made a folder";
+
+    MessageCatcher making;
+    EXPECT_EQ(make_folder(path), c.made ? 0 : -1);
+    EXPECT_EQ(making.take(), refusal);
+    EXPECT_EQ(fs::is_directory(path), c.made);
+    EXPECT_EQ(read_file(folder.file("file")), old_bytes);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     ReplacedFile, MakeFolder,
     testing::Values(FolderCase{"new", "atlas", true},
@@ -276,9 +340,34 @@ INSTANTIATE_TEST_SUITE_P(
                     FolderCase{"trailing_separator", "a/b/", true},
                     FolderCase{"already_there", "there", true},
                     FolderCase{"in_one_already_there", "there/pictures", true},
-                    FolderCase{"named_like_a_file", "file", false},
-                    FolderCase{"under_a_file", "file/pictures", false},
-                    FolderCase{"deep_under_a_file", "file/a/b", false}),
+                    FolderCase{"named_like_a_file", "file", false, "file"},
+                    FolderCase{"named_like_a_file_with_a_separator", "file/", false, "file"},
+                    FolderCase{"under_a_file", "file/pictures", false, "file"},
+                    FolderCase{"deep_under_a_file", "file/a/b", false, "file"},
+                    FolderCase{"under_a_file_in_a_folder", "there//../file/x", false,
+                               "there//../file"}),
     CaseName());
+
+// The tally counts the files put in place and their bytes: not a file whose
+// writing failed, nor one replaced once the tally is closed.
+TEST(ReplacedFile, TallyCountsTheFilesPutInPlace)
+{
+    if (!fs::exists("/dev/full"))
+        GTEST_SKIP() << "no full device";
+    TempFolder folder;
+    fs::create_symlink("/dev/full", temporary_of(folder.file("full.html")));
+    ReplacedFileTally tally;
+    MessageCatcher catcher;
+    tally_replaced_files(&tally);
+    EXPECT_EQ(write_text_file(folder.file("a.html"), "12345"), 0);
+    EXPECT_EQ(write_text_file(folder.file("full.html"), "123"), -1);
+    EXPECT_EQ(write_text_file(folder.file("empty.html"), ""), 0);
+    EXPECT_EQ(write_text_file(folder.file("a.html"), "1234567"), 0);
+    tally_replaced_files(nullptr);
+    EXPECT_EQ(write_text_file(folder.file("later.html"), "123"), 0);
+    catcher.take();
+    EXPECT_EQ(tally.files, 3);
+    EXPECT_EQ(tally.bytes, 12u);
+}
 
 }  // namespace

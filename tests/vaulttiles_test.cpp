@@ -4,6 +4,8 @@
 // which must leave any sheet already there as it was.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -134,7 +136,7 @@ TEST(VaulttilesSheets, RoomSheetHoldsEveryTileInTheFilesOrderInEgaColours)
     TilesFolder input(1);
     ProgramResult result = run_tiles(input.folder, {});
     ASSERT_EQ(result.status, 0) << result.errors;
-    EXPECT_EQ(result.output, "");
+    EXPECT_EQ(result.output, "wrote vaultcell.bmp and vaultplan.bmp into '.'\n");
     EXPECT_EQ(result.errors, "");
     Picture sheet = read_picture(input.folder.file("vaultcell.bmp"));
     ASSERT_EQ(sheet.header.width, sheet_width);
@@ -417,7 +419,7 @@ TEST_P(VaulttilesInputFailure, WritesNoSheet)
 INSTANTIATE_TEST_SUITE_P(
     Files, VaulttilesInputFailure,
     testing::Values(
-        FailedRunCase{"Missing", {}, "vaulttiles: error: open 'TILES.16'\n"},
+        FailedRunCase{"Missing", {}, "vaulttiles: error: read 'TILES.16': No such file or directory\n"},
         FailedRunCase{"CutShort",
                       [] {
                           Bytes file = tile_file(random_tiles(9));
@@ -456,8 +458,12 @@ TEST_P(VaulttilesArguments, EndTheRunWithOneMessage)
 INSTANTIATE_TEST_SUITE_P(
     CommandLine, VaulttilesArguments,
     testing::Values(
-        ArgumentCase{"Help", {"--help"}, 1, "usage: vaulttiles [options] [TILES-FILE]\n", true},
-        ArgumentCase{"Version", {"--version"}, 1, "vaulttiles version " VAULT_VERSION "\n", true},
+        ArgumentCase{"Help", {"--help"}, 0, "usage: vaulttiles [options] [TILES-FILE]\n", true},
+        ArgumentCase{"ShortHelp", {"--mask", "-h"}, 0, "usage: vaulttiles [options] [TILES-FILE]\n",
+                     true},
+        ArgumentCase{"Version", {"--version"}, 0, "vaulttiles version " VAULT_VERSION "\n", true},
+        ArgumentCase{"QuietBeforeARefusal", {"-q", "--quiet", "--masks"}, 1,
+                     "vaulttiles: unknown option '--masks' (try --help)\n", false},
         ArgumentCase{"UnknownOption", {"--masks"}, 1,
                      "vaulttiles: unknown option '--masks' (try --help)\n", false},
         ArgumentCase{"TwoFiles", {"a", "b"}, 1,
@@ -466,7 +472,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "vaulttiles: no output folder (try --help)\n", false},
         ArgumentCase{"TableWithoutFile", {"--table"}, 1,
                      "vaulttiles: no table file (try --help)\n", false},
-        ArgumentCase{"HelpAfterAFile", {"TILES.16", "--help"}, 1, "usage: vaulttiles", true}),
+        ArgumentCase{"HelpAfterAFile", {"TILES.16", "--help"}, 0, "usage: vaulttiles", true}),
     CaseName());
 
 TEST(VaulttilesOutput, GoesIntoTheOutFolderOnly)
@@ -487,7 +493,8 @@ TEST(VaulttilesOutput, MakesTheOutFolderWithItsParents)
     TilesFolder input(18);
     ProgramResult result = run_tiles(input.folder, {"--mask", "--out", "made/sheets"});
     ASSERT_EQ(result.status, 0) << result.errors;
-    EXPECT_EQ(result.output, "");
+    EXPECT_EQ(result.output,
+              "wrote vaultcell.bmp, vaultplan.bmp and vaultcell-mask.bmp into 'made/sheets'\n");
     EXPECT_EQ(result.errors, "");
     EXPECT_EQ(folder_files(input.folder.path()).size(), 1u);
     std::map<std::string, Bytes> files = folder_files(input.folder.file("made/sheets"));
@@ -504,7 +511,7 @@ TEST(VaulttilesOutput, RunThatFailsMakesNoOutFolder)
     TempFolder folder;
     ProgramResult result = run_tiles(folder, {"--out", "made/sheets"});
     EXPECT_EQ(result.status, 2);
-    expect_diagnostics(result, "vaulttiles: error: open 'TILES.16'\n");
+    expect_diagnostics(result, "vaulttiles: error: read 'TILES.16': No such file or directory\n");
     EXPECT_FALSE(fs::exists(folder.file("made")));
 }
 
@@ -512,6 +519,7 @@ struct OutFolderCase {
     const char* label;
     const char* out;
     bool read_only_folder;  // the run's folder may not be written
+    const char* reason;     // after the line's folder
 };
 
 void PrintTo(const OutFolderCase& c, std::ostream* os) { *os << c.label; }
@@ -528,7 +536,9 @@ TEST_P(VaulttilesOutFolder, ThatCannotBeMadeEndsTheRunWithOneLine)
     ProgramResult result =
         run_program(program.path(), {"--out", c.out}, input.folder.path(), {true, {}});
     EXPECT_EQ(result.status, 2);
-    expect_diagnostics(result, std::string("vaulttiles: error: create folder '") + c.out + "'\n");
+    expect_diagnostics(result,
+                       std::string("vaulttiles: error: create folder '") + c.out + "': " + c.reason +
+                           "\n");
     std::map<std::string, Bytes> expected = {{"TILES.16", tile_bytes}};
     EXPECT_EQ(folder_files(input.folder.path()), expected);
     EXPECT_EQ(std::distance(fs::directory_iterator(input.folder.path()), fs::directory_iterator()),
@@ -537,9 +547,60 @@ TEST_P(VaulttilesOutFolder, ThatCannotBeMadeEndsTheRunWithOneLine)
 
 INSTANTIATE_TEST_SUITE_P(
     Output, VaulttilesOutFolder,
-    testing::Values(OutFolderCase{"named_like_a_file", "TILES.16", false},
-                    OutFolderCase{"under_a_file", "TILES.16/sheets", false},
-                    OutFolderCase{"in_a_read_only_folder", "made/sheets", true}),
+    testing::Values(OutFolderCase{"named_like_a_file", "TILES.16", false,
+                                  "'TILES.16' is not a folder"},
+                    OutFolderCase{"under_a_file", "TILES.16/sheets/", false,
+                                  "'TILES.16' is not a folder"},
+                    OutFolderCase{"in_a_read_only_folder", "made/sheets", true,
+                                  "Permission denied"}),
+    CaseName());
+
+// Before the tile file is read: here there is none, and the line is the
+// folder's alone.
+TEST(VaulttilesOutput, OutFolderThatIsAFileIsRefusedBeforeTheTileFileIsRead)
+{
+    TempFolder folder;
+    const Bytes in_the_way = {'a', ' ', 'f', 'i', 'l', 'e'};
+    write_file(folder.file("sheets"), in_the_way);
+    ProgramResult result = run_tiles(folder, {"--mask", "--out", "sheets"});
+    EXPECT_EQ(result.status, 2);
+    expect_diagnostics(result,
+                       "vaulttiles: error: create folder 'sheets': 'sheets' is not a folder\n");
+    std::map<std::string, Bytes> expected = {{"sheets", in_the_way}};
+    EXPECT_EQ(folder_files(folder.path()), expected);
+}
+
+struct QuietCase {
+    const char* label;
+    std::vector<std::string> args;
+    bool tile_file;
+    int status;
+    const char* errors;
+};
+
+void PrintTo(const QuietCase& c, std::ostream* os) { *os << c.label; }
+
+class VaulttilesQuiet : public testing::TestWithParam<QuietCase> {};
+
+// A quiet run writes its sheets without the closing line; errors still show.
+TEST_P(VaulttilesQuiet, PrintsOnlyWhatWentWrong)
+{
+    const QuietCase& c = GetParam();
+    TilesFolder input(21);
+    if (!c.tile_file)
+        fs::remove(input.folder.file("TILES.16"));
+    ProgramResult result = run_tiles(input.folder, c.args);
+    EXPECT_EQ(result.status, c.status);
+    expect_diagnostics(result, c.errors);
+    EXPECT_EQ(file_exists(input.folder.file("vaultcell-mask.bmp")), c.status == 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Output, VaulttilesQuiet,
+    testing::Values(QuietCase{"short", {"-q", "--mask"}, true, 0, ""},
+                    QuietCase{"long", {"--mask", "--quiet"}, true, 0, ""},
+                    QuietCase{"error_shown", {"--mask", "-q"}, false, 2,
+                              "vaulttiles: error: read 'TILES.16': No such file or directory\n"}),
     CaseName());
 
 const Bytes old_sheet = {'o', 'l', 'd'};
@@ -557,11 +618,26 @@ TEST(VaulttilesOutput, ReadOnlyFolderKeepsTheOldSheets)
     ProgramResult result =
         run_program(program.path(), {"--out", "out"}, input.folder.path(), {true, {}});
     EXPECT_EQ(result.status, 2);
-    expect_diagnostics(result, "vaulttiles: error: open 'out/vaultcell.bmp'\n");
+    expect_diagnostics(result, "vaulttiles: error: write 'out/vaultcell.bmp': Permission denied\n");
     std::map<std::string, Bytes> expected = {{"vaultcell.bmp", old_sheet},
                                              {"vaultplan.bmp", old_sheet}};
     EXPECT_EQ(folder_files(out), expected);
     open_folder(out, true);
+}
+
+// In a game folder that may not be written, the first sheet's line says so.
+TEST(VaulttilesOutput, ReadOnlyGameFolderSaysWhyNoSheetIsWritten)
+{
+    ReachableProgram program(vaulttiles);
+    TilesFolder input(22);
+    open_folder(input.folder.path(), false);
+    if (!running_as_root() && access(input.folder.path().c_str(), W_OK) == 0)
+        GTEST_SKIP() << "the folder is writable anyway";
+    ProgramResult result =
+        run_program(program.path(), {"--mask"}, input.folder.path(), {true, {}});
+    EXPECT_EQ(result.status, 2);
+    expect_diagnostics(result, "vaulttiles: error: write 'vaultcell.bmp': Permission denied\n");
+    EXPECT_EQ(folder_files(input.folder.path()).size(), 1u);
 }
 
 TEST(VaulttilesOutput, SheetThatCannotBeReplacedLeavesTheOthersAndNoTemporaryFile)
@@ -571,7 +647,7 @@ TEST(VaulttilesOutput, SheetThatCannotBeReplacedLeavesTheOthersAndNoTemporaryFil
     write_file(input.folder.file("vaultplan.bmp"), old_sheet);
     ProgramResult result = run_tiles(input.folder, {"--mask"});
     EXPECT_EQ(result.status, 2);
-    expect_diagnostics(result, "vaulttiles: error: write 'vaultcell.bmp'\n");
+    expect_diagnostics(result, "vaulttiles: error: write 'vaultcell.bmp': Is a directory\n");
     std::map<std::string, Bytes> files = folder_files(input.folder.path());
     files.erase("TILES.16");
     std::map<std::string, Bytes> expected = {{"vaultplan.bmp", old_sheet}};
@@ -586,7 +662,7 @@ TEST(VaulttilesOutput, LaterSheetThatCannotBeReplacedLeavesEarlierOnesWhole)
     fs::create_directory(input.folder.file("vaultplan.bmp"));
     ProgramResult result = run_tiles(input.folder, {});
     EXPECT_EQ(result.status, 2);
-    expect_diagnostics(result, "vaulttiles: error: write 'vaultplan.bmp'\n");
+    expect_diagnostics(result, "vaulttiles: error: write 'vaultplan.bmp': Is a directory\n");
     std::map<std::string, Bytes> files = folder_files(input.folder.path());
     EXPECT_EQ(files.size(), 2u) << "a temporary file is left";
     EXPECT_EQ(tile_difference(read_picture(input.folder.file("vaultcell.bmp")), 42, input.tiles,
@@ -624,7 +700,7 @@ TEST_P(VaulttilesFullDevice, KeepsEveryOldSheetAndNoTemporaryFile)
     EXPECT_EQ(result.status, 2);
     expect_diagnostics(result, std::string("vaulttiles: error: write_bitmap() - can't write bitmap data\n"
                                          "vaulttiles: error: write 'out/") +
-                                 GetParam().sheet + "'\n");
+                                 GetParam().sheet + "': No space left on device\n");
     EXPECT_EQ(folder_files(out), expected);
     EXPECT_FALSE(fs::exists(fs::symlink_status(failing)));
 }

@@ -52,7 +52,7 @@ mkdir -p "$tiles"
 cp "$demo/sample/TILES.16" "$tiles/"
 echo "  vaulttiles --mask"
 (cd "$tiles" && "$vaulttiles" --mask)
-echo "    -> vaultcell.bmp, vaultplan.bmp and vaultcell-mask.bmp in $tiles"
+echo "    (in $tiles)"
 run vaultplan-tiles DUNGEON.DAT "$vaultplan" ../vaulttiles/vaultplan.bmp
 run vaultcell-tiles DUNGEON.CBT "$vaultcell" --item --enemy ../vaulttiles/vaultcell.bmp \
   ../vaulttiles/vaultcell-mask.bmp

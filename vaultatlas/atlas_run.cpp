@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "base/buffer.h"
+#include "base/interruption.h"
 #include "base/message.h"
 #include "base/replaced_file.h"
 #include "dungeon/catalogue.h"
@@ -22,6 +24,7 @@
 #include "render/tile_sheets.h"
 #include "vaultatlas/atlas_contents.h"
 #include "vaultatlas/atlas_names.h"
+#include "vaultatlas/closing_line.h"
 #include "vaultatlas/file_notes.h"
 #include "vaultatlas/page_kinds.h"
 #include "vaultatlas/png_file.h"
@@ -197,7 +200,7 @@ void note_files(AtlasRun* run, const AtlasSettings* settings)
         settings->port == Port::pc
             ? ""
             : std::string(port_disk_image(settings->port, settings->disk_image)) + "/";
-    print_file_notes(file_notes(run->world, run->towns, run->look, prefix), false);
+    print_file_notes(file_notes(run->world, run->towns, run->look, prefix), settings->quiet);
     run->contents.file_notes = file_notes(run->world, run->towns, run->look, "");
 }
 
@@ -393,8 +396,21 @@ int run_steps(AtlasRun* run, const AtlasSettings* settings)
 
 int run_atlas(const AtlasSettings* settings)
 {
-    AtlasRun run{};
-    if (run_steps(&run, settings) < 0)
+    const std::string folder = settings->out_folder;
+    if (check_folder_path(folder + "/" + picture_folder) < 0)
         return status_failed;
-    return any_warning(run.contents.file_notes) ? status_partial : status_done;
+    AtlasRun run{};
+    ReplacedFileTally written;
+    tally_replaced_files(&written);
+    const int steps = run_steps(&run, settings);
+    tally_replaced_files(nullptr);
+    if (steps < 0)
+        return status_failed;
+    std::vector<std::string> left_out;
+    for (const FileNote& note : run.contents.file_notes)
+        if (note.printed && !note.left_out.empty())
+            left_out.push_back(note.left_out);
+    if (!settings->quiet && !interrupted())
+        print_message(MessageStream::data, "%s\n", closing_line(written, folder, left_out).c_str());
+    return left_out.empty() ? status_done : status_partial;
 }

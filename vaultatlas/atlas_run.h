@@ -11,6 +11,9 @@
 // the level and room sheets and the mask are painted from the tile file in
 // memory, so nothing is written beside the game. With neither sheets nor a
 // tile file, the run stops before reading anything, with one line that says
-// so and what to do.
+// so and what to do; an output folder that is a file, or lies in one, is
+// refused before that. A run that wrote the atlas ends with one line on
+// standard output that counts the files and names the page to open
+// (vaultatlas/closing_line.h), but for a quiet one.
 // Returns the exit status: 0 after the whole atlas, 2 after a failure.
 int run_atlas(const AtlasSettings* settings);

@@ -13,9 +13,10 @@ struct AtlasSettings {
     const char* mask_sheet;  // null: the default mask, when that file exists
     const char* names_file;  // null: the game's tile names, or ours, unchanged
     const char* out_folder;
+    bool quiet;  // no closing line and no notes
 };
 
-// Reads the arguments (without the program name) into *settings. Returns 0
-// when the run is to start, or the exit status (1) after printing the usage
-// text, the version or a refusal.
-int parse_atlas_arguments(int count, char* const* args, AtlasSettings* settings);
+// Reads the arguments (without the program name) into *settings. True when
+// the run is to start; else false with *status the exit status: 0 after
+// the usage text or the version, 1 after a refusal.
+bool parse_atlas_arguments(int count, char* const* args, AtlasSettings* settings, int* status);

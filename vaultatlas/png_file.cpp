@@ -7,6 +7,7 @@
 #include <png.h>
 
 #include "base/buffer.h"
+#include "base/interruption.h"
 #include "base/message.h"
 #include "base/replaced_file.h"
 #include "vaultatlas/png_palette.h"
@@ -87,7 +88,8 @@ void set_palette(png_structp png, png_infop info, const PngPalette& palette)
 }
 
 // Each row as the file stores it, in row: packed entries, or RGB where the
-// picture has more colours than a palette holds.
+// picture has more colours than a palette holds. An interrupted run stops
+// between two rows, so that the largest pictures stop within moments too.
 void write_rows(png_structp png, const PngPicture& picture, const PngPalette& palette, int depth,
                 std::uint8_t* row)
 {
@@ -95,6 +97,8 @@ void write_rows(png_structp png, const PngPicture& picture, const PngPalette& pa
     const std::size_t row_bytes = static_cast<std::size_t>(picture.width) * pixel_bytes;
     const std::uint8_t* pixels = picture.pixels;
     for (int y = 0; y < picture.height; ++y, pixels += row_bytes) {
+        if (interrupted())
+            png_error(png, "interrupted");
         if (is_indexed_picture(picture.bit_count)) {
             pack_indexed_row(palette, pixels, picture.width, depth, row);
         } else if (palette.count > 0) {

@@ -335,9 +335,11 @@ int parse_room_arguments(int count, char* const* args, RoomSettings* settings,
         .take_option = take_room_option,
         .options = &options,
         .refusal_name = nullptr,
+        .help = HelpConvention::status_one,
     };
-    if (walk_command_line(count, args, &line) != 0)
-        return 1;
+    int status = 0;
+    if (!walk_command_line(count, args, &line, &status))
+        return status;
     if (s.dungeon_mask == 0)
         s.dungeon_mask = all_dungeons;
     *settings = s;

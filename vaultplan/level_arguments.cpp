@@ -34,6 +34,8 @@ int parse_level_arguments(int count, char* const* args, LevelSettings* settings)
         .take_option = nullptr,
         .options = nullptr,
         .refusal_name = nullptr,
+        .help = HelpConvention::status_one,
     };
-    return walk_command_line(count, args, &line);
+    int status = 0;
+    return walk_command_line(count, args, &line, &status) ? 0 : status;
 }

@@ -14,16 +14,24 @@ constexpr const char* program_name = "vaulttiles";
 void print_usage()
 {
     print_message(MessageStream::data, "usage: vaulttiles [options] [TILES-FILE]\n"
-                  "option: --out DIR               write the sheets into DIR\n"
+                  "option: --out DIR               write the sheets into DIR (made if missing)\n"
                   "        --mask                  also write the mask sheet\n"
                   "                                '%s'\n"
                   "        --table FILE            read the level map table from FILE\n"
-                  "        --print-table           print the level map table\n"
-                  "        --help                  print usage\n"
+                  "        --print-table           print the level map table, write no sheet\n"
+                  "        -q, --quiet             print nothing when all goes well\n"
+                  "                                (warnings and errors still show)\n"
+                  "        -h, --help              print usage\n"
                   "        --version               print version\n"
                   "\n"
                   "read tiles from '%s' (or '%s') if not specified,\n"
-                  "write '%s' and '%s'\n",
+                  "write '%s' and '%s', each whole or not at all,\n"
+                  "and end with a line that names them\n"
+                  "\n"
+                  "exit status: 0    the sheets were written, or the table printed\n"
+                  "             1    the command line was refused\n"
+                  "             2    the run failed\n"
+                  "             130  interrupted (143 for SIGTERM)\n",
                   room_mask_file_name, tile_file_name, tile_file_folded_name, room_sheet_file_name,
                   level_sheet_file_name);
 }
@@ -53,6 +61,10 @@ int take_tiles_option(void* context, int count, char* const* args)
         settings->print_table = true;
         return 1;
     }
+    if (std::strcmp(arg, "-q") == 0 || std::strcmp(arg, "--quiet") == 0) {
+        settings->quiet = true;
+        return 1;
+    }
     if (std::strcmp(arg, "--out") == 0)
         return take_value(count, args, &settings->out_folder, "no output folder");
     if (std::strcmp(arg, "--table") == 0)
@@ -62,9 +74,9 @@ int take_tiles_option(void* context, int count, char* const* args)
 
 }  // namespace
 
-int parse_tiles_arguments(int count, char* const* args, TilesSettings* settings)
+bool parse_tiles_arguments(int count, char* const* args, TilesSettings* settings, int* status)
 {
-    *settings = TilesSettings{nullptr, nullptr, nullptr, false, false};
+    *settings = TilesSettings{nullptr, nullptr, nullptr, false, false, false};
     const char** const names[] = {&settings->tiles_file};
     const CommandLine line = {
         .name_slots = names,
@@ -76,6 +88,7 @@ int parse_tiles_arguments(int count, char* const* args, TilesSettings* settings)
         .take_option = take_tiles_option,
         .options = settings,
         .refusal_name = program_name,
+        .help = HelpConvention::tool,
     };
-    return walk_command_line(count, args, &line);
+    return walk_command_line(count, args, &line, status);
 }

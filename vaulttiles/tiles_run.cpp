@@ -1,5 +1,9 @@
 #include "vaulttiles/tiles_run.h"
+
+#include <string>
+
 #include "base/buffer.h"
+#include "base/interruption.h"
 #include "base/message.h"
 #include "base/replaced_file.h"
 #include "dungeon/sheet_layout.h"
@@ -28,6 +32,19 @@ int load_table(const TilesSettings* settings, LevelTable* table)
     return read_level_table(settings->table_file, table);
 }
 
+// "wrote vaultcell.bmp, vaultplan.bmp and vaultcell-mask.bmp into 'DIR'".
+void print_written_sheets(const SheetFile* sheets, int count, const char* folder)
+{
+    std::string names;
+    for (int i = 0; i < count; ++i) {
+        if (i > 0)
+            names += i + 1 == count ? " and " : ", ";
+        names += sheets[i].name;
+    }
+    print_message(MessageStream::data, "wrote %s into '%s'\n", names.c_str(),
+                  folder != nullptr ? folder : ".");
+}
+
 int make_sheets(const TilesSettings* settings, const LevelTable* table)
 {
     TileSheets sheets;
@@ -38,16 +55,24 @@ int make_sheets(const TilesSettings* settings, const LevelTable* table)
         {level_sheet_file_name, &sheets.level},
         {room_mask_file_name, &sheets.mask},
     };
+    const int count = settings->mask ? 3 : 2;
     // The folder is made only now, so that a run that fails before leaves none.
     if (settings->out_folder != nullptr && make_folder(settings->out_folder) < 0)
         return -1;
-    return save_sheets(settings->out_folder, files, settings->mask ? 3 : 2);
+    if (save_sheets(settings->out_folder, files, count) < 0)
+        return -1;
+    if (!settings->quiet && !interrupted())
+        print_written_sheets(files, count, settings->out_folder);
+    return 0;
 }
 
 }  // namespace
 
 int run_tiles(const TilesSettings* settings)
 {
+    if (!settings->print_table && settings->out_folder != nullptr &&
+        check_folder_path(settings->out_folder) < 0)
+        return status_failed;
     LevelTable table{};
     if (load_table(settings, &table) < 0)
         return status_failed;

@@ -31,12 +31,16 @@ struct TilesSettings {
     const char* table_file;  // null: the built-in table
     bool mask;
     bool print_table;
+    bool quiet;  // no closing line
 };
 
-// Reads the arguments (without the program name) into *settings. 0 when the
-// run is to start, or the exit status (1) after printing the usage text, the
-// version or a refusal.
-int parse_tiles_arguments(int count, char* const* args, TilesSettings* settings);
+// Reads the arguments (without the program name) into *settings. True when
+// the run is to start; else false with *status the exit status: 0 after the
+// usage text or the version, 1 after a refusal.
+bool parse_tiles_arguments(int count, char* const* args, TilesSettings* settings, int* status);
 
-// The exit status: 0 done, 2 failed.
+// Refuses an output folder that is a file, or lies in one, before anything
+// is read; ends a good run with one line on standard output that names the
+// sheets and the folder, "wrote vaultcell.bmp and vaultplan.bmp into '.'",
+// but for a quiet one. The exit status: 0 done, 2 failed.
 int run_tiles(const TilesSettings* settings);

@@ -1,13 +1,16 @@
 #include "tests/support/process.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 #include <fcntl.h>
 #include <grp.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -47,6 +50,11 @@ bool prepare_child(const RunOptions& options)
             setenv(setting.substr(0, equals).c_str(), setting.c_str() + equals + 1, 1) != 0)
             return false;
     }
+    for (int signal_number : {SIGINT, SIGTERM})
+        signal(signal_number, SIG_DFL);
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigprocmask(SIG_SETMASK, &signals, nullptr);
     if (!options.unprivileged || geteuid() != 0)
         return true;
     return setgroups(0, nullptr) == 0 && setgid(unprivileged_user) == 0 &&
@@ -69,6 +77,13 @@ bool running_as_root()
 ProgramResult run_program(const std::string& program, const std::vector<std::string>& args,
                           const std::string& folder, const RunOptions& options)
 {
+    StartedProgram started(program, args, folder, options);
+    return started.finish();
+}
+
+StartedProgram::StartedProgram(const std::string& program, const std::vector<std::string>& args,
+                               const std::string& folder, const RunOptions& options)
+{
     int out_pipe[2], err_pipe[2];
     if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0)
         throw std::runtime_error("pipe failed");
@@ -78,10 +93,10 @@ ProgramResult run_program(const std::string& program, const std::vector<std::str
         argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
 
-    pid_t pid = fork();
-    if (pid < 0)
+    pid_ = fork();
+    if (pid_ < 0)
         throw std::runtime_error("fork failed");
-    if (pid == 0) {
+    if (pid_ == 0) {
         int null_in = open("/dev/null", O_RDONLY);
         dup2(null_in, 0);
         dup2(out_pipe[1], 1);
@@ -97,16 +112,51 @@ ProgramResult run_program(const std::string& program, const std::vector<std::str
     }
     close(out_pipe[1]);
     close(err_pipe[1]);
+    outputs_[0] = out_pipe[0];
+    outputs_[1] = err_pipe[0];
+}
+
+StartedProgram::~StartedProgram()
+{
+    if (!reaped_) {
+        kill(pid_, SIGKILL);
+        finish();
+    }
+}
+
+bool StartedProgram::ended()
+{
+    if (!reaped_ && waitpid(pid_, &wait_status_, WNOHANG) == pid_)
+        reaped_ = true;
+    return reaped_;
+}
+
+bool StartedProgram::catches(int signal_number) const
+{
+    std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("SigCgt:", 0) == 0) {
+            const unsigned long long caught = std::stoull(line.substr(7), nullptr, 16);
+            return (caught >> (signal_number - 1) & 1) != 0;
+        }
+    return false;
+}
+
+ProgramResult StartedProgram::finish()
+{
     ProgramResult result{-1, {}, {}};
-    int fds[2] = {out_pipe[0], err_pipe[0]};
     std::string* outs[2] = {&result.output, &result.errors};
-    drain(fds, outs);
-    int wait_status = 0;
-    waitpid(pid, &wait_status, 0);
-    if (WIFEXITED(wait_status))
-        result.status = WEXITSTATUS(wait_status);
-    else if (WIFSIGNALED(wait_status))
-        result.status = 128 + WTERMSIG(wait_status);
+    if (outputs_[0] >= 0)
+        drain(outputs_, outs);
+    outputs_[0] = outputs_[1] = -1;
+    if (!reaped_)
+        waitpid(pid_, &wait_status_, 0);
+    reaped_ = true;
+    if (WIFEXITED(wait_status_))
+        result.status = WEXITSTATUS(wait_status_);
+    else if (WIFSIGNALED(wait_status_))
+        result.status = 128 + WTERMSIG(wait_status_);
     return result;
 }
 

@@ -33,6 +33,35 @@ ProgramResult run_program(const std::string& program, const std::vector<std::str
 
 bool running_as_root();
 
+// A program started in a folder, for a test that acts on it while it runs.
+// The program starts with SIGINT and SIGTERM at their default actions, as
+// from a terminal, whatever the test's own are. A program not finished is
+// killed when the object goes.
+class StartedProgram {
+public:
+    StartedProgram(const std::string& program, const std::vector<std::string>& args,
+                   const std::string& folder, const RunOptions& options = {});
+    ~StartedProgram();
+    StartedProgram(const StartedProgram&) = delete;
+    StartedProgram& operator=(const StartedProgram&) = delete;
+
+    int pid() const { return pid_; }
+    // Whether the program has ended already (its outputs are still to be
+    // collected by finish).
+    bool ended();
+    // Whether the program catches the signal by now (Linux: its
+    // /proc/PID/status), that is, has set its handler.
+    bool catches(int signal_number) const;
+    // Collects both outputs until the program ends, and its status.
+    ProgramResult finish();
+
+private:
+    int pid_ = -1;
+    int outputs_[2] = {-1, -1};  // standard output and standard error
+    bool reaped_ = false;
+    int wait_status_ = 0;
+};
+
 // A fresh empty folder under the system's temporary folder, removed with
 // everything in it when the object goes.
 class TempFolder {
