@@ -409,7 +409,7 @@ void town_people_seeds()
 void town_talk_seeds()
 {
     auto script = [](int dialogue, std::vector<std::string> lines) {
-        TlkScript made{dialogue, {}};
+        TlkScript made{dialogue, {}, false};
         for (const std::string& line : lines)
             made.lines.push_back(talk_text(line));
         return made;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/message.h"
 #include "world/overlay_tables.h"
 #include "world/world_file.h"
 
@@ -76,8 +77,16 @@ int load_talk(Port port, const char* disk_image, const World& world, int group, 
     const int status = read_world_file(port, disk_image, file_name(group, ".TLK").c_str(), &file);
     if (status != 0)
         return status;
-    return read_talk(file.contents.bytes.get(), static_cast<std::size_t>(file.contents.length),
-                     file.source.c_str(), world.overlay.common_words, talk);
+    FileFaults faults;
+    const int read = read_talk(file.contents.bytes.get(),
+                               static_cast<std::size_t>(file.contents.length),
+                               world.overlay.common_words, talk, &faults);
+    if (read != 0)
+        print_world_problem(file.source.c_str(), faults.unreadable);
+    else if (!used_whole(faults))
+        print_message("warning: world '%s': %s\n", file.source.c_str(),
+                      fault_words(faults).c_str());
+    return read;
 }
 
 // Each person with the script of their dialogue number, when there is one.

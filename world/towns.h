@@ -11,7 +11,7 @@
 // entry maps give a place of the group no maps by the places' rule, the
 // group's maps and people are refused in one line naming DATA.OVL and the
 // place. Memory: at most the 16 maps of each file, four people files and
-// the shown lines of the scripts.
+// the scripts, read whole, with a copy for each person who speaks one.
 #pragma once
 
 #include <vector>
@@ -29,7 +29,7 @@ constexpr int small_map_groups = 4;  // towns, dwellings, castles, keeps
 struct TownPerson {
     Resident resident;
     bool has_script;    // a script of the file's .TLK for its dialogue number
-    TalkScript script;  // name, description, greeting, job
+    TalkScript script;  // the whole script, read
 };
 
 struct TownPlace {
