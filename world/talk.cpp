@@ -197,8 +197,8 @@ std::string without_trailing(std::string text, const char* characters)
     return text;
 }
 
-// What the look goes on with after its first command, line breaks at its
-// start left out.
+// What the look goes on with after its first command, the line breaks and
+// spaces at its start left out.
 TalkLine look_goes_on(const TalkLine& look)
 {
     TalkLine rest;
@@ -207,7 +207,16 @@ TalkLine look_goes_on(const TalkLine& look)
         ++i;
     while (i < look.items.size() && look.items[i].kind == TalkItemKind::line_break)
         ++i;
-    rest.items.assign(look.items.begin() + static_cast<std::ptrdiff_t>(i), look.items.end());
+    for (; i < look.items.size(); ++i) {
+        TalkItem item = look.items[i];
+        const bool leading_text = (item.kind == TalkItemKind::text ||
+                                   item.kind == TalkItemKind::runes) &&
+                                  spoken_words(rest).empty();
+        if (leading_text)
+            item.text.erase(0, item.text.find_first_not_of(' '));
+        if (!leading_text || !item.text.empty())
+            rest.items.push_back(std::move(item));
+    }
     return rest;
 }
 
