@@ -44,7 +44,7 @@ const std::vector<SampleScript> sample_scripts[4] = {
         // an empty job that goes on in a label, runes.
         {2,
          {"Pip", "a small child{br}{br}\"Hello there!\" she squeaks.", "", "{jump 1}", "Bye bye!",
-          "rune", "My sign reads{runes}THE<road>NORTH{runes}.",
+          "rune", "My sign reads {runes}THE ROAD NORTH{runes}.",
           "tag", "Tag!{joins}",
           "{label 1}I play<in><the>square. Wilt thou play?", "Aww.",
           "y", "Catch me!{ends}",

@@ -1,5 +1,6 @@
 #include "world/talk.h"
 
+#include <cctype>
 #include <cstring>
 
 #include "base/byte_order.h"
@@ -353,6 +354,14 @@ int read_talk(const std::uint8_t* bytes, std::size_t size,
         talk->scripts.push_back(read_script(bytes, dialogue, offset, extent_end, end, words));
     }
     return 0;
+}
+
+std::string keyword_key(const std::string& keyword)
+{
+    std::string key = keyword.substr(0, keyword_letters_compared);
+    for (char& c : key)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return key;
 }
 
 const TalkScript* find_script(const TalkFile& talk, int dialogue)

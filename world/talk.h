@@ -107,5 +107,10 @@ struct TalkFile {
 int read_talk(const std::uint8_t* bytes, std::size_t size,
               const std::string words[common_word_count], TalkFile* talk, FileFaults* faults);
 
+// What the game compares of a keyword: its first four letters (all of a
+// shorter one), case set aside. "Shards" and "shar" are both "shar".
+constexpr std::size_t keyword_letters_compared = 4;
+std::string keyword_key(const std::string& keyword);
+
 // The first script of that dialogue number, or null.
 const TalkScript* find_script(const TalkFile& talk, int dialogue);

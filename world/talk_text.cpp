@@ -89,10 +89,19 @@ struct ItemWriter {
         return line.items.back().text;
     }
 
+    // A space between words goes with the run before it, so that a rune
+    // span holds its letters alone.
+    void space()
+    {
+        const bool after_run = !line.items.empty() && (line.items.back().kind == TalkItemKind::text ||
+                                                       line.items.back().kind == TalkItemKind::runes);
+        (after_run ? line.items.back().text : run()) += ' ';
+    }
+
     void character(char c)
     {
         if (space_owed && std::strchr(space_swallowers, c) == nullptr)
-            run() += ' ';
+            space();
         space_owed = false;
         run() += c;
         last = c;
@@ -101,7 +110,7 @@ struct ItemWriter {
     void stand_apart()
     {
         if (space_owed || (last != '\0' && last != ' ' && last != '"' && last != '\n'))
-            run() += ' ';
+            space();
     }
 
     void word(const std::string& word)

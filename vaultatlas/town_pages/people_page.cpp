@@ -7,6 +7,7 @@
 #include "vaultatlas/atlas_pages.h"
 #include "vaultatlas/markup/page_parts.h"
 #include "vaultatlas/dungeon_pages/room_words.h"
+#include "vaultatlas/town_pages/talk_section.h"
 #include "vaultatlas/town_pages/town_notes.h"
 #include "vaultatlas/town_pages/town_sections.h"
 #include "vaultatlas/town_pages/town_words.h"
@@ -85,7 +86,12 @@ void add_named_table(HtmlPage* page, const AtlasContents& contents)
         const TownPerson& person = *listed.person;
         const TownPlace& place = contents.towns->places[listed.place];
         begin_element(page, "tr");
-        add_element(page, "td", {}, listed.name);
+        begin_element(page, "td");
+        add_element(page, "a",
+                    {{"href", place_page_name(listed.place) + "#" +
+                                  person_talk_id(listed.person->resident)}},
+                    listed.name);
+        end_element(page);
         add_place_cell(page, contents, listed);
         add_element(page, "td", {}, person_job(person));
         add_element(page, "td", {}, one_line(person.script.description));

@@ -39,7 +39,7 @@ std::string who_words(const TownPerson& person, const TileNames* names)
 {
     const std::string kind = figure_kind(person, names);
     const std::string name = person_name(person);
-    if (person.resident.figure != FigureClass::person)
+    if (person.resident.figure != FigureClass::person && !person.has_script)
         return capitalised(kind) + ", a " + figure_class_word(person.resident.figure);
     if (name.empty())
         return capitalised(kind) + ", who " + person_job(person);
