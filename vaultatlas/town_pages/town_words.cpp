@@ -119,8 +119,9 @@ const char* service_name(TalkRole role)
 std::string figure_label(const TownPlace& place, const TownPerson& person,
                          const TileNames* names)
 {
-    return who_words(person, names) + ". " + capitalised(day_words(place, person.resident.day)) +
-           ".";
+    const std::string who = who_words(person, names);
+    const bool stopped = !who.empty() && (who.back() == '?' || who.back() == '!');
+    return who + (stopped ? " " : ". ") + capitalised(day_words(place, person.resident.day)) + ".";
 }
 
 std::string one_line(const std::string& text)
