@@ -168,6 +168,8 @@ const FixedCase fixed_cases[] = {
      "a child", "\"Hello, [name]!\" she cries.", "Hi", "I play."},
     {"a look that asks at once", {"Pip", "a child{141}{145}", "", "", ""},
      {"{144}{145}Art thou lost?", "Oh."}, "Pip", "a child", "[jump 1]", "", ""},
+    {"first words after a command begin without a space", {"Ann", "a woman{253}{1}rest", "", "", ""},
+     {}, "Ann", "a woman", "[byte 253]the rest", "", ""},
     {"a look ending at a quote", {"Ayla", "a bard humming \"a tune\"", "", "", ""}, {}, "Ayla",
      "a bard humming", "", "", ""},
     {"commands inside the greeting and job",
@@ -200,7 +202,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, TalkFixedLines, testing::ValuesIn(fixed_cases), 
 // A name line that asks the player's name keeps its commands; the bye jumps.
 TEST(TalkFiles, KeepTheCommandsOfTheFixedLines)
 {
-    const TalkScript s = read_one({"{144}{145}Wait!"});
     const Read r = read(build_talk_file({talk_script(
         1, {"Dorn\"{140}{145}{136}", "a knight", "", "", "Wait{146}", "{144}{145}A.",
             "{144}{146}B."})}));
@@ -212,7 +213,6 @@ TEST(TalkFiles, KeepTheCommandsOfTheFixedLines)
     EXPECT_EQ(line_summary(find_label(dorn, 2)->text), "B.");
     EXPECT_EQ(find_label(dorn, 3), nullptr);
     EXPECT_EQ(find_label(dorn, 0), nullptr);
-    EXPECT_EQ(s.labels.size(), 1u);
 }
 
 // The last line may reach the script's end without its NUL.

@@ -151,12 +151,6 @@ std::vector<TalkGroup> read_groups(ScriptBytes* script, Follows follows)
     return groups;
 }
 
-int label_number(int byte)
-{
-    const int number = byte - talk_first_label + 1;
-    return number >= 1 && number <= talk_label_count ? number : 0;
-}
-
 // From its 0x90 to the next, or to the script's end.
 TalkLabel read_label(ScriptBytes* script)
 {
@@ -164,7 +158,7 @@ TalkLabel read_label(ScriptBytes* script)
     ++script->at;
     if (!at_end(*script)) {
         label.byte = script->bytes[script->at++];
-        label.number = label_number(label.byte);
+        label.number = talk_label_number(label.byte);
     }
     label.text = read_line(script);
     if (section_ends(*script))

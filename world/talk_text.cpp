@@ -68,13 +68,6 @@ bool is_text(TalkItemKind kind)
            kind == TalkItemKind::player_name;
 }
 
-// A label byte's number, 1 to 10, else 0.
-int label_number(std::uint8_t byte)
-{
-    const int number = byte - talk_first_label + 1;
-    return number >= 1 && number <= talk_label_count ? number : 0;
-}
-
 struct ItemWriter {
     TalkLine line;
     bool in_runes = false;
@@ -190,21 +183,21 @@ std::size_t read_command(const std::uint8_t* bytes, std::size_t length, std::siz
     case command::if_knows_name: {
         const int target = operand(bytes, length, i + 1);
         writer->deed(TalkItemKind::if_knows_name,
-                     target < 0 ? 0 : label_number(static_cast<std::uint8_t>(target)));
+                     talk_label_number(target));
         return i + 1;
     }
     case command::karma_test: {
         const int value = operand(bytes, length, i + 1);
         const int target = operand(bytes, length, i + 2);
         writer->deed(TalkItemKind::karma_test,
-                     target < 0 ? 0 : label_number(static_cast<std::uint8_t>(target)),
+                     talk_label_number(target),
                      value < 0 ? 0 : value);
         return i + 2;
     }
     default: break;
     }
-    if (label_number(byte) != 0)
-        writer->deed(TalkItemKind::jump, label_number(byte));
+    if (talk_label_number(byte) != 0)
+        writer->deed(TalkItemKind::jump, talk_label_number(byte));
     else
         writer->deed(TalkItemKind::unknown, byte);
     return i;
@@ -259,6 +252,12 @@ void trim_lines(TalkLine* line)
 }
 
 }  // namespace
+
+int talk_label_number(int byte)
+{
+    const int number = byte - talk_first_label + 1;
+    return number >= 1 && number <= talk_label_count ? number : 0;
+}
 
 TalkLine decode_talk_items(const std::uint8_t* bytes, std::size_t length,
                            const std::string words[common_word_count])

@@ -39,6 +39,9 @@ constexpr std::uint8_t talk_first_label = 0x91;  // label 1; 0x9A label 10
 constexpr int talk_label_count = 10;
 extern const char* const player_name_stand_in;  // "Avatar"
 
+// The number of a label byte, 1 to 10; 0 for any other byte.
+int talk_label_number(int byte);
+
 enum class TalkItemKind {
     text,
     runes,         // text between the two bytes 0x8E of a pair, in rune letters
