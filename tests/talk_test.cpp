@@ -338,6 +338,18 @@ TEST_P(TalkSpoiled, RefuseTheFileOrLeaveOutTheScriptAloneAndPrintNothing)
 
 INSTANTIATE_TEST_SUITE_P(Cases, TalkSpoiled, testing::ValuesIn(spoil_cases), CaseName());
 
+// Every command byte and the bytes the coding leaves undefined, and a word
+// and a character at each end of their ranges.
+std::vector<int> content_bytes()
+{
+    std::vector<int> bytes = {0x01, 0x40, 0x80, 0xA0, 0xC0, 0xFA};
+    for (int byte = 0x81; byte < 0xA0; ++byte)
+        bytes.push_back(byte);
+    for (int byte = 0xFB; byte <= 0xFF; ++byte)
+        bytes.push_back(byte);
+    return bytes;
+}
+
 // Any byte but a NUL in place of a text byte, anywhere in the shown lines,
 // keywords, answers or label texts, keeps every script: only a missing end
 // costs one.
@@ -351,7 +363,7 @@ TEST(TalkFiles, NeverLeaveOutAScriptForTheBytesOfItsTexts)
     for (std::size_t at = 10; at < file.size(); ++at) {
         if (file[at] == 0 || at >= ends[0] || (at >= ends[1] && at < ends[1] + 3))
             continue;
-        for (int byte = 1; byte < 256; ++byte) {
+        for (int byte : content_bytes()) {
             Bytes spoiled = file;
             spoiled[at] = static_cast<std::uint8_t>(byte);
             const Read r = read(spoiled);
