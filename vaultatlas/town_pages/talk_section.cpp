@@ -200,11 +200,10 @@ void add_label(HtmlPage* page, const TalkLabel& label, const TalkAnchors& anchor
 {
     const std::string id = label.number != 0 ? talk_label_id(anchors, label.number) : "";
     begin_element(page, "div", {{"class", "label"}, {id.empty() ? nullptr : "id", id}});
-    const bool question = talk_label_title(label).rfind("Question", 0) == 0;
     begin_element(page, "p");
     add_element(page, "b", {}, label.number != 0 ? talk_label_title(label) + ":" : "A label:");
     add_text(page, " ");
-    if (question)
+    if (asks(label))
         add_said(page, label.text, anchors);
     else
         add_hidden_said(page, label.text, anchors);

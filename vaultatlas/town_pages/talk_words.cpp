@@ -124,10 +124,14 @@ std::string talk_label_id(const TalkAnchors& anchors, int number)
     return anchors.prefix + "-" + std::to_string(number);
 }
 
+bool asks(const TalkLabel& label)
+{
+    return label.kind == TalkLabelKind::question && !label.reply_unreachable;
+}
+
 std::string talk_label_title(const TalkLabel& label)
 {
-    const bool question = label.kind == TalkLabelKind::question && !label.reply_unreachable;
-    return std::string(question ? "Question " : "Statement ") + std::to_string(label.number);
+    return std::string(asks(label) ? "Question " : "Statement ") + std::to_string(label.number);
 }
 
 void add_keyword(HtmlPage* page, const std::string& keyword)

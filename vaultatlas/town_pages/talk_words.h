@@ -19,8 +19,11 @@ struct TalkAnchors {
 
 std::string talk_label_id(const TalkAnchors& anchors, int number);
 
-// "Question 2", "Statement 4": a label that ends the conversation or moves
-// on is a statement, whatever follows it.
+// Whether the label asks its text as a question: one that ends the
+// conversation or moves on is a statement, whatever follows it.
+bool asks(const TalkLabel& label);
+
+// "Question 2", "Statement 4", as asks() tells them.
 std::string talk_label_title(const TalkLabel& label);
 
 // The keyword with the letters the game compares in bold: "<b>shar</b>ds".
