@@ -1,5 +1,6 @@
 // The coding of what people say: characters, common words standing apart,
-// line breaks, the player's name, and where names and descriptions end.
+// line breaks, the player's name, where names and descriptions end, and
+// every command with its operands.
 #include <gtest/gtest.h>
 
 #include <array>

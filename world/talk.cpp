@@ -170,21 +170,6 @@ TalkLabel read_label(ScriptBytes* script)
     return label;
 }
 
-// The text items of a line up to its first command, cut at a quote.
-std::string text_before_command(const TalkLine& line)
-{
-    std::string text;
-    for (const TalkItem& item : line.items) {
-        if (item.kind != TalkItemKind::text)
-            break;
-        text += item.text;
-    }
-    const std::size_t quote = text.find('"');
-    if (quote != std::string::npos)
-        text.erase(quote);
-    return text;
-}
-
 std::string without_trailing(std::string text, const char* characters)
 {
     const std::size_t last = text.find_last_not_of(characters);
@@ -220,7 +205,7 @@ void read_shown_lines(TalkScript* script)
     script->name = without_trailing(text_before_command(fixed_line(*script, TalkFixed::name)),
                                     name_closing);
     const TalkLine& look = fixed_line(*script, TalkFixed::look);
-    script->description = without_trailing(text_before_command(look), " ");
+    script->description = text_before_command(look);
     script->first_words = look_goes_on(look);
     script->greeting = spoken_words(fixed_line(*script, TalkFixed::greeting));
     const TalkLine& job = fixed_line(*script, TalkFixed::job);

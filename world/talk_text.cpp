@@ -290,6 +290,22 @@ std::string spoken_words(const TalkLine& line)
     return words;
 }
 
+std::string text_before_command(const TalkLine& line)
+{
+    std::string text;
+    for (const TalkItem& item : line.items) {
+        if (item.kind != TalkItemKind::text)
+            break;
+        text += item.text;
+    }
+    const std::size_t quote = text.find('"');
+    if (quote != std::string::npos)
+        text.erase(quote);
+    const std::size_t last = text.find_last_not_of(' ');
+    text.erase(last == std::string::npos ? 0 : last + 1);
+    return text;
+}
+
 int line_jump(const TalkLine& line)
 {
     if (line.items.empty() || line.items.back().kind != TalkItemKind::jump)
@@ -315,18 +331,5 @@ std::string decode_talk_line(const std::uint8_t* bytes, std::size_t length,
                              const std::string words[common_word_count], TalkLineKind kind)
 {
     const TalkLine line = decode_talk_items(bytes, length, words);
-    if (kind == TalkLineKind::spoken)
-        return spoken_words(line);
-    std::string text;
-    for (const TalkItem& item : line.items) {
-        if (item.kind != TalkItemKind::text)
-            break;
-        text += item.text;
-    }
-    const std::size_t quote = text.find('"');
-    if (quote != std::string::npos)
-        text.erase(quote);
-    const std::size_t last = text.find_last_not_of(' ');
-    text.erase(last == std::string::npos ? 0 : last + 1);
-    return text;
+    return kind == TalkLineKind::spoken ? spoken_words(line) : text_before_command(line);
 }

@@ -83,6 +83,10 @@ TalkLine decode_talk_items(const std::uint8_t* bytes, std::size_t length,
 // name as "Avatar", line breaks as '\n'.
 std::string spoken_words(const TalkLine& line);
 
+// What a name or a description shows: the line's text up to its first
+// command, cut at its first quote, without spaces at its end.
+std::string text_before_command(const TalkLine& line);
+
 // The label a line jumps to as its last item (1 to 10), else 0.
 int line_jump(const TalkLine& line);
 
@@ -99,6 +103,7 @@ enum class TalkLineKind {
     spoken,               // every word said, without the deeds
 };
 
-// The text of length bytes (no NUL among them).
+// The text of length bytes (no NUL among them): text_before_command or
+// spoken_words of their items.
 std::string decode_talk_line(const std::uint8_t* bytes, std::size_t length,
                              const std::string words[common_word_count], TalkLineKind kind);
