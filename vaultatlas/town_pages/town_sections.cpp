@@ -68,12 +68,13 @@ void add_person_row(HtmlPage* page, const AtlasContents& contents, const TownPla
     begin_element(page, "tr", {{"id", person_row_id(person.resident)}});
     add_figure_cell(page, contents, person.resident);
     const std::string name = person_name(person);
-    if (person.has_script && !name.empty()) {
+    const std::string shown = name.empty() ? "\u2014" : name;
+    if (person.has_script) {
         begin_element(page, "td");
-        add_element(page, "a", {{"href", "#" + person_talk_id(person.resident)}}, name);
+        add_element(page, "a", {{"href", "#" + person_talk_id(person.resident)}}, shown);
         end_element(page);
     } else {
-        add_element(page, "td", {}, name.empty() ? "\u2014" : name);
+        add_element(page, "td", {}, shown);
     }
     add_element(page, "td", {}, figure_kind(person, &contents.names));
     add_element(page, "td", {}, person.has_script ? one_line(person.script.description) : "");
