@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/byte_order.h"
 #include "fixtures/bmp_fixture.h"
 #include "fixtures/fat12_writer.h"
 #include "fixtures/file_bytes.h"
@@ -405,25 +406,37 @@ void town_people_seeds()
 }
 
 // Talk seeds: whole .TLK files (mode 0) and single lines (mode 1) with
-// words, quotes, line breaks, the player's name and other commands.
+// words, quotes, line breaks, the player's name, every command with its
+// operands, OR lines, labels reached each way, strays and the faults the
+// game's own scripts hold; one script shared, one cut short.
 void town_talk_seeds()
 {
-    auto script = [](int dialogue, std::vector<std::string> lines) {
-        TlkScript made{dialogue, {}};
-        for (const std::string& line : lines)
-            made.lines.push_back(talk_text(line));
-        return made;
-    };
+    TlkScript unended = talk_script(3, {"Again", "", "", "", "", "{144}{145}So.{255}"});
+    unended.last_line_unended = true;
     Bytes file = build_talk_file({
-        script(1, {"Marta{1}Weaver", "a tall{2}with a cane.\"", "Good day,{129}!",
-                   "I weave{141}cloth{3}.", "Bye", "JOB", "{5}{100}later"}),
-        script(2, {"Pip", "a child{141}who giggles", "Hi", "I play{130}."}),
-        script(1, {"Again", "", "", ""}),
+        talk_script(1, {"Marta{1}Weaver", "a tall{2}with a cane.\"", "Good day,{129}!",
+                        "I weave{141}cloth{3}.", "Bye{146}", "JOB", "{5}{100}later", "shar",
+                        "{135}", "gem", "See{142}SHARD{142}.{133}{176}{177}{181}", "gift",
+                        "{134}{8}{134}{65}Take it.{137}{137}", "vow", "{254}{72}{147}Not yet.",
+                        "who", "{140}{145}Who art thou?{136}", "ring", "band", "{135}",
+                        "It shines{2}gold.", "hat", "Red", "{3}and blue.", "{144}{145}Ah,{129}!",
+                        "{144}{146}Join me?", "Pity.", "y", "Aye!{132}", "Mind{1}way.", "n",
+                        "Go!{130}", "{144}{147}Guards!{139}{138}{130}", "Never seen.",
+                        "{144}{154}{155}{251}{143}{131}"}),
+        talk_script(2, {"Pip", "a child{141}{141}\"Hi!\"{145}", "", "{146}", "",
+                        "{144}{145}Lost?", "Oh.", "{144}{146}I play{130}."}),
+        unended,
     });
+    Bytes shared = file;
+    put_le16(shared.data() + 8, get_le16(shared.data() + 4));
     file.insert(file.begin(), 0);
     save("town_talk", "file", file);
+    shared.insert(shared.begin(), 0);
+    save("town_talk", "shared", shared);
+    Bytes cut(file.begin(), file.end() - 4);
+    save("town_talk", "cut", cut);
     const char* const lines[] = {"Marta{1}Weaver", "a{2}. Yes{2}, no{2}!", "one{141}{3}two{251}",
-                                 "  a {5} b  \"quoted\""};
+                                 "  a {5} b  \"quoted\"", "{133}{176}{134}", "{254}", "{140}"};
     for (std::size_t i = 0; i < std::size(lines); ++i) {
         Bytes line = talk_text(lines[i]);
         line.insert(line.begin(), 1);

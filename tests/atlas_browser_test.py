@@ -14,9 +14,12 @@ On the world maps, fitted to the window and at full size, every mark is what
 the pointer finds at its cell; a dungeon's mark opens its page, whose ladders
 out lead back to its marks on the world maps.
 On a town's page, a person's figure names them under the pointer, the time
-switch moves it to where their day puts them, and a ladder's link lands on
-the cell above; a town's mark on the world map opens its page, which leads
-back to the mark.
+switch moves it to where their day puts them, a click on it or on their name
+in the table of people lands on their words, whose answers the switch hides,
+and a ladder's link lands on the cell above; a town's mark on the world map
+opens its page, which leads back to the mark. On the keyword page a made-up
+keyword is found and one click on who answers it lands on their words. No
+place page reaches a megabyte.
 
     atlas_browser_test.py SAMPLE-DATA VAULTATLAS
 
@@ -34,7 +37,7 @@ import urllib.parse
 SKIPPED = 77
 
 # Pages of tables and words alone, which show no picture.
-TEXT_PAGES = {"people.html"}
+TEXT_PAGES = {"people.html", "keywords.html"}
 
 
 def find_browser():
@@ -747,7 +750,9 @@ def check_ways_out(browser, atlas, fail):
 # [its level's id, its left and top in percent, its title, whether the
 # element at its centre is the figure itself, the picture it is cut from].
 SHOWN_FIGURES = """
-const figures = Array.from(document.querySelectorAll('.town > .f[href="#' + arguments[0] + '"]'))
+const slot = arguments[0].split('-')[1];
+const figures = Array.from(document.querySelectorAll(
+    '.town > .f[href="#who-' + slot + '"], .town > .f[href="#talk-' + slot + '"]'))
   .filter(f => getComputedStyle(f).display !== 'none');
 return figures.map(f => {
   f.scrollIntoView({block: 'center'});
@@ -884,6 +889,89 @@ def check_people_index(browser, atlas, fail):
         if not browser.find_elements(By.ID, target):
             fail("people.html: the letter %s leads nowhere" % target)
     set_viewport(browser, None)
+# The element a link landed on, as the words of a person: the id of the
+# script it begins or lies in, and that script's heading.
+TALK_LANDED = """
+const target = document.querySelector(':target');
+if (!target) return [location.hash, '', ''];
+const words = target.closest('.talk');
+return [location.hash, words ? words.id : '', words ? words.querySelector('h3').textContent : ''];
+"""
+
+
+def check_words(browser, atlas, fail):
+    """The first person of the first town's table with words: a click on
+    their figure, and one on their name in the table, lands on their words;
+    the switch hides the answers but not the keywords."""
+    from selenium.webdriver.common.by import By
+    page = "file://" + os.path.join(atlas, "moonglow.html")
+    browser.get(page)
+    link = browser.find_element(By.CSS_SELECTOR, ".people td a[href^='#talk-']")
+    name, target = link.text, link.get_attribute("href").split("#")[1]
+    for what in ("figure", "name"):
+        browser.get(page)
+        if what == "name":
+            element = browser.find_element(By.CSS_SELECTOR, ".people td a[href='#%s']" % target)
+        else:
+            element = next((f for f in browser.find_elements(
+                By.CSS_SELECTOR, ".town > .f[href='#%s']" % target) if f.is_displayed()), None)
+        if element is None:
+            fail("moonglow.html: no figure of %s leads to their words" % name)
+            continue
+        browser.execute_script("arguments[0].scrollIntoView({block: 'center'});", element)
+        element.click()
+        landed = browser.execute_script(TALK_LANDED)
+        if landed != ["#" + target, target, name]:
+            fail("moonglow.html: a click on %s's %s lands on %r" % (name, what, landed))
+    said = browser.find_element(By.CSS_SELECTOR, "#%s .said" % target)
+    keyword = browser.find_element(By.CSS_SELECTOR, "#%s dt b" % target)
+    toggle = browser.find_element(By.CSS_SELECTOR, "label[for=hide-answers]")
+    browser.execute_script("arguments[0].scrollIntoView({block: 'center'});", toggle)
+    shown_before = said.is_displayed()
+    toggle.click()
+    if not shown_before or said.is_displayed() or not keyword.is_displayed():
+        fail("moonglow.html: the switch leaves the answers %s and the keywords %s" %
+             ("shown" if said.is_displayed() else "hidden",
+              "shown" if keyword.is_displayed() else "hidden"))
+
+
+def check_keywords(browser, atlas, fail):
+    """The keyword page finds the made-up keyword "Shards" in the row of its
+    four letters; one click on the first who answers it lands on their words."""
+    from selenium.webdriver.common.by import By
+    browser.get("file://" + os.path.join(atlas, "keywords.html"))
+    if not browser.execute_script("return window.find('Shards');"):
+        fail("keywords.html: a search finds no 'Shards'")
+        return
+    row = next((r for r in browser.find_elements(By.CSS_SELECTOR, ".keywords tr")
+                if "Shards" in r.text), None)
+    if row is None:
+        fail("keywords.html: no row holds 'Shards'")
+        return
+    link = row.find_element(By.CSS_SELECTOR, "td a")
+    name, href = link.text, link.get_attribute("href")
+    browser.execute_script("arguments[0].scrollIntoView({block: 'center'});", link)
+    link.click()
+    landed = browser.execute_script(TALK_LANDED)
+    if file_of(browser.current_url)[0] != file_of(href)[0] or landed[2] != name or \
+            landed[0] != "#" + file_of(href)[1] or "Shards" not in \
+            browser.find_element(By.ID, landed[1]).text:
+        fail("keywords.html: the answer to 'Shards' of %s leads to %s %r" %
+             (name, browser.current_url, landed))
+
+
+def check_page_sizes(atlas, fail):
+    """Returns the largest place page's (size, name); none reaches 1 MB."""
+    largest = (0, "")
+    for name in pages_of(atlas):
+        path = os.path.join(atlas, name)
+        with open(path, encoding="utf-8") as f:
+            if 'id="talk"' not in f.read():
+                continue
+        largest = max(largest, (os.path.getsize(path), name))
+    if largest[0] >= 1000000 or largest[0] == 0:
+        fail("the largest place page with words, %s, is %d bytes" % (largest[1], largest[0]))
+    return largest
 
 
 def check_place_marks(browser, atlas, fail):
@@ -941,6 +1029,9 @@ def main():
             check_world_captions(browser, guide, walk.fail)
             check_ways_out(browser, guide, walk.fail)
             check_town(browser, atlas, walk.fail)
+            check_words(browser, atlas, walk.fail)
+            check_keywords(browser, atlas, walk.fail)
+            largest = check_page_sizes(atlas, walk.fail)
             check_place_marks(browser, guide, walk.fail)
             check_people_index(browser, atlas, walk.fail)
         finally:
@@ -950,8 +1041,9 @@ def main():
     if walk.failures:
         return 1
     print("%d pages walked, the entrance click reached %s; at 420 pixels the widest page, %s, "
-          "is %d pixels wide where %d show" % (pages, os.path.basename(expected), narrow[2],
-                                               narrow[0], narrow[1]))
+          "is %d pixels wide where %d show; the largest place page, %s, is %d bytes" %
+          (pages, os.path.basename(expected), narrow[2], narrow[0], narrow[1], largest[1],
+           largest[0]))
     return 0
 
 

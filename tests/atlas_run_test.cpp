@@ -354,13 +354,13 @@ TEST(AtlasRun, WritesEveryPageAndTheStyleSheet)
     const SampleAtlas& s = sample_atlas();
     const std::set<std::string> files = files_in(s.atlas);
     // pictures, style, index, the world's two maps, dungeons, rooms, places,
-    // people
-    EXPECT_EQ(files.size(), 1 + 1 + 1 + 2 + 8 + 7 * 16u + 32 + 1);
+    // people, keywords
+    EXPECT_EQ(files.size(), 1 + 1 + 1 + 2 + 8 + 7 * 16u + 32 + 1 + 1);
     for (const char* name : {"pictures", "style.css", "index.html", "britannia.html",
                              "underworld.html", "despise.html", "doom.html", "deceit-r01.html",
                              "destard-r16.html", "doom-r16.html", "moonglow.html",
                              "iolos-hut.html", "lord-britishs-castle.html", "serpents-hold.html",
-                             "people.html"})
+                             "people.html", "keywords.html"})
         EXPECT_EQ(files.count(name), 1u) << name;
     EXPECT_EQ(files.count("despise-r01.html"), 0u);
 }
@@ -1044,7 +1044,8 @@ struct TownFileCase {
     const char* errors;
     const char* noted_page = nullptr;    // a page that says every note
     const char* unnoted_page = nullptr;  // a page of another group, which says none
-    std::size_t pages = 2 + 32 + 1;      // the world's, the places' and the people's
+    // the world's, the places', the people's and the keywords'
+    std::size_t pages = 2 + 32 + 1 + 1;
 };
 
 std::string text_of(const std::string& path)
@@ -1170,6 +1171,13 @@ INSTANTIATE_TEST_SUITE_P(
                      "vaultatlas: warning: 'KEEP.TLK': 1 bytes, too short for its count of "
                      "scripts: the atlas leaves out the keeps' people's names and words\n",
                      "ararat.html", "moonglow.html"},
+        // A script that does not reach its end is left out alone.
+        TownFileCase{"talk_cut_short", {}, {{"KEEP.TLK", cut_to(sample_file("KEEP.TLK"), 360)}},
+                     3,
+                     "vaultatlas: warning: 'KEEP.TLK': 1 of its records cannot stand and is "
+                     "left out: script 3 (at 0x0128) runs past the end of the file without "
+                     "reaching 0x90 0x9F 0xC0\n",
+                     nullptr, "moonglow.html"},
         TownFileCase{"short_maps", {}, {{"CASTLE.DAT", cut_to(sample_file("CASTLE.DAT"), 1000)}},
                      3,
                      "vaultatlas: warning: 'CASTLE.DAT': 1000 bytes, not the 16384 of 16 maps of "

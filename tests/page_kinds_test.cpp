@@ -47,8 +47,8 @@ TEST(PageKinds, EveryPageHasAFileOfItsOwn)
             names.insert(name);
             ++pages;
         }
-    // and Britannia and the underworld, the places and the people
-    EXPECT_EQ(pages, 1 + map_dungeons + room_records + 2 + small_map_place_count + 1);
+    // and Britannia and the underworld, the places, the people and the keywords
+    EXPECT_EQ(pages, 1 + map_dungeons + room_records + 2 + small_map_place_count + 1 + 1);
     EXPECT_EQ(names.size(), static_cast<std::size_t>(pages));
 }
 

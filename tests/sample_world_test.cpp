@@ -432,6 +432,8 @@ TEST(SampleTowns, PeopleTakeEveryRoleKindAndAScriptEach)
     int in_basements = 0;
     int empty_places = 0;
     int odd_days = 0;
+    int empty_jobs = 0;
+    int talking_things = 0;
     for (int p = 0; p < small_map_place_count; ++p) {
         const TownPlace& place = towns.places[p];
         empty_places += place.people.empty();
@@ -451,7 +453,8 @@ TEST(SampleTowns, PeopleTakeEveryRoleKindAndAScriptEach)
             if (person.has_script) {
                 EXPECT_FALSE(person.script.name.empty());
                 EXPECT_FALSE(person.script.description.empty());
-                EXPECT_FALSE(person.script.job.empty());
+                empty_jobs += person.script.job.empty();
+                talking_things += resident.figure != FigureClass::person;
             }
             const SchedulePlace& bed = resident.places[0];
             const SmallMapLevel& level =
@@ -469,7 +472,124 @@ TEST(SampleTowns, PeopleTakeEveryRoleKindAndAScriptEach)
     EXPECT_GT(in_basements, 0);
     EXPECT_GT(empty_places, 0);
     EXPECT_GT(odd_days, 0);
+    EXPECT_EQ(empty_jobs, 1);
+    EXPECT_EQ(talking_things, 3);  // a rat, a horse and a daemon
     EXPECT_EQ(night_tiles.size(), 1u);  // everybody sleeps in a bed
+}
+
+// Everything the scripts of the sample say, taken apart: what kinds of
+// item, fault and label they hold, and how their labels are reached.
+struct ScriptCensus {
+    std::set<TalkItemKind> items;
+    std::set<int> given;        // item bytes of 0x86
+    std::set<int> karma_tests;  // values of 0xFE
+    std::set<int> unknown;      // bytes the coding leaves undefined
+    std::set<TalkGroupFault> faults;
+    std::set<std::string> keywords;
+    std::set<TalkItemKind> reaching;  // the kinds of item that lead to a label
+    int questions = 0;
+    int statements = 0;
+    int unreachable_replies = 0;
+    int label_gaps = 0;  // scripts whose labels skip a number
+    int empty_greetings = 0;
+    int empty_jobs = 0;
+    int fixed_commands[talk_fixed_lines] = {};
+
+    void line(const TalkLine& line)
+    {
+        for (const TalkItem& item : line.items) {
+            items.insert(item.kind);
+            if (item.kind == TalkItemKind::gives_item)
+                given.insert(item.number);
+            if (item.kind == TalkItemKind::karma_test)
+                karma_tests.insert(item.karma);
+            if (item.kind == TalkItemKind::unknown)
+                unknown.insert(item.number);
+            const bool leads = item.kind == TalkItemKind::jump ||
+                               item.kind == TalkItemKind::if_knows_name ||
+                               item.kind == TalkItemKind::karma_test;
+            if (leads && item.number != 0)
+                reaching.insert(item.kind);
+        }
+    }
+
+    void groups(const std::vector<TalkGroup>& groups)
+    {
+        for (const TalkGroup& group : groups) {
+            faults.insert(group.fault);
+            keywords.insert(group.keywords.begin(), group.keywords.end());
+            line(group.answer);
+        }
+    }
+
+    void script(const TalkScript& script)
+    {
+        for (int i = 0; i < talk_fixed_lines; ++i) {
+            line(script.fixed[i]);
+            for (const TalkItem& item : script.fixed[i].items)
+                fixed_commands[i] += item.kind != TalkItemKind::text;
+        }
+        empty_greetings += script.greeting.empty();
+        empty_jobs += spoken_words(fixed_line(script, TalkFixed::job)).empty();
+        groups(script.groups);
+        int expected = 1;
+        bool gap = false;
+        for (const TalkLabel& label : script.labels) {
+            gap = gap || label.number != expected;
+            expected = label.number + 1;
+            line(label.text);
+            line(label.reply);
+            groups(label.groups);
+            questions += label.kind == TalkLabelKind::question;
+            statements += label.kind == TalkLabelKind::statement;
+            unreachable_replies += label.reply_unreachable;
+        }
+        label_gaps += gap;
+    }
+};
+
+TEST(SampleTowns, ScriptsHoldEveryRuleOfTheNotes)
+{
+    const Towns& towns = pc_towns();
+    ScriptCensus census;
+    int unended = 0;
+    for (int g = 0; g < small_map_groups; ++g) {
+        const std::string stem = small_map_file_stem(static_cast<PlaceGroup>(g));
+        const Bytes file = read_file(sample_folder().file(stem + ".TLK"));
+        for (const TalkScript& script : towns.groups[g].talk.scripts) {
+            census.script(script);
+            unended += file.at(static_cast<std::size_t>(script.offset + script.extent - 4)) != 0;
+        }
+    }
+    for (int kind = 0; kind <= static_cast<int>(TalkItemKind::unknown); ++kind)
+        EXPECT_EQ(census.items.count(static_cast<TalkItemKind>(kind)), 1u) << kind;
+    for (int fault = 0; fault <= static_cast<int>(TalkGroupFault::cut_by_or); ++fault) {
+        const TalkGroupFault kind = static_cast<TalkGroupFault>(fault);
+        EXPECT_EQ(census.faults.count(kind), kind == TalkGroupFault::no_answer ? 0u : 1u) << fault;
+    }
+    const std::set<int> empty_codes = {0x08, 0x1C, 0x32, 0x41, 0x43, 0x46, 0x48, 0x49, 0x4A, 0x4B};
+    EXPECT_EQ(census.given, empty_codes);
+    EXPECT_EQ(census.karma_tests.size(), 11u);  // the ten, and one other
+    EXPECT_TRUE(std::includes(census.karma_tests.begin(), census.karma_tests.end(),
+                              empty_codes.begin(), empty_codes.end()));
+    EXPECT_EQ(census.unknown, (std::set<int>{0x9B, 0x9C, 0x9D, 0x9E, 0xFB, 0xFC, 0xFD}));
+    EXPECT_EQ(census.reaching.size(), 3u);
+    EXPECT_GT(census.questions, 0);
+    EXPECT_GT(census.statements, 0);
+    EXPECT_EQ(census.unreachable_replies, 1);
+    EXPECT_GT(census.label_gaps, 0);
+    EXPECT_GT(census.empty_greetings, 0);
+    EXPECT_GT(census.empty_jobs, 0);
+    for (int count : census.fixed_commands)
+        EXPECT_GT(count, 0);
+    EXPECT_GT(unended, 0);
+    for (const char* keyword : {"y", "an ylem", "shar", "Shards", "3rd"})
+        EXPECT_EQ(census.keywords.count(keyword), 1u) << keyword;
+    // Two prisoners of Lord British's castle share one script.
+    int prisoners = 0;
+    for (const TownPerson& person : towns.places[16].people)
+        prisoners += person.has_script && person.resident.dialogue == 2;
+    EXPECT_EQ(prisoners, 2);
 }
 
 TEST(SampleTowns, LevelsJoinByLaddersAndStairsAndOneLadderTopIsAGrate)

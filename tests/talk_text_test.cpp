@@ -1,5 +1,6 @@
 // The coding of what people say: characters, common words standing apart,
-// line breaks, the player's name, and where names and descriptions end.
+// line breaks, the player's name, where names and descriptions end, and
+// every command with its operands.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -7,6 +8,7 @@
 
 #include "fixtures/town_files.h"
 #include "tests/support/case_name.h"
+#include "tests/support/talk_summary.h"
 #include "world/talk_text.h"
 
 namespace {
@@ -109,6 +111,79 @@ TEST(TalkLines, TakeEveryByteAsAWordACharacterOrACommand)
         else
             EXPECT_EQ(shown, "A") << byte;
     }
+}
+
+struct ItemCase {
+    const char* label;
+    const char* text;
+    const char* items;  // line_summary's
+};
+
+void PrintTo(const ItemCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
+// {176} to {185} are the digit characters '0' to '9'.
+const ItemCase item_cases[] = {
+    {"the player's name", "Ah,{129}!", "Ah, [name]!"},
+    {"the player's name between words", "{1}{129}{2}", "the [name] man"},
+    {"the end of the conversation", "Go!{130}", "Go![ends]"},
+    {"a pause", "Well...{131}so.", "Well...[pause]so."},
+    {"joining the party", "Aye!{132}", "Aye![joins]"},
+    {"gold of three digits", "Here.{133}{176}{177}{181}", "Here.[gold 15]"},
+    {"gold whose words name another sum", "A hundred!{133}{176}{176}{185}", "A hundred![gold 9]"},
+    {"gold cut short", "{133}{176}{177}", "[gold -1]"},
+    {"gold of a letter", "{133}{176}{193}{176}", "[gold -1]"},
+    {"gold's digits are no text", "{133}{181}{181}{181}x", "[gold 555]x"},
+    {"food", "Eat.{134}{65}", "Eat.[item 65]"},
+    {"an item byte of an empty word code", "{134}{8}{134}{28}{134}{75}", "[item 8][item 28][item 75]"},
+    {"an item byte of a character", "{134}{193}b", "[item 193]b"},
+    {"an item cut off", "Take{134}", "Take[item -1]"},
+    {"a lone OR byte inside a line", "a{135}b", "a[byte 135]b"},
+    {"asking the player's name", "Who?{136}", "Who?[asks name]"},
+    {"karma up, repeated", "Good.{137}{137}{137}", "Good.[karma +3]"},
+    {"karma down", "Bad.{138}{138}", "Bad.[karma -2]"},
+    {"karma up then down", "{137}{138}", "[karma +1][karma -1]"},
+    {"the guards", "Guards!{139}", "Guards![guards]"},
+    {"if the name is known, a jump", "{140}{147}Who art thou?", "[knows name: 3]Who art thou?"},
+    {"if the name is known, nothing more", "{140}{255}Who?{136}", "[knows name: 0]Who?[asks name]"},
+    {"if the name is known, cut off", "Who{140}", "Who[knows name: 0]"},
+    {"a line break", "a{141}b", "a[br]b"},
+    {"runes", "See:{142}SHARD{142}!", "See:[runes SHARD]!"},
+    {"runes with a word", "{142}DARK{1}PATH{142}", "[runes DARK the PATH]"},
+    {"runes left open", "{142}END", "[runes END]"},
+    {"waiting for a key", "Look.{143}", "Look.[key]"},
+    {"a label byte inside a line", "a{144}b", "a[byte 144]b"},
+    {"jumps to labels 1 and 10", "{145}{154}", "[jump 1][jump 10]"},
+    {"bytes the notes do not define", "{155}{156}{157}{158}{159}{251}{252}{253}",
+     "[byte 155][byte 156][byte 157][byte 158][byte 159][byte 251][byte 252][byte 253]"},
+    {"a karma test", "{254}{50}{146}Not yet.", "[karma 50: 2]Not yet."},
+    {"a karma test on an empty word code", "{254}{72}{153}", "[karma 72: 9]"},
+    {"a karma test cut off", "{254}{50}", "[karma 50: 0]"},
+    {"nothing", "a{255}b", "a[ff]b"},
+};
+
+class TalkItems : public testing::TestWithParam<ItemCase> {};
+
+TEST_P(TalkItems, ReadEveryCommandWithItsOperands)
+{
+    const TownBytes bytes = talk_text(GetParam().text);
+    EXPECT_EQ(line_summary(decode_talk_items(bytes.data(), bytes.size(), words().data())),
+              GetParam().items);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TalkItems, testing::ValuesIn(item_cases), CaseName());
+
+TEST(TalkItems, NameWhatIsGiven)
+{
+    const std::pair<int, const char*> named[] = {
+        {0x41, "food"},   {0x43, "a key"},     {0x46, "a grapple"}, {0x49, "a spyglass"},
+        {0x4A, "a badge"}, {0x4B, "a skull key"}, {0x08, "a weapon"}, {0x1C, "a weapon"},
+        {0x48, "an item"}, {0x32, "an item"},  {-1, "an item"},    {0xC1, "an item"},
+    };
+    for (const auto& [item, name] : named)
+        EXPECT_STREQ(given_item_name(item), name) << item;
 }
 
 }  // namespace

@@ -311,11 +311,13 @@ TEST(TownPage, SignsSayTheirWordsAtTheirCellsAndInAList)
 }
 
 // The figures of a person, one per spot of their day, each shown at the
-// times it names.
-std::vector<std::string> figures_of(const std::string& markup, const std::string& slot)
+// times it names, each a link to the person's words where they have any,
+// else to their row.
+std::vector<std::string> figures_of(const std::string& markup, const std::string& slot,
+                                    const char* target = "talk")
 {
     std::vector<std::string> figures;
-    const std::string link = "href=\"#who-" + slot + "\"";
+    const std::string link = "href=\"#" + std::string(target) + "-" + slot + "\"";
     for (std::size_t at = markup.find("<a class=\"f "); at != std::string::npos;
          at = markup.find("<a class=\"f ", at + 1)) {
         const std::string tag = markup.substr(at, markup.find('>', at) + 1 - at);
@@ -334,10 +336,10 @@ TEST(TownPage, FiguresStandWhereTheirDayPutsThemAtEachTime)
     ASSERT_EQ(ground.size(), 2u);
     ASSERT_EQ(first.size(), 1u);
     // Morning and evening at (10, 12), the afternoon at (12, 14), the night upstairs.
-    EXPECT_TRUE(has(ground[0], "class=\"f m e\" href=\"#who-1\" style=\"left: 31.25%; top: "
+    EXPECT_TRUE(has(ground[0], "class=\"f m e\" href=\"#talk-1\" style=\"left: 31.25%; top: "
                                "37.5%; background-position: 0% 67.7419%\""));
-    EXPECT_TRUE(has(ground[1], "class=\"f a\" href=\"#who-1\" style=\"left: 37.5%; top: 43.75%;"));
-    EXPECT_TRUE(has(first[0], "class=\"f n\" href=\"#who-1\" style=\"left: 18.75%; top: 18.75%;"));
+    EXPECT_TRUE(has(ground[1], "class=\"f a\" href=\"#talk-1\" style=\"left: 37.5%; top: 43.75%;"));
+    EXPECT_TRUE(has(first[0], "class=\"f n\" href=\"#talk-1\" style=\"left: 18.75%; top: 18.75%;"));
     // The figures' sheet is the room sheet's picture; without one, nobody is drawn.
     EXPECT_EQ(count_of(page, "<div class=\"town\" style=\"--sheet: url(&quot;pictures/"
                              "room-sheet.png&quot;)\">"),
@@ -348,7 +350,8 @@ TEST(TownPage, FiguresStandWhereTheirDayPutsThemAtEachTime)
     EXPECT_FALSE(has(unsheeted, "class=\"f "));
     EXPECT_FALSE(has(unsheeted, "name=\"time\""));
     // The chest stands in one spot all day.
-    const std::vector<std::string> chest = figures_of(level_markup(page, "first-floor"), "5");
+    const std::vector<std::string> chest =
+        figures_of(level_markup(page, "first-floor"), "5", "who");
     ASSERT_EQ(chest.size(), 1u);
     EXPECT_TRUE(has(chest[0], "class=\"f n m a e\""));
 }
@@ -408,7 +411,7 @@ TEST(TownPage, TablesListPeopleApartFromCreaturesAndThings)
     EXPECT_EQ(count_of(people, "<tr id=\"who-"), 3u);
     EXPECT_TRUE(has(people,
                     "<tr id=\"who-1\"><td><span class=\"t\" style=\"background-position: 0% "
-                    "67.7419%; aspect-ratio: 512 / 512\"></span></td><td>Marta</td><td>a "
+                    "67.7419%; aspect-ratio: 512 / 512\"></span></td><td><a href=\"#talk-1\">Marta</a></td><td>a "
                     "villager</td><td>a tall woman.</td><td>I weave / cloth.</td><td><a "
                     "href=\"#l1-6-6\">(6, 6), first floor</a>, 21:00 to 7:00</td>"));
     EXPECT_TRUE(has(people, "<td>\u2014</td><td>a merchant</td><td></td><td>is a healer</td>"));
@@ -482,18 +485,20 @@ TEST(PeoplePage, ListsEveryNamedPersonByNameWithPlaceJobAndDay)
 {
     TownFixture f;
     const std::string page = people_page(f.contents);
-    const std::size_t dorn = page.find("<td>Dorn</td>");
-    const std::size_t marta = page.find("<td>Marta</td>");
-    const std::size_t tom = page.find("<td>Tom</td>");
+    const std::size_t dorn = page.find(">Dorn</a></td>");
+    const std::size_t marta = page.find(">Marta</a></td>");
+    const std::size_t tom = page.find(">Tom</a></td>");
     ASSERT_NE(dorn, std::string::npos);
     EXPECT_LT(dorn, marta);
     EXPECT_LT(marta, tom);
-    EXPECT_TRUE(has(page, "<tr id=\"letter-m\"><td>Marta</td><td data-label=\"Place\"><a "
-                          "href=\"moonglow.html#who-1\">Place A</a></td><td data-label=\"Job\">"
-                          "I weave / cloth.</td><td data-label=\"Description\">a tall woman.</td>"
-                          "<td data-label=\"Day\">Night from 21:00 to 7:00 at (6, 6), first floor;"))
+    EXPECT_TRUE(has(page, "<tr id=\"letter-m\"><td><a href=\"moonglow.html#talk-1\">Marta</a></td>"
+                          "<td data-label=\"Place\"><a href=\"moonglow.html#who-1\">Place A</a>"
+                          "</td><td data-label=\"Job\">I weave / cloth.</td><td "
+                          "data-label=\"Description\">a tall woman.</td><td data-label=\"Day\">"
+                          "Night from 21:00 to 7:00 at (6, 6), first floor;"))
         << page;
-    EXPECT_TRUE(has(page, "<tr id=\"letter-d\"><td>Dorn</td><td data-label=\"Place\"><a "
+    EXPECT_TRUE(has(page, "<tr id=\"letter-d\"><td><a href=\"ararat.html#talk-1\">Dorn</a></td>"
+                          "<td data-label=\"Place\"><a "
                           "href=\"ararat.html#who-1\">Place Y</a>"));
     EXPECT_FALSE(has(page, "<td>a rat</td>"));
     // The keepers of shops without a name, by place.

@@ -285,15 +285,15 @@ const PartCase part_cases[] = {
      "stands on level 2 at place 2 of its schedule, which Moonglow has not (levels 0 to 1)\n"},
     {"talk whose count runs past the end", [](Files& f) { f["TOWNE.TLK"][0] = 100; }, ready,
      ready, failed, 2,
-     "TOWNE.TLK: its table of 100 scripts runs past the end (402 bytes, the file 57)\n"},
-    {"talk with an offset past the end", [](Files& f) { f["TOWNE.TLK"][4] = 0xF0; }, ready, ready,
+     "TOWNE.TLK: its table of 100 scripts runs past the end (402 bytes, the file 63)\n"},
+    {"talk with an offset past the end", [](Files& f) { f["TOWNE.TLK"][8] = 0xF0; }, ready, ready,
      ready, 2,
-     "TOWNE.TLK: 1 of its records cannot stand and is left out: script 2 (at 0x00F0) lies past "
-     "the end of the file\n"},
-    {"talk without the end of a job", [](Files& f) { f["TOWNE.TLK"].pop_back(); }, ready, ready,
+     "TOWNE.TLK: 1 of its records cannot stand and is left out: script 9 (at 0x00F0) lies past "
+     "the end of the file (63 bytes)\n"},
+    {"talk cut inside its last script", [](Files& f) { f["TOWNE.TLK"].pop_back(); }, ready, ready,
      ready, 2,
-     "TOWNE.TLK: 1 of its records cannot stand and is left out: script 9 (at 0x002F): its job "
-     "has no end before the end of the file\n"},
+     "TOWNE.TLK: 1 of its records cannot stand and is left out: script 9 (at 0x0032) runs past "
+     "the end of the file without reaching 0x90 0x9F 0xC0\n"},
     {"entry maps that give Jhelom no map",
      [](Files& f) { f["DATA.OVL"][overlay_at::entry_maps + 2] = 6; }, ready, ready, ready, 2,
      "DATA.OVL: 1 of its records cannot stand and is left out: entry map 6 gives Place C no maps "

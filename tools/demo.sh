@@ -74,5 +74,7 @@ echo "the atlas of the game folder: $(cd "$game/atlas" && pwd)/index.html"
 atlas=$(cd "$demo/atlas" && pwd)
 echo "the world's maps: britannia.html and underworld.html beside each index.html"
 echo "a town's page, its people at each time of day: $atlas/moonglow.html"
+echo "what a person says, on their place's page: $atlas/moonglow.html#talk-1"
 echo "everybody with a name: $atlas/people.html"
+echo "who to ask about what: $atlas/keywords.html"
 echo "open $atlas/index.html"

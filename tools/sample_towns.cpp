@@ -1,9 +1,8 @@
 #include "tools/sample_towns.h"
 
-#include <stdexcept>
-#include <string>
 #include <vector>
 
+#include "tools/sample_scripts.h"
 #include "tools/sample_world.h"
 
 namespace {
@@ -96,14 +95,6 @@ struct Passage {
     std::uint8_t tile;
 };
 
-struct SampleScript {
-    int dialogue;
-    const char* name;
-    const char* description;
-    const char* greeting;
-    const char* job;
-};
-
 struct SampleTownPlace {
     int place;  // 0..31
     std::vector<SamplePerson> people;
@@ -124,7 +115,7 @@ std::vector<SampleTownPlace> town_places()
              {type::merchant, talk::ships, {8, 8, 0}, {5, 26, 0}, {6, 26, 0}, usual_day},
              {type::guard, talk::guard_stop, {14, 26, 0}, {16, 27, 0}, {14, 27, 0}, usual_day},
              {type::child, 2, {10, 6, 1}, {14, 16, 0}, {16, 16, 1}, odd_day},
-             {type::rat, 0, {26, 26, 0}, {25, 26, 0}, {26, 25, 0}, usual_day},
+             {type::rat, 6, {26, 26, 0}, {25, 26, 0}, {26, 25, 0}, usual_day},
              {type::chest, 0, {26, 5, 1}, {26, 5, 1}, {26, 5, 1}, usual_day},
          },
          {{24, 8, 0, tile::ladder_up}, {24, 8, 1, tile::ladder_down},
@@ -156,7 +147,7 @@ std::vector<SampleTownPlace> town_places()
         {12,  // Iolo's hut
          {
              {type::bard_playing, 2, {6, 6, 0}, {15, 15, 0}, {16, 15, 0}, late_day},
-             {type::horse, 0, {24, 20, 0}, {24, 21, 0}, {24, 20, 0}, usual_day},
+             {type::horse, 3, {24, 20, 0}, {24, 21, 0}, {24, 20, 0}, usual_day},
          },
          {}},
         {16,  // Lord British's castle, five floors from the cellar
@@ -167,6 +158,7 @@ std::vector<SampleTownPlace> town_places()
              {type::guard, talk::guard_stop, {26, 26, 0}, {16, 27, 0}, {16, 26, 0}, late_day},
              {type::jester, 1, {10, 6, 2}, {15, 12, 2}, {15, 12, 3}, usual_day},
              {type::prisoner, 2, {6, 20, -1}, {6, 21, -1}, {7, 21, -1}, usual_day},
+             {type::prisoner, 2, {8, 20, -1}, {8, 21, -1}, {9, 21, -1}, usual_day},
              {type::crown, 0, {15, 8, 3}, {15, 8, 3}, {15, 8, 3}, usual_day},
          },
          {{20, 20, -1, tile::ladder_up}, {20, 20, 0, tile::ladder_down},
@@ -176,7 +168,7 @@ std::vector<SampleTownPlace> town_places()
         {17,  // Blackthorn's palace
          {
              {type::blackthorn, 3, {15, 6, 3}, {15, 10, 3}, {15, 12, 2}, usual_day},
-             {type::daemon, 0, {10, 10, -1}, {11, 10, -1}, {12, 10, -1}, usual_day},
+             {type::daemon, 4, {10, 10, -1}, {11, 10, -1}, {12, 10, -1}, usual_day},
              {type::gargoyle, 0, {20, 20, 0}, {21, 20, 0}, {22, 20, 0}, usual_day},
              {type::shadowlord, 0, {8, 8, 1}, {9, 8, 1}, {10, 8, 1}, usual_day},
              {type::sceptre, 0, {16, 6, 3}, {16, 6, 3}, {16, 6, 3}, usual_day},
@@ -201,80 +193,6 @@ std::vector<SampleTownPlace> town_places()
          {{20, 8, -1, tile::ladder_up}, {20, 8, 0, tile::ladder_down},
           {22, 8, 0, tile::ladder_up}, {22, 8, 1, tile::ladder_down}}},
     };
-}
-
-// What the people say, file by file. <word> is the sample's common word
-// (its code in the file), {N} the byte N as it is: 129 the player's name,
-// 141 a line break, 128 and below a word's code.
-const std::vector<SampleScript> town_scripts[4] = {
-    {
-        {1, "Marta<the>Weaver", "a tall woman<with>a cane.", "Good day,{129}!",
-         "I weave cloth{141}for<the>town<and>its<road>."},
-        {2, "Pip", "a small child{141}who giggles", "Hi{129}", "I play<in>the square."},
-        {3, "Ayla<of>the Road", "a bard humming \"a tune\"", "Well met.",
-         "I sing<about>the old<road>."},
-        {4, "Fennick", "a jester<in>bells", "Ha!", "I jest<for><gold>."},
-        {5, "Old Tom<the>Beggar", "a thin man<in>rags{130}", "Alms?",
-         "I beg<for><some><time>now."},
-    },
-    {
-        {1, "Harlan<the>Keeper", "a weathered man<with>a lamp", "Mind the stairs.",
-         "I keep the light."},
-        {2, "Iolo", "a cheerful bard\"", "Greetings,{129}.", "I make bows<and>songs."},
-    },
-    {
-        {1, "Chuckles", "a jester<with>a crown of bells", "Hee hee!", "I amuse<the><Lord>."},
-        {2, "Grin", "a prisoner<in>chains", "Let me out!", "I wait."},
-        {3, "Blackthorn", "a stern man<in>black robes", "Kneel.", "I rule here."},
-    },
-    {
-        {1, "Sir Dorn<of><the><keep>", "a knight<in>plate", "Hail.", "I guard<the>hold."},
-        {2, "Mordra", "a wise woman{141}in blue", "Seek wisdom.", "I teach<the>young."},
-        {3, "Sir Kel", "a young knight", "Hail,{129}.", "I stand watch."},
-    },
-};
-
-// Lines after the shown ones: goodbye, a keyword and an answer whose first
-// byte is the code of an empty word.
-constexpr const char* later_lines[] = {"Farewell.", "JOB", "{40}Ask<about><the><road>."};
-
-int word_code(const std::string& word)
-{
-    static const std::array<std::string, 129> words = sample_common_words();
-    for (std::size_t code = 1; code < words.size(); ++code)
-        if (words[code] == word)
-            return static_cast<int>(code);
-    throw std::invalid_argument("the sample's words have no \"" + word + "\"");
-}
-
-// Turns <word> into {code} and hands the rest to talk_text.
-TownBytes sample_text(const std::string& text)
-{
-    std::string coded;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '<') {
-            coded += text[i];
-            continue;
-        }
-        const std::size_t end = text.find('>', i);
-        coded += "{" + std::to_string(word_code(text.substr(i + 1, end - i - 1))) + "}";
-        i = end;
-    }
-    return talk_text(coded);
-}
-
-TownBytes make_talk(const std::vector<SampleScript>& scripts)
-{
-    std::vector<TlkScript> coded;
-    for (const SampleScript& script : scripts) {
-        TlkScript lines{script.dialogue, {}};
-        for (const char* line : {script.name, script.description, script.greeting, script.job})
-            lines.lines.push_back(sample_text(line));
-        for (const char* line : later_lines)
-            lines.lines.push_back(sample_text(line));
-        coded.push_back(lines);
-    }
-    return build_talk_file(coded);
 }
 
 // The places that have a basement, as the notes name them.
@@ -382,7 +300,7 @@ SampleTownFile make_file(int group, const std::vector<SampleTownPlace>& places)
             blocks[static_cast<std::size_t>(odd.place % 8)].at(static_cast<std::size_t>(odd.slot)) =
                 odd.entry;
     return {stems[group], build_small_map_file(maps), build_people_file(blocks),
-            make_talk(town_scripts[group])};
+            make_sample_talk(group)};
 }
 
 }  // namespace

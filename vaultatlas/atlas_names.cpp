@@ -10,6 +10,7 @@ const char* const picture_folder = "pictures";
 const char* const style_sheet_name = "style.css";
 const char* const index_page_name = "index.html";
 const char* const people_page_name = "people.html";
+const char* const keyword_page_name = "keywords.html";
 const char* const room_sheet_picture_name = "room-sheet.png";
 
 namespace {

@@ -42,6 +42,7 @@ std::string place_page_name(int place);
 std::string place_level_anchor(int level);
 std::string small_map_picture_name(int place, int level);
 extern const char* const people_page_name;
+extern const char* const keyword_page_name;
 // The room sheet cut to its 16 x 32 tiles, which the towns' figures are cut
 // from.
 extern const char* const room_sheet_picture_name;

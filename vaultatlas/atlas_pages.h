@@ -35,3 +35,8 @@ std::string town_page(const AtlasContents& contents, int place);
 extern const char people_page_style[];
 // Everybody of the towns with a name, and the keepers of shops and services.
 std::string people_page(const AtlasContents& contents);
+
+extern const char keyword_page_style[];
+// Every keyword of the people's scripts, by the four letters the game
+// compares, with who answers it, each a link to their words.
+std::string keyword_page(const AtlasContents& contents);

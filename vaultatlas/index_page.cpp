@@ -197,13 +197,21 @@ void add_bestiary(HtmlPage* page, const AtlasContents& contents)
 }
 
 // Beside the bestiary, where the towns' pages are written.
-void add_people_link(HtmlPage* page)
+void add_people_link(HtmlPage* page, bool keywords)
 {
     add_element(page, "h2", {{"id", "people"}}, "People");
     begin_element(page, "p");
     add_text(page, "Who lives where, and what they do: ");
     add_element(page, "a", {{"href", people_page_name}},
                 "everybody with a name, and the keepers of shops and services");
+    add_text(page, ".");
+    end_element(page);
+    if (!keywords)
+        return;
+    begin_element(page, "p");
+    add_text(page, "Who knows about what: ");
+    add_element(page, "a", {{"href", keyword_page_name}},
+                "every keyword people answer, with who answers it");
     add_text(page, ".");
     end_element(page);
 }
@@ -235,6 +243,6 @@ std::string index_page(const AtlasContents& contents)
     end_element(&page);
     add_bestiary(&page, contents);
     if (people_page_written(contents))
-        add_people_link(&page);
+        add_people_link(&page, keyword_page_written(contents));
     return end_page(&page);
 }

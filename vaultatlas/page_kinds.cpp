@@ -39,6 +39,21 @@ bool people_page_alone_written(const AtlasContents& contents, int)
     return people_page_written(contents);
 }
 
+std::string keyword_file_name(int)
+{
+    return keyword_page_name;
+}
+
+std::string keyword_page_alone(const AtlasContents& contents, int)
+{
+    return keyword_page(contents);
+}
+
+bool keyword_page_alone_written(const AtlasContents& contents, int)
+{
+    return keyword_page_written(contents);
+}
+
 std::string index_file_name(int)
 {
     return index_page_name;
@@ -82,6 +97,8 @@ const PageKind page_kinds[page_kind_count] = {
      town_page_written},
     {people_page_style,  1,                     people_file_name,  people_page_alone,
      people_page_alone_written},
+    {keyword_page_style, 1,                     keyword_file_name, keyword_page_alone,
+     keyword_page_alone_written},
     {index_page_style,   1,                     index_file_name,   index_page_alone,    nullptr},
 };
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/message.h"
 #include "world/overlay_tables.h"
 #include "world/world_file.h"
 

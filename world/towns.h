@@ -12,7 +12,8 @@
 // the records a reader leaves out are counted in the part's faults. A place
 // whose entry maps give it no maps (DATA.OVL's fault, world/world.h) has
 // neither maps nor people. Memory: at most the 16 maps of each file, four
-// people files and the shown lines of the scripts.
+// people files and the scripts, read whole, with a copy for each person who
+// speaks one.
 #pragma once
 
 #include <vector>
@@ -30,7 +31,7 @@ constexpr int small_map_groups = 4;  // towns, dwellings, castles, keeps
 struct TownPerson {
     Resident resident;
     bool has_script;    // a script of the file's .TLK for its dialogue number
-    TalkScript script;  // name, description, greeting, job
+    TalkScript script;  // the whole script, read
 };
 
 struct TownPlace {

@@ -8,6 +8,7 @@
 #include "vaultatlas/atlas_pages.h"
 #include "vaultatlas/markup/page_parts.h"
 #include "vaultatlas/dungeon_pages/room_words.h"
+#include "vaultatlas/town_pages/talk_section.h"
 #include "vaultatlas/town_pages/town_sections.h"
 #include "vaultatlas/town_pages/town_words.h"
 #include "vaultatlas/world_pages/world_links.h"
@@ -125,7 +126,12 @@ void add_named_table(HtmlPage* page, const AtlasContents& contents)
         const bool first_of_letter = index_letter(listed.name) != letter;
         letter = index_letter(listed.name);
         begin_element(page, "tr", {{first_of_letter ? "id" : nullptr, letter_anchor(letter)}});
-        add_element(page, "td", {}, listed.name);
+        begin_element(page, "td");
+        add_element(page, "a",
+                    {{"href", place_page_name(listed.place) + "#" +
+                                  person_talk_id(listed.person->resident)}},
+                    listed.name);
+        end_element(page);
         add_place_cell(page, contents, listed);
         add_cell(page, "Job", person_job(person));
         add_cell(page, "Description", one_line(person.script.description));

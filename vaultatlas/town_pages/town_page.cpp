@@ -7,6 +7,7 @@
 #include "vaultatlas/atlas_pages.h"
 #include "vaultatlas/markup/page_parts.h"
 #include "vaultatlas/dungeon_pages/room_words.h"
+#include "vaultatlas/town_pages/talk_section.h"
 #include "vaultatlas/town_pages/town_sections.h"
 #include "vaultatlas/town_pages/town_words.h"
 
@@ -51,7 +52,18 @@ const char town_page_style[] =
     "text-align: left; vertical-align: top; }\n"
     ".people .t { display: block; width: 2rem; }\n"
     ".people tr:target { background: rgba(255, 212, 0, 0.45); }\n"
-    "@media (max-width: 40rem) { .people { display: block; overflow-x: auto; } }\n";
+    "@media (max-width: 40rem) { .people { display: block; overflow-x: auto; } }\n"
+    ".talk { border-top: 1px solid #c9c1ae; margin-top: 1.2rem; overflow-wrap: anywhere; }\n"
+    ".talk dt { margin-top: 0.3rem; }\n"
+    ".talk dd { margin-left: 1.5rem; }\n"
+    ".talk .label { margin: 0.6rem 0; padding-left: 0.6rem; border-left: 3px solid #c9c1ae; }\n"
+    ".talk .answers { margin: 0.2rem 0; padding-left: 1.5rem; }\n"
+    ".talk :target, .talk:target { background: rgba(255, 212, 0, 0.3); }\n"
+    ".deed { color: #6a4a1a; }\n"
+    ".fault { color: #a0262c; font-size: 0.9em; }\n"
+    ".runes { letter-spacing: 0.12em; }\n"
+    ".you { font-style: italic; }\n"
+    "#hide-answers:checked ~ .talk .said { display: none; }\n";
 
 namespace {
 
@@ -178,6 +190,13 @@ void add_cell(HtmlPage* page, const AtlasContents& contents, const SmallMapLevel
                             .titled = false});
 }
 
+// A figure leads to the person's words where they have any, else to their
+// row.
+std::string figure_target(const TownPerson& person)
+{
+    return person.has_script ? person_talk_id(person.resident) : person_row_id(person.resident);
+}
+
 void add_figures(HtmlPage* page, const AtlasContents& contents, const TownPlace& place,
                  const SmallMapLevel& level)
 {
@@ -187,7 +206,7 @@ void add_figures(HtmlPage* page, const AtlasContents& contents, const TownPlace&
         for (const FigureSpot& spot : figure_spots(person.resident))
             if (spot.level == level.level)
                 add_cell_overlay(page, {.words = label,
-                                        .href = "#" + person_row_id(person.resident),
+                                        .href = "#" + figure_target(person),
                                         .classes = spot.classes,
                                         .place = spot_place(spot.x, spot.y) + tile});
     }
@@ -269,5 +288,6 @@ std::string town_page(const AtlasContents& contents, int place_index)
     add_sign_list(&page, place);
     add_service_list(&page, place, &contents.names);
     add_people_tables(&page, contents, place);
+    add_talk_section(&page, contents, place);
     return end_page(&page);
 }

@@ -4,6 +4,7 @@
 #include "vaultatlas/atlas_names.h"
 #include "vaultatlas/markup/page_parts.h"
 #include "vaultatlas/dungeon_pages/room_words.h"
+#include "vaultatlas/town_pages/talk_section.h"
 #include "vaultatlas/town_pages/town_words.h"
 #include "vaultatlas/world_pages/world_links.h"
 #include "vaultatlas/world_pages/world_words.h"
@@ -67,7 +68,14 @@ void add_person_row(HtmlPage* page, const AtlasContents& contents, const TownPla
     begin_element(page, "tr", {{"id", person_row_id(person.resident)}});
     add_figure_cell(page, contents, person.resident);
     const std::string name = person_name(person);
-    add_element(page, "td", {}, name.empty() ? "\u2014" : name);
+    const std::string shown = name.empty() ? "\u2014" : name;
+    if (person.has_script) {
+        begin_element(page, "td");
+        add_element(page, "a", {{"href", "#" + person_talk_id(person.resident)}}, shown);
+        end_element(page);
+    } else {
+        add_element(page, "td", {}, shown);
+    }
     add_element(page, "td", {}, figure_kind(person, &contents.names));
     add_element(page, "td", {}, person.has_script ? one_line(person.script.description) : "");
     add_element(page, "td", {}, person_job(person));
@@ -88,9 +96,10 @@ void add_thing_row(HtmlPage* page, const AtlasContents& contents, const TownPlac
     end_element(page);
 }
 
+// A creature or thing with a script is a person with a name.
 bool is_person(const TownPerson& person)
 {
-    return person.resident.figure == FigureClass::person;
+    return person.resident.figure == FigureClass::person || person.has_script;
 }
 
 void add_people_table(HtmlPage* page, const AtlasContents& contents, const TownPlace& place)

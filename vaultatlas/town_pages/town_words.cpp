@@ -39,7 +39,7 @@ std::string who_words(const TownPerson& person, const TileNames* names)
 {
     const std::string kind = figure_kind(person, names);
     const std::string name = person_name(person);
-    if (person.resident.figure != FigureClass::person)
+    if (person.resident.figure != FigureClass::person && !person.has_script)
         return capitalised(kind) + ", a " + figure_class_word(person.resident.figure);
     if (name.empty())
         return capitalised(kind) + ", who " + person_job(person);
@@ -119,8 +119,9 @@ const char* service_name(TalkRole role)
 std::string figure_label(const TownPlace& place, const TownPerson& person,
                          const TileNames* names)
 {
-    return who_words(person, names) + ". " + capitalised(day_words(place, person.resident.day)) +
-           ".";
+    const std::string who = who_words(person, names);
+    const bool stopped = !who.empty() && (who.back() == '?' || who.back() == '!');
+    return who + (stopped ? " " : ". ") + capitalised(day_words(place, person.resident.day)) + ".";
 }
 
 std::string one_line(const std::string& text)

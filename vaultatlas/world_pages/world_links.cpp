@@ -32,6 +32,16 @@ bool people_page_written(const AtlasContents& contents)
     return false;
 }
 
+bool keyword_page_written(const AtlasContents& contents)
+{
+    if (!places_known(contents) || contents.towns == nullptr)
+        return false;
+    for (const TownGroup& group : contents.towns->groups)
+        if (group.people_state == PartState::ready && group.talk_state == PartState::ready)
+            return true;
+    return false;
+}
+
 std::string place_page_link(const AtlasContents& contents, int place)
 {
     if (place >= first_dungeon_place)

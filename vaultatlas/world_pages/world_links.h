@@ -20,6 +20,9 @@ bool world_page_written(const AtlasContents& contents, WorldLevel level);
 // people index is written beside the first such page.
 bool town_page_written(const AtlasContents& contents, int place);
 bool people_page_written(const AtlasContents& contents);
+// The keyword page is written where some group's people and words were
+// both read.
+bool keyword_page_written(const AtlasContents& contents);
 
 // The page of a place: a dungeon's, or a town's where it is written; empty
 // otherwise.
