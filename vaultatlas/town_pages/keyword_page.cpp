@@ -7,6 +7,7 @@
 #include "vaultatlas/atlas_pages.h"
 #include "vaultatlas/markup/page_parts.h"
 #include "vaultatlas/town_pages/talk_section.h"
+#include "vaultatlas/town_pages/town_sections.h"
 #include "vaultatlas/town_pages/talk_words.h"
 #include "vaultatlas/town_pages/town_words.h"
 
@@ -110,9 +111,7 @@ std::string keyword_page(const AtlasContents& contents)
                 "The game reads only the first four letters of what you type, without regard to "
                 "case (in bold), so the keywords that share them are one. Everybody answers "
                 "name, job and bye; the answers to their own questions are on their pages.");
-    for (const FileNote& note : contents.file_notes)
-        if (note.group != index_only)
-            add_note(&page, note.words);
+    add_people_notes(&page, contents);
     const std::map<std::string, KeywordRow> rows = keyword_rows(contents);
     if (rows.empty()) {
         add_element(&page, "p", {},

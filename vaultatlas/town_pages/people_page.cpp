@@ -212,9 +212,7 @@ std::string people_page(const AtlasContents& contents)
                 "their place, their job in their own words, what they look like and where they "
                 "are through the day; then the keepers of shops and services. Positions are "
                 "(x, y) on the place's maps, from (0, 0) in the north-west corner.");
-    for (const FileNote& note : contents.file_notes)
-        if (note.group != index_only)
-            add_note(&page, note.words);
+    add_people_notes(&page, contents);
     add_contents(&page, contents);
     add_named_table(&page, contents);
     add_keeper_table(&page, contents);

@@ -174,6 +174,13 @@ void add_town_notes(HtmlPage* page, const std::vector<std::string>& notes)
         add_note(page, note);
 }
 
+void add_people_notes(HtmlPage* page, const AtlasContents& contents)
+{
+    for (const FileNote& note : contents.file_notes)
+        if (note.group != index_only)
+            add_note(page, note.words);
+}
+
 // Where the place lies, its world's name a link to its mark there.
 void add_place_facts(HtmlPage* page, const AtlasContents& contents, int place)
 {

@@ -21,6 +21,9 @@ std::string person_row_id(const Resident& resident);
 bool shows_level(const TownPlace& place, int level);
 
 void add_town_notes(HtmlPage* page, const std::vector<std::string>& notes);
+// The notes of the files that concern every place, or some, for the pages
+// of all the places' people.
+void add_people_notes(HtmlPage* page, const AtlasContents& contents);
 
 // The place's kind and its spot on the surface, with the sextant's words,
 // and where walking off a map's edge leads.
