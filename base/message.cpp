@@ -7,7 +7,9 @@ namespace {
 
 constexpr const char* message_kinds[] = {"error: ", "warning: ", "note: "};
 
-MessageCapture* open_capture = nullptr;
+// Each thread captures its own lines: a writer thread of the atlas hands them
+// to the run, which prints them.
+thread_local MessageCapture* open_capture = nullptr;
 const char* diagnostics_program = nullptr;  // set: diagnostics go to standard error
 
 void capture_message(const char* format, std::va_list args)

@@ -15,7 +15,7 @@
 #include "tests/support/case_name.h"
 #include "tests/support/message_catcher.h"
 #include "tests/support/process.h"
-#include "vaultatlas/png_file.h"
+#include "png/png_file.h"
 
 namespace {
 
@@ -178,7 +178,7 @@ TEST(PngFile, MoreEffortMakesATiledPictureSmaller)
     TempFolder folder;
     const PngPicture picture = {side, side, 8, palette.data(), pixels.data()};
     ASSERT_EQ(save_png_file(folder.file("usual.png"), picture), 0);
-    ASSERT_EQ(save_png_file(folder.file("more.png"), picture, PngEffort::more), 0);
+    ASSERT_EQ(save_png_file(folder.file("more.png"), picture, 8), 0);
 
     const PngFile more = read_png(folder.file("more.png"));
     ASSERT_TRUE(more.read);

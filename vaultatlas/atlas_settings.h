@@ -13,6 +13,7 @@ struct AtlasSettings {
     const char* mask_sheet;  // null: the default mask, when that file exists
     const char* names_file;  // null: the game's tile names, or ours, unchanged
     const char* out_folder;
+    int jobs;  // pictures written at once; 0: as many as the machine has cores
 };
 
 // Reads the arguments (without the program name) into *settings. Returns 0
