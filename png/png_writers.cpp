@@ -27,9 +27,13 @@ void note_failure(PngWriters* writers, long order, std::string lines)
     writers->queue.clear();
 }
 
-// Called with the lock held; prints the failure's lines once.
-int report_failure(PngWriters* writers)
+// Called with the lock held; prints the failure's lines once. The jobs in
+// other writers' hands are waited for first: one of them, handed over
+// before the failing one, may fail too, and it is the one to report, as it
+// would be with no threads. Nothing is left queued after a failure.
+int report_failure(PngWriters* writers, std::unique_lock<std::mutex>* held)
 {
+    writers->job_done.wait(*held, [writers] { return writers->in_hand == 0; });
     if (!writers->reported && !writers->failure.empty())
         print_message("%s", writers->failure.c_str());
     writers->reported = true;
@@ -59,12 +63,14 @@ void run_writer(PngWriters* writers)
             return;
         PngJob job = std::move(writers->queue.front());
         writers->queue.pop_front();
+        ++writers->in_hand;
         held.unlock();
         std::string lines;
         const int result = write_job(job, &compressor, &lines);
         const std::size_t bytes = bytes_of(job.rows);
         job.rows.memory.reset();
         held.lock();
+        --writers->in_hand;
         writers->bytes_held -= bytes;
         if (result < 0)
             note_failure(writers, job.order, std::move(lines));
@@ -118,7 +124,7 @@ int queue_png_rows(PngWriters* writers, const std::string& path, PngRows* rows, 
                writers->bytes_held + bytes <= writers->byte_bound;
     });
     if (writers->failed)
-        return report_failure(writers);
+        return report_failure(writers, &held);
     writers->queue.push_back({path, std::move(*rows), level, writers->next_order++});
     writers->bytes_held += bytes;
     writers->job_queued.notify_one();
@@ -129,9 +135,9 @@ int queue_png_file(PngWriters* writers, const std::string& path, const PngPictur
                    int level)
 {
     {
-        std::lock_guard<std::mutex> held(writers->lock);
+        std::unique_lock<std::mutex> held(writers->lock);
         if (writers->failed)
-            return report_failure(writers);
+            return report_failure(writers, &held);
     }
     PngRows rows;
     if (make_png_rows(picture, &rows) < 0)
@@ -142,6 +148,6 @@ int queue_png_file(PngWriters* writers, const std::string& path, const PngPictur
 int finish_png_writers(PngWriters* writers)
 {
     stop_threads(writers);
-    std::lock_guard<std::mutex> held(writers->lock);
-    return writers->failed ? report_failure(writers) : 0;
+    std::unique_lock<std::mutex> held(writers->lock);
+    return writers->failed ? report_failure(writers, &held) : 0;
 }

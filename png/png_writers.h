@@ -36,6 +36,7 @@ struct PngWriters {
     std::deque<PngJob> queue;
     std::vector<std::thread> threads;
     std::size_t bytes_held = 0;  // of the jobs queued and in hand
+    int in_hand = 0;             // jobs taken by a writer and not done
     std::size_t byte_bound = 0;
     long next_order = 0;
     bool closing = false;
