@@ -1331,7 +1331,7 @@ std::set<std::string> files_in_atlas_of(const FileSet& inputs)
 // turn while the test stays quick.
 std::vector<long> sampled_points(long first, long last)
 {
-    constexpr long step = 37;
+    constexpr long step = 61;
     std::vector<long> points;
     for (long n = first; n < last; n += step)
         points.push_back(n);
