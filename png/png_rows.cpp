@@ -25,20 +25,26 @@ std::size_t stream_room_for(std::size_t rows_bytes)
     return rows_bytes / 2;
 }
 
-int allocate_rows(PngRows* rows, std::size_t sample_bits)
+// The rows' sizes at sample_bits a pixel, and in *total their bytes with the
+// stream's room; false when they do not fit in a size.
+bool size_rows(PngRows* rows, std::size_t sample_bits, std::size_t* total)
 {
     std::size_t packed_bits = 0;
-    std::size_t rows_bytes = 0;
-    if (checked_size(&packed_bits, rows->width, static_cast<std::int64_t>(sample_bits))) {
-        rows->row_bytes = (packed_bits + 7) / 8 + 1;
-        if (checked_size(&rows_bytes, static_cast<std::int64_t>(rows->row_bytes), rows->height)) {
-            const std::size_t room = stream_room_for(rows_bytes);
-            if (rows_bytes + room >= rows_bytes)
-                rows->memory.reset(allocate_buffer(rows_bytes + room));
-            rows->rows_bytes = rows_bytes;
-            rows->stream_room = room;
-        }
-    }
+    if (!checked_size(&packed_bits, rows->width, static_cast<std::int64_t>(sample_bits)))
+        return false;
+    rows->row_bytes = (packed_bits + 7) / 8 + 1;
+    if (!checked_size(&rows->rows_bytes, static_cast<std::int64_t>(rows->row_bytes),
+                      rows->height))
+        return false;
+    rows->stream_room = stream_room_for(rows->rows_bytes);
+    return !__builtin_add_overflow(rows->rows_bytes, rows->stream_room, total);
+}
+
+int allocate_rows(PngRows* rows, std::size_t sample_bits)
+{
+    std::size_t total = 0;
+    if (size_rows(rows, sample_bits, &total))
+        rows->memory.reset(allocate_buffer(total));
     if (rows->memory == nullptr) {
         print_out_of_memory();
         return -1;
