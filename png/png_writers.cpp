@@ -145,6 +145,12 @@ int queue_png_file(PngWriters* writers, const std::string& path, const PngPictur
     return queue_png_rows(writers, path, &rows, level);
 }
 
+bool png_writers_failed(PngWriters* writers)
+{
+    std::lock_guard<std::mutex> held(writers->lock);
+    return writers->failed;
+}
+
 int finish_png_writers(PngWriters* writers)
 {
     stop_threads(writers);

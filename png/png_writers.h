@@ -73,6 +73,10 @@ int queue_png_file(PngWriters* writers, const std::string& path, const PngPictur
 // The same for rows made by the caller.
 int queue_png_rows(PngWriters* writers, const std::string& path, PngRows* rows, int level);
 
+// Whether a writer has failed, without waiting: the drawing thread then
+// stops at its next step, and finish_png_writers prints the failure.
+bool png_writers_failed(PngWriters* writers);
+
 // Waits until every picture handed over is written, then stops the threads.
 // 0, or -1 after the lines of the first failure not printed yet.
 int finish_png_writers(PngWriters* writers);

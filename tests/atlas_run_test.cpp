@@ -1207,8 +1207,8 @@ void PrintTo(const OutputCase& c, std::ostream* out)
 class OutputFailure : public testing::TestWithParam<OutputCase> {};
 
 // The run stops with status 2 at the first file it cannot write, with its
-// writer threads or without, and the good file from an earlier run stays in
-// place of the one that failed.
+// writer threads or without, printing that file's line alone, and the good
+// file from an earlier run stays in place of the one that failed.
 TEST_P(OutputFailure, StopsAndKeepsTheOldFile)
 {
     const OutputCase& c = GetParam();
@@ -1250,6 +1250,10 @@ TEST_P(OutputFailure, StopsAndKeepsTheOldFile)
         }
         EXPECT_EQ(read_file(failing), old_bytes);
         EXPECT_FALSE(fs::exists(fs::symlink_status(failing + ".tmp")));
+        // The index waits for every picture: a run that stops leaves none.
+        if (std::string(c.failing) != "index.html") {
+            EXPECT_FALSE(fs::exists(folder.file("atlas/index.html")));
+        }
     }
 }
 

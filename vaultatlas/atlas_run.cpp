@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <system_error>
 
@@ -357,16 +358,26 @@ int write_world_pictures(AtlasRun* run)
     return 0;
 }
 
-int write_pages(const AtlasContents& contents, const std::string& folder)
+// The pages need only what drawing the pictures noted: they are written while
+// the writer threads finish the last pictures, and stop at a writer's
+// failure. The index, the last page, waits until every picture is in place,
+// so that a run that stops leaves no index.
+int write_pages(const AtlasContents& contents, const std::string& folder, PngWriters* writers)
 {
     if (write_text_file(folder + "/" + style_sheet_name, style_sheet_text()) < 0)
         return -1;
-    for (const PageKind& kind : page_kinds)
-        for (int page = 0; page < kind.page_count; ++page)
+    for (const PageKind& kind : page_kinds) {
+        if (&kind == std::end(page_kinds) - 1 && finish_png_writers(writers) < 0)
+            return -1;
+        for (int page = 0; page < kind.page_count; ++page) {
+            if (png_writers_failed(writers))
+                return finish_png_writers(writers);
             if (page_written(kind, contents, page) &&
                 write_text_file(folder + "/" + kind.file_name(page),
                                 kind.write(contents, page)) < 0)
                 return -1;
+        }
+    }
     return 0;
 }
 
@@ -386,10 +397,9 @@ int run_steps(AtlasRun* run, const AtlasSettings* settings)
         write_level_sheet(run) < 0 || write_room_pictures(run) < 0 ||
         write_room_sheet(run) < 0 ||
         write_town_pictures(run->towns, town_sheet, run->pictures, &run->writers,
-                            &run->contents) < 0 ||
-        finish_png_writers(&run->writers) < 0)
+                            &run->contents) < 0)
         return -1;
-    return write_pages(run->contents, folder);
+    return write_pages(run->contents, folder, &run->writers);
 }
 
 }  // namespace
