@@ -2,7 +2,7 @@
 BUILD ?= build/release
 DEMO ?= build/demo
 WINDOWS ?= build/windows
-LIBPNG_CACHE ?= build/cache/libpng
+LIBDEFLATE_CACHE ?= build/cache/libdeflate
 
 .PHONY: all check clean demo dist fuzz windows
 
@@ -21,14 +21,15 @@ fuzz:
 demo: all
 	tools/demo.sh $(BUILD) $(DEMO)
 
-# Static 64-bit Windows programs, cross-compiled with MinGW-w64, with libpng
-# built from Debian's source package (fetched once into $(LIBPNG_CACHE)); the
-# programs and documents land in $(WINDOWS)/dist and in a zip beside it.
+# Static 64-bit Windows programs, cross-compiled with MinGW-w64, with
+# libdeflate built from Debian's source package (fetched once into
+# $(LIBDEFLATE_CACHE)); the programs and documents land in $(WINDOWS)/dist and
+# in a zip beside it.
 windows:
-	scripts/libpng-source $(LIBPNG_CACHE)
+	scripts/debian-source libdeflate $(LIBDEFLATE_CACHE)
 	cmake --no-warn-unused-cli -S . -B $(WINDOWS) --toolchain cmake/mingw-w64-x86_64.cmake \
 	  -DCMAKE_BUILD_TYPE=Release -DVAULT_TESTS=OFF -DVAULT_WERROR=ON \
-	  -DVAULT_LIBPNG_SOURCE=$(abspath $(LIBPNG_CACHE))/source
+	  -DVAULT_LIBDEFLATE_SOURCE=$(abspath $(LIBDEFLATE_CACHE))/source
 	cmake --build $(WINDOWS) --target dist -j$$(nproc)
 
 # The source archive of the committed tree, in $(BUILD).

@@ -8,7 +8,9 @@ namespace {
 constexpr const char* note_kind = "note: ";
 constexpr const char* message_kinds[] = {"error: ", "warning: ", note_kind};
 
-MessageCapture* open_capture = nullptr;
+// Each thread captures its own lines: a writer thread of the atlas hands them
+// to the run, which prints them.
+thread_local MessageCapture* open_capture = nullptr;
 const char* diagnostics_program = nullptr;  // set: diagnostics go to standard error
 bool notes_shown = true;
 

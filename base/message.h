@@ -34,7 +34,8 @@ void print_message(MessageStream stream, const char* format, ...)
 // The line of every step whose allocation failed: "error: memory exhaust!".
 void print_out_of_memory();
 
-// While a capture is open, lines of both streams go into it instead.
+// While a capture is open, lines of both streams that its thread prints go
+// into it instead.
 struct MessageCapture {
     std::string text;
     MessageCapture* outer;

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
 
 #include "base/file_failure.h"
@@ -10,7 +11,9 @@
 
 namespace {
 
+// Files are put in place from the atlas's writer threads too.
 ReplacedFileTally* open_tally = nullptr;
+std::mutex tally_lock;
 
 #if defined(_WIN32)
 constexpr const char* path_separators = "/\\";
@@ -60,6 +63,7 @@ std::string write_reason(int error_number)
 
 void tally_replaced_files(ReplacedFileTally* tally)
 {
+    const std::lock_guard<std::mutex> counting(tally_lock);
     open_tally = tally;
 }
 
@@ -112,6 +116,7 @@ int rename_replacement(const ReplacedFile& file, RenameFailure failure)
         discard_replacement(file);
         return -1;
     }
+    const std::lock_guard<std::mutex> counting(tally_lock);
     if (open_tally != nullptr) {
         ++open_tally->files;
         open_tally->bytes += file.bytes;

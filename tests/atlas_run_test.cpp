@@ -547,6 +547,22 @@ INSTANTIATE_TEST_SUITE_P(
                     "vaultatlas: error: can't find 'DUNGEON.CBT'\nvaultatlas: error: read disk image 'u5.xdf/DUNGEON.CBT'\n"
                     "vaultatlas: error: read room file 'u5.xdf/DUNGEON.CBT'\n",
                     {{"u5.xdf", image_with_level_maps_only()}}},
+        CommandCase{"jobs_without_number", {"--jobs"}, nullptr, 1,
+                    "vaultatlas: no number after '--jobs' (try --help)\n"},
+        CommandCase{"short_jobs_without_number", {"out", "-j"}, nullptr, 1,
+                    "vaultatlas: no number after '-j' (try --help)\n"},
+        CommandCase{"no_jobs", {"-j", "0"}, nullptr, 1,
+                    "vaultatlas: '0' is not a number of jobs from 1 to 1024 (try --help)\n"},
+        CommandCase{"jobs_past_the_most", {"--jobs=1025"}, nullptr, 1,
+                    "vaultatlas: '1025' is not a number of jobs from 1 to 1024 (try --help)\n"},
+        CommandCase{"jobs_not_a_number", {"-jfour"}, nullptr, 1,
+                    "vaultatlas: 'four' is not a number of jobs from 1 to 1024 (try --help)\n"},
+        CommandCase{"jobs_with_a_sign", {"--jobs", "+2"}, nullptr, 1,
+                    "vaultatlas: '+2' is not a number of jobs from 1 to 1024 (try --help)\n"},
+        CommandCase{"jobs_with_words_after", {"--jobs", "2x"}, nullptr, 1,
+                    "vaultatlas: '2x' is not a number of jobs from 1 to 1024 (try --help)\n"},
+        CommandCase{"jobs_empty_after_the_sign", {"--jobs="}, nullptr, 1,
+                    "vaultatlas: '' is not a number of jobs from 1 to 1024 (try --help)\n"},
         CommandCase{"names_without_file", {"--names"}, nullptr, 1,
                     "vaultatlas: no file name after '--names' (try --help)\n"},
         CommandCase{"missing_names_file", {"--names", "names.txt"}, nullptr, 2,
@@ -1280,6 +1296,37 @@ TEST(AtlasRun, ReplacesItsOwnFiles)
             EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
 }
 
+// Every file of a run with its towns, world and dungeons, and every line it
+// prints, come out the same with one job and with many.
+TEST(AtlasRun, WritesTheSameFilesWithOneJobOrMany)
+{
+    const FileSet inputs = town_inputs();
+    TempFolder one;
+    lay_out(one, inputs);
+    const ProgramResult alone = run_program(vaultatlas, {"--jobs", "1"}, one.path());
+    ASSERT_EQ(alone.status, 0) << alone.errors;
+    const std::set<std::string> pictures = files_in(one.file("atlas/pictures"));
+    const std::set<std::string> pages = files_in(one.file("atlas"));
+    for (const Args& jobs : {Args{"-j", "2"}, Args{"--jobs=7"}, Args{}}) {
+        SCOPED_TRACE(jobs.empty() ? "default jobs" : jobs.back());
+        TempFolder many;
+        lay_out(many, inputs);
+        const ProgramResult result = run_program(vaultatlas, jobs, many.path());
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.errors, alone.errors);
+        EXPECT_EQ(files_in(many.file("atlas/pictures")), pictures);
+        EXPECT_EQ(files_in(many.file("atlas")), pages);
+        int different = 0;
+        for (const std::string& name : pictures)
+            different += read_file(many.file("atlas/pictures/" + name)) !=
+                         read_file(one.file("atlas/pictures/" + name));
+        for (const std::string& name : pages)
+            if (name != "pictures")
+                different += read_file(many.file("atlas/" + name)) != read_file(one.file("atlas/" + name));
+        EXPECT_EQ(different, 0);
+    }
+}
+
 enum class Obstacle {
     read_only_folder,    // the atlas folder cannot be made
     read_only_pictures,  // the picture folder exists and may not be written
@@ -1301,47 +1348,55 @@ void PrintTo(const OutputCase& c, std::ostream* out)
 
 class OutputFailure : public testing::TestWithParam<OutputCase> {};
 
-// The run stops with status 2 at the first file it cannot write, and the good
+// The run stops with status 2 at the first file it cannot write, with its
+// writer threads or without, printing that file's line alone, and the good
 // file from an earlier run stays in place of the one that failed.
 TEST_P(OutputFailure, StopsAndKeepsTheOldFile)
 {
     const OutputCase& c = GetParam();
     ReachableProgram program(vaultatlas);
-    TempFolder folder;
-    lay_out(folder, c.with_world ? with_world_files(small_inputs()) : small_inputs());
-    const std::string failing = folder.file(std::string("atlas/") + c.failing);
-    const Bytes old_bytes = {'o', 'l', 'd'};
-    const bool unprivileged = c.obstacle != Obstacle::full_device;
-    if (c.obstacle != Obstacle::read_only_folder) {
-        fs::create_directories(folder.file("atlas/pictures"));
-        write_file(failing, old_bytes);
-    }
-    switch (c.obstacle) {
-    case Obstacle::read_only_folder:
-        open_folder(folder.path(), false);
-        break;
-    case Obstacle::read_only_pictures:
-        open_folder(folder.path(), true);
-        open_folder(folder.file("atlas"), true);
-        open_folder(folder.file("atlas/pictures"), false);
-        break;
-    case Obstacle::full_device:
-        if (!fs::exists("/dev/full"))
-            GTEST_SKIP() << "no full device";
-        fs::create_symlink("/dev/full", failing + ".tmp");
-        break;
-    }
+    if (c.obstacle == Obstacle::full_device && !fs::exists("/dev/full"))
+        GTEST_SKIP() << "no full device";
+    for (const Args& jobs : {Args{}, Args{"--jobs", "1"}, Args{"-j3"}}) {
+        SCOPED_TRACE(jobs.empty() ? "default jobs" : jobs.back());
+        TempFolder folder;
+        lay_out(folder, c.with_world ? with_world_files(small_inputs()) : small_inputs());
+        const std::string failing = folder.file(std::string("atlas/") + c.failing);
+        const Bytes old_bytes = {'o', 'l', 'd'};
+        const bool unprivileged = c.obstacle != Obstacle::full_device;
+        if (c.obstacle != Obstacle::read_only_folder) {
+            fs::create_directories(folder.file("atlas/pictures"));
+            write_file(failing, old_bytes);
+        }
+        switch (c.obstacle) {
+        case Obstacle::read_only_folder:
+            open_folder(folder.path(), false);
+            break;
+        case Obstacle::read_only_pictures:
+            open_folder(folder.path(), true);
+            open_folder(folder.file("atlas"), true);
+            open_folder(folder.file("atlas/pictures"), false);
+            break;
+        case Obstacle::full_device:
+            fs::create_symlink("/dev/full", failing + ".tmp");
+            break;
+        }
 
-    ProgramResult result = run_program(program.path(), {}, folder.path(), {unprivileged, {}});
-    EXPECT_EQ(result.errors, (c.with_world ? no_towns_line : no_world_line) + c.output);
-    EXPECT_EQ(result.output, "");
-    EXPECT_EQ(result.status, 2);
-    if (c.obstacle == Obstacle::read_only_folder) {
-        EXPECT_FALSE(fs::exists(folder.file("atlas")));
-        return;
+        ProgramResult result = run_program(program.path(), jobs, folder.path(), {unprivileged, {}});
+        EXPECT_EQ(result.errors, (c.with_world ? no_towns_line : no_world_line) + c.output);
+        EXPECT_EQ(result.output, "");
+        EXPECT_EQ(result.status, 2);
+        if (c.obstacle == Obstacle::read_only_folder) {
+            EXPECT_FALSE(fs::exists(folder.file("atlas")));
+            continue;
+        }
+        EXPECT_EQ(read_file(failing), old_bytes);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(failing + ".tmp")));
+        // The index waits for every picture: a run that stops leaves none.
+        if (std::string(c.failing) != "index.html") {
+            EXPECT_FALSE(fs::exists(folder.file("atlas/index.html")));
+        }
     }
-    EXPECT_EQ(read_file(failing), old_bytes);
-    EXPECT_FALSE(fs::exists(fs::symlink_status(failing + ".tmp")));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -1399,18 +1454,46 @@ long allocations_of_a_run(const std::string& program, const FileSet& inputs)
 
 // A run in the folder, laid out with the inputs, whose allocation n fails.
 ProgramResult run_failing_allocation(const std::string& program, const FileSet& inputs, long n,
-                                     const TempFolder& folder)
+                                     const TempFolder& folder,
+                                     const std::vector<std::string>& arguments = {})
 {
     lay_out(folder, inputs);
-    return run_program(program, {}, folder.path(),
+    return run_program(program, arguments, folder.path(),
                        {false, {"VAULT_FAIL_ALLOCATION=" + std::to_string(n)}});
 }
 
+// The pictures of a whole run in a folder of the inputs.
+std::set<std::string> files_in_atlas_of(const FileSet& inputs)
+{
+    TempFolder folder;
+    lay_out(folder, inputs);
+    const ProgramResult result = run_program(VAULTATLAS_PATH, {}, folder.path());
+    EXPECT_EQ(result.status, 0) << result.errors;
+    return files_in(folder.file("atlas/pictures"));
+}
+
+// The checked allocations of the pictures that fail in turn: the first and
+// the last, and every few between, so that each kind of picture has its
+// turn while the test stays quick.
+std::vector<long> sampled_points(long first, long last)
+{
+    constexpr long step = 61;
+    std::vector<long> points;
+    for (long n = first; n < last; n += step)
+        points.push_back(n);
+    points.push_back(last);
+    return points;
+}
+
+// A run with writer threads (the default) and one without.
+const std::vector<std::string> job_settings[] = {{}, {"--jobs", "1"}};
+
 // Each checked allocation of a run fails in turn: the inputs' allocations
-// stop the run before the atlas folder is made; a row buffer of a direct-colour
-// level picture, or of the level sheet's picture, stops it with the pictures
-// before it written and no temporary file left. Nothing reaches standard error, where a sanitizer
-// build would report a leak.
+// stop the run before the atlas folder is made; the rows of a picture, one
+// allocation each, stop it with the pictures before it written, as the
+// writer threads finish what they were handed, and no temporary file left.
+// Nothing reaches standard error, where a sanitizer build would report a
+// leak.
 TEST(AtlasRun, EveryAllocationFailsCleanly)
 {
     const std::string program = VAULTATLAS_PATH "_failalloc";
@@ -1420,85 +1503,117 @@ TEST(AtlasRun, EveryAllocationFailsCleanly)
     const std::string read_plan = memory + "vaultatlas: error: read 'vaultplan.bmp'\n";
     const std::string read_shape = memory + "vaultatlas: error: read 'vaultcell.bmp'\n";
     const std::string read_mask = memory + "vaultatlas: error: read 'vaultcell-mask.bmp'\n";
-    std::vector<std::string> outputs = {
+    const std::vector<std::string> input_outputs = {
         read_plan,  read_plan,  memory,
         read_shape, read_shape, read_shape,
         read_mask,  read_mask,  read_mask,
         memory};
-    const std::size_t input_points = outputs.size();
-    // A row buffer per level picture, and one for the level sheet's picture,
-    // each after the note of a run without the world.
-    outputs.insert(outputs.end(), 64 + 1, no_world_line + memory);
+    const long input_points = static_cast<long>(input_outputs.size());
+    // The level maps, the level sheet, the rooms' pictures and the room sheet.
+    const long pictures = static_cast<long>(files_in_atlas_of(inputs).size());
 
-    ASSERT_EQ(allocations_of_a_run(program, inputs), static_cast<long>(outputs.size()))
+    ASSERT_EQ(allocations_of_a_run(program, inputs), input_points + pictures)
         << "allocation points changed";
 
-    for (long n = 1; n <= static_cast<long>(outputs.size()); ++n) {
+    for (long n = 1; n <= input_points; ++n) {
         SCOPED_TRACE("failing allocation " + std::to_string(n));
         TempFolder folder;
         const ProgramResult result = run_failing_allocation(program, inputs, n, folder);
-        EXPECT_EQ(result.errors, outputs[static_cast<std::size_t>(n) - 1]);
+        EXPECT_EQ(result.errors, input_outputs[static_cast<std::size_t>(n) - 1]);
         EXPECT_EQ(result.status, 2);
         EXPECT_EQ(result.output, "");
-        if (n <= static_cast<long>(input_points)) {
-            EXPECT_FALSE(fs::exists(folder.file("atlas")));
-            continue;
-        }
-        const std::set<std::string> written = files_in(folder.file("atlas/pictures"));
-        EXPECT_EQ(written.size(), static_cast<std::size_t>(n) - input_points - 1);
-        for (const std::string& name : written)
-            EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
+        EXPECT_FALSE(fs::exists(folder.file("atlas")));
     }
+    for (const std::vector<std::string>& jobs : job_settings)
+        for (long n : sampled_points(input_points + 1, input_points + pictures)) {
+            SCOPED_TRACE("failing allocation " + std::to_string(n) + " with " +
+                         std::to_string(jobs.size()) + " job arguments");
+            TempFolder folder;
+            const ProgramResult result = run_failing_allocation(program, inputs, n, folder, jobs);
+            EXPECT_EQ(result.errors, no_world_line + memory);
+            EXPECT_EQ(result.status, 2);
+            EXPECT_EQ(result.output, "");
+            const std::set<std::string> written = files_in(folder.file("atlas/pictures"));
+            EXPECT_EQ(written.size(), static_cast<std::size_t>(n - input_points - 1));
+            for (const std::string& name : written)
+                EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
+        }
 }
 
 // The world's allocations come after the dungeons' inputs: its four files
-// read whole, its two maps and the one picture both maps are drawn into.
-// Each fails in turn in one line, before anything is written.
-TEST(AtlasRun, EveryAllocationOfTheWorldFailsBeforeAnyWrite)
+// read whole and its two maps, each failing in turn in one line before
+// anything is written; then, first of all the pictures, each map's packed
+// tiles and rows, which stop the run with the maps before written.
+TEST(AtlasRun, EveryAllocationOfTheWorldFailsCleanly)
 {
     const std::string program = VAULTATLAS_PATH "_failalloc";
     const FileSet alone = small_inputs();
     const FileSet inputs = with_world_files(alone);
     const long dungeon_points = allocations_of_a_run(program, alone);
+    const long dungeon_pictures = static_cast<long>(files_in_atlas_of(alone).size());
+    const long input_points = dungeon_points - dungeon_pictures;
     const long world_points = allocations_of_a_run(program, inputs) - dungeon_points;
-    ASSERT_EQ(world_points, 4 + 2 + 1) << "allocation points changed";
-    for (long n = dungeon_points + 1; n <= dungeon_points + world_points; ++n) {
+    constexpr long world_reads = 4 + 2;
+    constexpr long map_points = 2;
+    ASSERT_EQ(world_points, world_reads + 2 * map_points) << "allocation points changed";
+    for (long n = input_points + 1; n <= input_points + world_points; ++n) {
         SCOPED_TRACE("failing allocation " + std::to_string(n));
         TempFolder folder;
         const ProgramResult result = run_failing_allocation(program, inputs, n, folder);
-        EXPECT_EQ(result.errors, "vaultatlas: error: memory exhaust!\n");
+        const long map_point = n - input_points - world_reads;
+        const std::string memory = "vaultatlas: error: memory exhaust!\n";
+        EXPECT_EQ(result.errors, map_point <= 0 ? memory : no_towns_line + memory);
         EXPECT_EQ(result.status, 2);
         EXPECT_EQ(result.output, "");
-        EXPECT_FALSE(fs::exists(folder.file("atlas")));
+        if (map_point <= 0) {
+            EXPECT_FALSE(fs::exists(folder.file("atlas")));
+            continue;
+        }
+        const std::set<std::string> expected =
+            map_point > map_points ? std::set<std::string>{"britannia.png"}
+                                   : std::set<std::string>{};
+        EXPECT_EQ(files_in(folder.file("atlas/pictures")), expected);
     }
 }
 
 // Past the dungeons' and the world's inputs, each allocation of the towns
 // fails in turn: a town file read stops the run before the atlas folder is
-// made; the canvas of the towns' levels stops it with the dungeons' pictures
-// written and no temporary file left.
+// made; the packed tiles or the rows of a town's level stop it with the
+// dungeons' pictures written and no temporary file left.
 TEST(AtlasRun, EveryAllocationOfTheTownsFailsCleanly)
 {
     const std::string program = VAULTATLAS_PATH "_failalloc";
-    const long world_points = allocations_of_a_run(program, with_world_files(small_inputs()));
+    const FileSet world_inputs = with_world_files(small_inputs());
+    const long world_points = allocations_of_a_run(program, world_inputs);
+    const long pictures_before = static_cast<long>(files_in_atlas_of(world_inputs).size());
+    const long read_points = world_points - pictures_before - 2 * 2;
     const FileSet inputs = town_inputs();
     const long points = allocations_of_a_run(program, inputs);
-    // The twelve town files, and the canvas.
-    ASSERT_EQ(points, world_points + 12 + 1) << "allocation points changed";
-    for (long n = world_points + 1; n <= points; ++n) {
+    constexpr long town_files = 12;
+    const long town_levels = static_cast<long>(files_in_atlas_of(inputs).size()) -
+                             pictures_before;
+    // The twelve town files, and each level's packed tiles and rows.
+    ASSERT_EQ(points, world_points + town_files + 2 * town_levels) << "allocation points changed";
+    for (long n = read_points + 1; n <= read_points + town_files; ++n) {
+        SCOPED_TRACE("failing allocation " + std::to_string(n));
+        TempFolder folder;
+        const ProgramResult result = run_failing_allocation(program, inputs, n, folder);
+        EXPECT_EQ(result.errors, "vaultatlas: error: memory exhaust!\n");
+        EXPECT_EQ(result.status, 2);
+        EXPECT_FALSE(fs::exists(folder.file("atlas")));
+    }
+    for (long n : {points - 2 * town_levels + 1, points - 2 * town_levels + 2, points}) {
         SCOPED_TRACE("failing allocation " + std::to_string(n));
         TempFolder folder;
         const ProgramResult result = run_failing_allocation(program, inputs, n, folder);
         EXPECT_EQ(result.errors, "vaultatlas: error: memory exhaust!\n");
         EXPECT_EQ(result.status, 2);
         EXPECT_EQ(result.output, "");
-        if (n < points) {
-            EXPECT_FALSE(fs::exists(folder.file("atlas")));
-            continue;
-        }
         const std::set<std::string> written = files_in(folder.file("atlas/pictures"));
         EXPECT_TRUE(written.count("u5.Doom.R16.png"));
-        EXPECT_FALSE(written.count("moonglow-ground-floor.png"));
+        EXPECT_EQ(written.count("moonglow-ground-floor.png"), n == points ? 1u : 0u);
+        EXPECT_EQ(written.size(),
+                  static_cast<std::size_t>(pictures_before + (n - points + 2 * town_levels - 1) / 2));
         for (const std::string& name : written)
             EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
     }

@@ -93,7 +93,7 @@ struct InterruptCase {
     Moment moment;
     std::vector<std::string> paths;  // in the atlas folder, for file_there
     double share = 0;                // for share_of_run
-    bool some_new = false;  // a file of the new atlas must be in place by then
+    bool some_new = false;  // the last of the paths, there by then, is the new atlas's file
 };
 
 void PrintTo(const InterruptCase& c, std::ostream* out)
@@ -188,8 +188,11 @@ TEST_P(AtlasInterrupted, LeavesWholeFilesAndOneLine)
     EXPECT_TRUE(whole_files_only(after, atlases.old_files, atlases.new_files));
     // The index is the last page: a run stopped before it leaves the old one.
     EXPECT_EQ(after.at("index.html"), atlases.old_files.at("index.html"));
+    // The file whose coming set the moment is the new one, put in place.
     if (c.some_new) {
-        EXPECT_TRUE(after.count("pictures/u5.Deceit.L1.png")) << "no new file in place";
+        ASSERT_TRUE(after.count(c.paths.back())) << c.paths.back();
+        EXPECT_TRUE(after.at(c.paths.back()) == atlases.new_files.at(c.paths.back()))
+            << c.paths.back();
     }
 }
 
@@ -205,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The world's maps are the largest pictures: stopped in the middle of
         // one, or just after one was put in place.
         InterruptCase{"term_in_a_world_map", SIGTERM, Moment::file_there,
-                      {"pictures/britannia.png.tmp", "pictures/britannia.png"}, 0, true},
+                      {"pictures/britannia.png.tmp", "pictures/britannia.png"}, 0, false},
         InterruptCase{"int_after_a_world_map", SIGINT, Moment::file_there,
                       {"pictures/underworld.png"}, 0, true},
         InterruptCase{"term_at_the_pages", SIGTERM, Moment::file_there, {"style.css"}, 0, true},

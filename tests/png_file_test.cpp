@@ -15,7 +15,7 @@
 #include "tests/support/case_name.h"
 #include "tests/support/message_catcher.h"
 #include "tests/support/process.h"
-#include "vaultatlas/png_file.h"
+#include "png/png_file.h"
 
 namespace {
 
@@ -134,9 +134,8 @@ TEST(PngFile, EntriesOfOneColourShareOneStoredEntry)
     EXPECT_EQ(decoded_colours(png), colours_of(palette, pixels));
 }
 
-// A row wider than the memory the writer keeps between pictures takes its
-// memory from the heap and is written all the same (libpng refuses rows of
-// more than a million pixels).
+// A row far wider than any picture of the atlas is written all the same (the
+// tests' reader refuses rows of more than a million pixels).
 TEST(PngFile, RowsWiderThanTheKeptMemoryAreWritten)
 {
     constexpr int wide = 600000;
@@ -178,7 +177,7 @@ TEST(PngFile, MoreEffortMakesATiledPictureSmaller)
     TempFolder folder;
     const PngPicture picture = {side, side, 8, palette.data(), pixels.data()};
     ASSERT_EQ(save_png_file(folder.file("usual.png"), picture), 0);
-    ASSERT_EQ(save_png_file(folder.file("more.png"), picture, PngEffort::more), 0);
+    ASSERT_EQ(save_png_file(folder.file("more.png"), picture, 8), 0);
 
     const PngFile more = read_png(folder.file("more.png"));
     ASSERT_TRUE(more.read);
@@ -186,6 +185,70 @@ TEST(PngFile, MoreEffortMakesATiledPictureSmaller)
     EXPECT_LT(read_file(folder.file("more.png")).size(),
               read_file(folder.file("usual.png")).size());
 }
+
+// The number of IDAT chunks of the file.
+int idat_chunks(const Bytes& file)
+{
+    int count = 0;
+    for (std::size_t at = 8; at + 8 <= file.size();) {
+        const std::size_t length = static_cast<std::size_t>(file[at]) << 24 | file[at + 1] << 16 |
+                                   file[at + 2] << 8 | file[at + 3];
+        count += std::string(file.begin() + at + 4, file.begin() + at + 8) == "IDAT";
+        at += length + 12;
+    }
+    return count;
+}
+
+// Rows of noise over all 256 entries, more than a megabyte of them, do not
+// compress to half their size: they are stored as they are, a block to an
+// IDAT chunk, and still decode to their colours.
+TEST(PngFile, RowsThatDoNotCompressAreStored)
+{
+    constexpr int noisy_width = 1200;
+    constexpr int noisy_height = 1000;
+    const Bytes palette = test_palette(8);
+    Bytes pixels(static_cast<std::size_t>(noisy_width) * noisy_height);
+    std::uint32_t random = 99;
+    for (std::uint8_t& pixel : pixels) {
+        random ^= random << 13;
+        random ^= random >> 17;
+        random ^= random << 5;
+        pixel = static_cast<std::uint8_t>(random);
+    }
+    TempFolder folder;
+    const std::string path = folder.file("noise.png");
+
+    ASSERT_EQ(save_png_file(path, {noisy_width, noisy_height, 8, palette.data(), pixels.data()},
+                            12),
+              0);
+
+    const Bytes file = read_file(path);
+    EXPECT_GT(file.size(), pixels.size() + noisy_height);
+    EXPECT_GT(idat_chunks(file), 1);
+    const PngFile png = read_png(path);
+    ASSERT_TRUE(png.read);
+    EXPECT_TRUE(decoded_colours(png) == colours_of(palette, pixels));
+}
+
+class PngLevel : public testing::TestWithParam<int> {};
+
+// Every level gives a file that decodes to the picture.
+TEST_P(PngLevel, DecodesToThePicture)
+{
+    const Bytes palette = test_palette(8);
+    const Bytes pixels = pixels_using(index_range(20, 60));
+    TempFolder folder;
+    const std::string path = folder.file("picture.png");
+
+    ASSERT_EQ(save_png_file(path, {width, height, 8, palette.data(), pixels.data()}, GetParam()),
+              0);
+
+    const PngFile png = read_png(path);
+    ASSERT_TRUE(png.read);
+    EXPECT_EQ(decoded_colours(png), colours_of(palette, pixels));
+}
+
+INSTANTIATE_TEST_SUITE_P(PngFile, PngLevel, testing::Values(1, 5, 7, 9, 10, 12));
 
 struct DirectCase {
     const char* label;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "tests/support/case_name.h"
-#include "vaultatlas/png_palette.h"
+#include "png/png_palette.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -15,19 +16,20 @@
 #include "dungeon/sheet_layout.h"
 #include "gamedata/gamedata.h"
 #include "gamedata/tiles_file.h"
+#include "png/png_writers.h"
 #include "render/compose.h"
 #include "render/level_draw.h"
 #include "render/room_sheets.h"
 #include "render/room_style.h"
 #include "render/sheet_input.h"
-#include "render/tile_grid.h"
 #include "render/tile_sheets.h"
 #include "vaultatlas/atlas_contents.h"
 #include "vaultatlas/atlas_names.h"
 #include "vaultatlas/closing_line.h"
 #include "vaultatlas/file_notes.h"
 #include "vaultatlas/page_kinds.h"
-#include "vaultatlas/png_file.h"
+#include "vaultatlas/picture_levels.h"
+#include "vaultatlas/tile_map_rows.h"
 #include "vaultatlas/dungeon_pages/room_views.h"
 #include "vaultatlas/town_pages/town_pictures.h"
 #include "world/towns.h"
@@ -55,10 +57,13 @@ struct AtlasRun {
     World world;
     Towns towns;
     LookFileRead look;
-    // One picture for both world maps, drawn and written one after the
-    // other; null when neither map was read.
-    OwnedBuffer world_picture;
+    PngWriters writers;
 };
+
+// The rows of the pictures waiting for a writer thread and in its hands: the
+// two world maps of a sheet of 16-pixel tiles in 16 colours together, with
+// the stream's room of each.
+constexpr std::size_t waiting_picture_bytes = std::size_t{32} << 20;
 
 bool file_exists(const char* path)
 {
@@ -181,13 +186,6 @@ int load_world_data(AtlasRun* run, const AtlasSettings* settings)
     const RoomDrawOptions& tiles = run->view_options[0];
     run->contents.world_width = world_side * tiles.tile_width;
     run->contents.world_height = world_side * tiles.tile_height;
-    std::size_t size = 0;
-    run->world_picture.reset(allocate_pixel_buffer(&size, run->contents.world_width,
-                                                   run->contents.world_height));
-    if (run->world_picture == nullptr) {
-        print_out_of_memory();
-        return -1;
-    }
     return 0;
 }
 
@@ -254,7 +252,8 @@ int write_level_pictures(AtlasRun* run)
     for (int d = 0; d < map_dungeons; ++d)
         for (int level = 0; level < dungeon_levels; ++level) {
             draw_level(sheet, run->map, d, level, run->level_picture.get());
-            if (save_png_file(run->pictures + "/" + level_picture_name(d, level), picture) < 0)
+            if (queue_png_file(&run->writers, run->pictures + "/" + level_picture_name(d, level),
+                               picture, level_map_level) < 0)
                 return -1;
         }
     return 0;
@@ -268,7 +267,8 @@ int write_level_sheet(AtlasRun* run)
     const PngPicture picture = {sheet_tile_columns * sheet.tile_width,
                                 level_sheet_tile_rows * sheet.tile_height,
                                 sheet.header.bit_count, sheet.palette.get(), sheet.pixels.get()};
-    if (save_png_file(run->pictures + "/" + sheet_picture, picture) < 0)
+    if (queue_png_file(&run->writers, run->pictures + "/" + sheet_picture, picture,
+                       sheet_picture_level) < 0)
         return -1;
     run->contents.level_sheet = sheet_picture;
     return 0;
@@ -295,8 +295,9 @@ int write_room_picture(AtlasRun* run, int view, int entry_index)
     draw_room(run, room, &entry, &options);
     const PngPicture picture = {run->contents.room_width, run->contents.room_height, 8,
                                 run->style.palette, run->room_canvas.get()};
-    if (save_png_file(run->pictures + "/" + room_picture_name(entry, room_views[view]),
-                      picture) < 0)
+    if (queue_png_file(&run->writers,
+                       run->pictures + "/" + room_picture_name(entry, room_views[view]), picture,
+                       room_picture_level) < 0)
         return -1;
     RoomPictures& pictures = run->contents.rooms[room_record_index(entry.dungeon, entry.room)];
     if (pictures.count < max_room_pictures)
@@ -335,42 +336,52 @@ int write_room_sheet(AtlasRun* run)
     const PngPicture picture = {sheet_tile_columns * options.tile_width,
                                 room_sheet_tile_rows * options.tile_height, 8, run->style.palette,
                                 run->sheets.room_sheet.get()};
-    if (save_png_file(run->pictures + "/" + room_sheet_picture_name, picture) < 0)
+    if (queue_png_file(&run->writers, run->pictures + "/" + room_sheet_picture_name, picture,
+                       sheet_picture_level) < 0)
         return -1;
     run->contents.room_sheet = room_sheet_picture_name;
     return 0;
 }
 
-// Each world map that was read, drawn from the room sheet on the rooms'
-// palette into the one world picture.
+// Each world map that was read, laid from the room sheet on the rooms'
+// palette straight into the rows of its file.
 int write_world_pictures(AtlasRun* run)
 {
-    const int tile_width = run->view_options[0].tile_width;
-    const int tile_height = run->view_options[0].tile_height;
+    const TileMapSheet sheet = {&run->sheets, &run->style, run->view_options[0].tile_width,
+                                run->view_options[0].tile_height};
     for (WorldLevel level : world_levels) {
         if (world_level_state(run->world, level) != PartState::ready)
             continue;
-        draw_tile_grid(&run->sheets, &run->style, world_level_map(run->world, level).tiles.get(),
-                       world_side, tile_width, tile_height, run->world_picture.get());
-        const PngPicture picture = {run->contents.world_width, run->contents.world_height, 8,
-                                    run->style.palette, run->world_picture.get()};
-        if (save_png_file(run->pictures + "/" + world_picture_name(level), picture,
-                          PngEffort::more) < 0)
+        PngRows rows;
+        if (lay_tile_map_rows(sheet, world_level_map(run->world, level).tiles.get(), world_side,
+                              &rows) < 0 ||
+            queue_png_rows(&run->writers, run->pictures + "/" + world_picture_name(level), &rows,
+                           world_map_level) < 0)
             return -1;
     }
     return 0;
 }
 
-int write_pages(const AtlasContents& contents, const std::string& folder)
+// The pages need only what drawing the pictures noted: they are written while
+// the writer threads finish the last pictures, and stop at a writer's
+// failure. The index, the last page, waits until every picture is in place,
+// so that a run that stops leaves no index.
+int write_pages(const AtlasContents& contents, const std::string& folder, PngWriters* writers)
 {
     if (write_text_file(folder + "/" + style_sheet_name, style_sheet_text()) < 0)
         return -1;
-    for (const PageKind& kind : page_kinds)
-        for (int page = 0; page < kind.page_count; ++page)
+    for (const PageKind& kind : page_kinds) {
+        if (&kind == std::end(page_kinds) - 1 && finish_png_writers(writers) < 0)
+            return -1;
+        for (int page = 0; page < kind.page_count; ++page) {
+            if (png_writers_failed(writers))
+                return finish_png_writers(writers);
             if (page_written(kind, contents, page) &&
                 write_text_file(folder + "/" + kind.file_name(page),
                                 kind.write(contents, page)) < 0)
                 return -1;
+        }
+    }
     return 0;
 }
 
@@ -382,14 +393,17 @@ int run_steps(AtlasRun* run, const AtlasSettings* settings)
     run->pictures = folder + "/" + picture_folder;
     if (make_folder(run->pictures) < 0)
         return -1;
-    const TownSheet town_sheet = {&run->sheets, &run->style, run->view_options[0].tile_width,
-                                  run->view_options[0].tile_height};
-    if (write_level_pictures(run) < 0 || write_level_sheet(run) < 0 ||
-        write_room_pictures(run) < 0 || write_room_sheet(run) < 0 ||
-        write_world_pictures(run) < 0 ||
-        write_town_pictures(run->towns, town_sheet, run->pictures, &run->contents) < 0)
+    const TileMapSheet town_sheet = {&run->sheets, &run->style, run->view_options[0].tile_width,
+                                     run->view_options[0].tile_height};
+    // The world's maps first: one of them is the longest single picture.
+    start_png_writers(&run->writers, png_writer_threads(settings->jobs), waiting_picture_bytes);
+    if (write_world_pictures(run) < 0 || write_level_pictures(run) < 0 ||
+        write_level_sheet(run) < 0 || write_room_pictures(run) < 0 ||
+        write_room_sheet(run) < 0 ||
+        write_town_pictures(run->towns, town_sheet, run->pictures, &run->writers,
+                            &run->contents) < 0)
         return -1;
-    return write_pages(run->contents, folder);
+    return write_pages(run->contents, folder, &run->writers);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// vaultatlas/, on render/ and libpng: the program vaultatlas, its command
+// vaultatlas/, on render/ and png/: the program vaultatlas, its command
 // line, run, pictures and pages as a core library and a thin main.
 //
 // The run of vaultatlas: sheets and game data, then every picture, then the pages.

@@ -1,5 +1,7 @@
 #include "vaultatlas/atlas_settings.h"
 
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 
@@ -40,6 +42,8 @@ void print_usage()
                   "                                when that file exists)\n"
                   "        --names FILE            tile names over the game's %s\n"
                   "                                (lines 'FIRST[-LAST] NAME')\n"
+                  "        -j, --jobs N            write N pictures at once (default: as\n"
+                  "                                many as the machine has cores)\n"
                   "        -q, --quiet             print nothing when all goes well: no\n"
                   "                                closing line, no notes (warnings and\n"
                   "                                errors still show)\n"
@@ -60,14 +64,75 @@ void print_usage()
                   look_file_name);
 }
 
+constexpr const char* jobs_option = "--jobs";
+constexpr const char* jobs_short_option = "-j";
+constexpr long most_jobs = 1024;
+
+// The number of jobs in text, or -1 when it is no whole number from 1 on.
+int jobs_number(const char* text)
+{
+    if (*text < '0' || *text > '9')
+        return -1;
+    char* end = nullptr;
+    errno = 0;
+    const long jobs = std::strtol(text, &end, 10);
+    if (*end != '\0' || errno != 0 || jobs < 1 || jobs > most_jobs)
+        return -1;
+    return static_cast<int>(jobs);
+}
+
+// For "--jobs N" and "-j N" (2 arguments) and "--jobs=N" and "-jN" (1), as
+// make and ninja take them: the arguments used, with the number's text in
+// *number (null when it is missing); 0 when args[0] is none of them.
+int jobs_option_parts(int count, char* const* args, const char** number)
+{
+    const char* arg = args[0];
+    const std::size_t long_length = std::strlen(jobs_option);
+    const std::size_t short_length = std::strlen(jobs_short_option);
+    if (std::strcmp(arg, jobs_option) == 0 || std::strcmp(arg, jobs_short_option) == 0) {
+        *number = count > 1 ? args[1] : nullptr;
+        return 2;
+    }
+    if (std::strncmp(arg, jobs_option, long_length) == 0 && arg[long_length] == '=') {
+        *number = arg + long_length + 1;
+        return 1;
+    }
+    if (std::strncmp(arg, jobs_short_option, short_length) == 0) {
+        *number = arg + short_length;
+        return 1;
+    }
+    return 0;
+}
+
+// Returns the arguments used, 0 when args[0] is no jobs option, or -1 after
+// printing the refusal.
+int take_jobs_option(AtlasSettings* settings, int count, char* const* args)
+{
+    const char* number = nullptr;
+    const int used = jobs_option_parts(count, args, &number);
+    if (used == 0)
+        return 0;
+    if (number == nullptr) {
+        print_refusal(program_name, "no number after '%s'", args[0]);
+        return -1;
+    }
+    settings->jobs = jobs_number(number);
+    if (settings->jobs < 0) {
+        print_refusal(program_name, "'%s' is not a number of jobs from 1 to %ld", number,
+                      most_jobs);
+        return -1;
+    }
+    return used;
+}
+
 bool is_quiet_option(const char* arg)
 {
     return std::strcmp(arg, "-q") == 0 || std::strcmp(arg, "--quiet") == 0;
 }
 
-// Returns the number of arguments used (1 for the quiet option, 2 for a
-// file option), 0 when args[0] is none of them, or -1 after printing that a
-// file name is missing.
+// Returns the number of arguments used, 0 when args[0] is no option of the
+// atlas, or -1 after printing that its file name or number is missing or
+// wrong.
 int take_atlas_option(void* context, int count, char* const* args)
 {
     AtlasSettings* settings = static_cast<AtlasSettings*>(context);
@@ -75,6 +140,8 @@ int take_atlas_option(void* context, int count, char* const* args)
         settings->quiet = true;
         return 1;
     }
+    if (const int used = take_jobs_option(settings, count, args); used != 0)
+        return used;
     for (const FileOption& option : file_options) {
         if (std::strcmp(args[0], option.name) != 0)
             continue;
@@ -93,7 +160,7 @@ int take_atlas_option(void* context, int count, char* const* args)
 bool parse_atlas_arguments(int count, char* const* args, AtlasSettings* settings, int* status)
 {
     AtlasSettings s = {Port::pc, nullptr, map_file_name, room_file_name, nullptr,
-                       nullptr,  nullptr, nullptr,       "atlas",        false};
+                       nullptr,  nullptr, nullptr,       "atlas",        false, 0};
     const char** const names[] = {&s.out_folder};
     const CommandLine line = {
         .name_slots = names,

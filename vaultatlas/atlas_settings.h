@@ -14,6 +14,7 @@ struct AtlasSettings {
     const char* names_file;  // null: the game's tile names, or ours, unchanged
     const char* out_folder;
     bool quiet;  // no closing line and no notes
+    int jobs;  // pictures written at once; 0: as many as the machine has cores
 };
 
 // Reads the arguments (without the program name) into *settings. True when

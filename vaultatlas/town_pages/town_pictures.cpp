@@ -1,10 +1,7 @@
 #include "vaultatlas/town_pages/town_pictures.h"
 
-#include "base/buffer.h"
-#include "base/message.h"
-#include "render/tile_grid.h"
 #include "vaultatlas/atlas_names.h"
-#include "vaultatlas/png_file.h"
+#include "vaultatlas/picture_levels.h"
 
 namespace {
 
@@ -16,16 +13,16 @@ bool has_maps(const Towns& towns)
     return false;
 }
 
-// The picture shows the canvas.
-int write_levels(const Towns& towns, const TownSheet& sheet, const std::string& folder,
-                 PixelBuffer* canvas, const PngPicture& picture)
+int write_levels(const Towns& towns, const TileMapSheet& sheet, const std::string& folder,
+                 PngWriters* writers)
 {
     for (const TownPlace& place : towns.places)
         for (const SmallMapLevel& level : place.maps) {
-            draw_tile_grid(sheet.sheets, sheet.style, level.tiles, small_map_side,
-                           sheet.tile_width, sheet.tile_height, canvas);
-            if (save_png_file(folder + "/" + small_map_picture_name(place.place, level.level),
-                              picture) < 0)
+            PngRows rows;
+            if (lay_tile_map_rows(sheet, level.tiles, small_map_side, &rows) < 0 ||
+                queue_png_rows(writers,
+                               folder + "/" + small_map_picture_name(place.place, level.level),
+                               &rows, town_map_level) < 0)
                 return -1;
         }
     return 0;
@@ -33,21 +30,12 @@ int write_levels(const Towns& towns, const TownSheet& sheet, const std::string& 
 
 }  // namespace
 
-int write_town_pictures(const Towns& towns, const TownSheet& sheet, const std::string& folder,
-                        AtlasContents* contents)
+int write_town_pictures(const Towns& towns, const TileMapSheet& sheet, const std::string& folder,
+                        PngWriters* writers, AtlasContents* contents)
 {
     if (!has_maps(towns))
         return 0;
-    std::size_t canvas_bytes = 0;
-    OwnedBuffer canvas(allocate_checked(&canvas_bytes, small_map_side * small_map_side,
-                                        sheet.tile_width, sheet.tile_height));
-    if (canvas == nullptr) {
-        print_out_of_memory();
-        return -1;
-    }
     contents->small_map_width = small_map_side * sheet.tile_width;
     contents->small_map_height = small_map_side * sheet.tile_height;
-    const PngPicture picture = {contents->small_map_width, contents->small_map_height, 8,
-                                sheet.style->palette, canvas.get()};
-    return write_levels(towns, sheet, folder, canvas.get(), picture);
+    return write_levels(towns, sheet, folder, writers);
 }

@@ -6,19 +6,12 @@
 
 #include <string>
 
-#include "render/room_sheets.h"
-#include "render/room_style.h"
+#include "png/png_writers.h"
 #include "vaultatlas/atlas_contents.h"
+#include "vaultatlas/tile_map_rows.h"
 
-struct TownSheet {
-    RoomSheets* sheets;
-    const RoomStyle* style;
-    int tile_width;
-    int tile_height;
-};
-
-// Writes the pictures into the folder and notes their size in *contents.
-// With no map read, it writes and takes nothing. 0, or -1 after "error: memory
-// exhaust!" or the lines of a file that could not be written.
-int write_town_pictures(const Towns& towns, const TownSheet& sheet, const std::string& folder,
-                        AtlasContents* contents);
+// Hands the pictures to the writers, for the folder, and notes their size in
+// *contents. With no map read, it writes and takes nothing. 0, or -1 after
+// "error: memory exhaust!" or the lines of a file that could not be written.
+int write_town_pictures(const Towns& towns, const TileMapSheet& sheet, const std::string& folder,
+                        PngWriters* writers, AtlasContents* contents);

@@ -1,4 +1,4 @@
-#include "vaultatlas/png_palette.h"
+#include "png/png_palette.h"
 
 #include <cstddef>
 
@@ -64,15 +64,14 @@ void mark_indices(const PngPicture& picture, bool used[index_values])
 // Indices of one colour share its entry. An index past the picture's
 // palette, which no sheet gives, takes the colour of the entry its low bits
 // name rather than reading past the end.
-void find_indexed_colours(const PngPicture& picture, PngPalette* palette)
+void find_used_colours(const Palette* bmp_palette, int bit_count, const bool used[index_values],
+                       PngPalette* palette)
 {
-    bool used[index_values];
-    mark_indices(picture, used);
-    const int index_mask = (1 << picture.bit_count) - 1;
+    const int index_mask = (1 << bit_count) - 1;
     for (int index = 0; index < index_values; ++index) {
         if (!used[index])
             continue;
-        const Palette* bgr = picture.palette + 4 * (index & index_mask);
+        const Palette* bgr = bmp_palette + 4 * (index & index_mask);
         const std::uint8_t rgb[3] = {bgr[2], bgr[1], bgr[0]};
         int entry = find_colour(*palette, rgb);
         if (entry < 0)
@@ -121,10 +120,20 @@ void find_direct_colours(const PngPicture& picture, PngPalette* palette)
 void find_png_palette(const PngPicture& picture, PngPalette* palette)
 {
     *palette = {};
-    if (is_indexed_picture(picture.bit_count))
-        find_indexed_colours(picture, palette);
-    else
+    if (!is_indexed_picture(picture.bit_count)) {
         find_direct_colours(picture, palette);
+        return;
+    }
+    bool used[index_values];
+    mark_indices(picture, used);
+    find_used_colours(picture.palette, picture.bit_count, used, palette);
+}
+
+void find_png_palette_of_indices(const Palette* bmp_palette, int bit_count,
+                                 const bool used[png_palette_capacity], PngPalette* palette)
+{
+    *palette = {};
+    find_used_colours(bmp_palette, bit_count, used, palette);
 }
 
 int png_palette_depth(const PngPalette& palette)

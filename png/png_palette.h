@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "vaultatlas/png_file.h"
+#include "png/png_picture.h"
 
 constexpr int png_palette_capacity = 256;
 
@@ -34,6 +34,12 @@ struct PngPalette {
 // Fills *palette with the colours of the picture. An indexed picture's
 // pixels are indices into its palette.
 void find_png_palette(const PngPicture& picture, PngPalette* palette);
+
+// The same for an indexed picture whose pixels are known to show the used
+// indices, each where used[index] is set, and no other: a picture laid from
+// tiles whose colours are known, without a pass over its pixels.
+void find_png_palette_of_indices(const Palette* bmp_palette, int bit_count,
+                                 const bool used[png_palette_capacity], PngPalette* palette);
 
 // 1, 2, 4 or 8: the fewest bits that number every entry.
 int png_palette_depth(const PngPalette& palette);
