@@ -4,8 +4,10 @@
 // and common words) and its signs. Every file has people somewhere, and
 // the set holds: basements with people and creatures in them; people whose
 // days cross levels, and one with hours out of order; every shop and
-// service (129 to 136) and guards who stop the party (255); creatures and
-// things among the people; places with nobody in them; ladders up and down
+// service (129 to 136), kept where the sample's shops' tables put them
+// (tools/sample_shops.h) and a healer they do not name, and guards who stop
+// the party (255); creatures and things among the people, the Crown, the
+// Sceptre and the sandalwood box of the quest among them; places with nobody in them; ladders up and down
 // joining levels, one whose top is a grate; stairs on the lowest, middle
 // and highest levels; names with common words in them; descriptions that
 // end at a quote and at a command; scripts with the player's name, line
