@@ -7,6 +7,7 @@
 #include "vaultatlas/atlas_names.h"
 #include "vaultatlas/atlas_pages.h"
 #include "vaultatlas/markup/page_parts.h"
+#include "vaultatlas/town_pages/goods_page.h"
 #include "vaultatlas/world_pages/world_links.h"
 
 namespace {
@@ -37,6 +38,21 @@ std::string people_page_alone(const AtlasContents& contents, int)
 bool people_page_alone_written(const AtlasContents& contents, int)
 {
     return people_page_written(contents);
+}
+
+std::string goods_file_name(int)
+{
+    return goods_page_name;
+}
+
+std::string goods_page_alone(const AtlasContents& contents, int)
+{
+    return goods_page(contents);
+}
+
+bool goods_page_alone_written(const AtlasContents& contents, int)
+{
+    return goods_page_written(contents);
 }
 
 std::string index_file_name(int)
@@ -82,6 +98,8 @@ const PageKind page_kinds[page_kind_count] = {
      town_page_written},
     {people_page_style,  1,                     people_file_name,  people_page_alone,
      people_page_alone_written},
+    {goods_page_style,   1,                     goods_file_name,   goods_page_alone,
+     goods_page_alone_written},
     {index_page_style,   1,                     index_file_name,   index_page_alone,    nullptr},
 };
 

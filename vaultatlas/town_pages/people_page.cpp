@@ -7,6 +7,7 @@
 #include "vaultatlas/atlas_pages.h"
 #include "vaultatlas/markup/page_parts.h"
 #include "vaultatlas/dungeon_pages/room_words.h"
+#include "vaultatlas/town_pages/shop_sections.h"
 #include "vaultatlas/town_pages/town_sections.h"
 #include "vaultatlas/town_pages/town_words.h"
 
@@ -24,6 +25,8 @@ struct Listed {
     int place;
     const TownPerson* person;
     std::string name;
+    std::string job;
+    std::string shop;  // its title, where the shops' tables list the keeper's
 };
 
 std::string lower_case(std::string words)
@@ -34,16 +37,21 @@ std::string lower_case(std::string words)
 }
 
 // Named people by name, without regard to case, then by place and slot; the
-// keepers of shops and services by place.
-std::vector<Listed> listed_people(const Towns& towns, bool named)
+// keepers of shops and services by place. A keeper is named by the shops'
+// tables, with their shop as their job.
+std::vector<Listed> listed_people(const AtlasContents& contents, bool named)
 {
     std::vector<Listed> listed;
-    for (const TownPlace& place : towns.places)
+    for (const TownPlace& place : contents.towns->places)
         for (const TownPerson& person : place.people) {
-            const std::string name = person_name(person);
+            const KeeperWords keeper_of = keeper_words(contents, place, person);
+            std::string name = person_name(person);
+            if (name.empty())
+                name = keeper_of.name;
             const bool keeper = service_name(person.resident.role) != nullptr;
+            const std::string job = keeper_of.job.empty() ? person_job(person) : keeper_of.job;
             if (named ? !name.empty() : keeper && name.empty())
-                listed.push_back({place.place, &person, name});
+                listed.push_back({place.place, &person, name, job, keeper_of.shop});
         }
     if (named)
         std::sort(listed.begin(), listed.end(), [](const Listed& a, const Listed& b) {
@@ -69,7 +77,7 @@ void add_place_cell(HtmlPage* page, const AtlasContents& contents, const Listed&
 
 void add_named_table(HtmlPage* page, const AtlasContents& contents)
 {
-    const std::vector<Listed> named = listed_people(*contents.towns, true);
+    const std::vector<Listed> named = listed_people(contents, true);
     add_element(page, "h2", {{"id", "named"}}, "Everybody with a name");
     if (named.empty()) {
         add_element(page, "p", {}, "Nobody of the towns' files has a name the atlas can read.");
@@ -86,7 +94,7 @@ void add_named_table(HtmlPage* page, const AtlasContents& contents)
         begin_element(page, "tr");
         add_element(page, "td", {}, listed.name);
         add_place_cell(page, contents, listed);
-        add_element(page, "td", {}, person_job(person));
+        add_element(page, "td", {}, listed.job);
         add_element(page, "td", {}, one_line(person.script.description));
         add_element(page, "td", {}, capitalised(day_words(place, person.resident.day)));
         end_element(page);
@@ -96,7 +104,7 @@ void add_named_table(HtmlPage* page, const AtlasContents& contents)
 
 void add_keeper_table(HtmlPage* page, const AtlasContents& contents)
 {
-    const std::vector<Listed> keepers = listed_people(*contents.towns, false);
+    const std::vector<Listed> keepers = listed_people(contents, false);
     if (keepers.empty())
         return;
     add_element(page, "h2", {{"id", "keepers"}}, "Shops and services");
@@ -110,7 +118,8 @@ void add_keeper_table(HtmlPage* page, const AtlasContents& contents)
     for (const Listed& listed : keepers) {
         const TownPerson& person = *listed.person;
         begin_element(page, "tr");
-        add_element(page, "td", {}, service_name(person.resident.role));
+        const std::string service = service_name(person.resident.role);
+        add_element(page, "td", {}, listed.shop.empty() ? service : service + ": " + listed.shop);
         add_place_cell(page, contents, listed);
         add_element(page, "td", {}, figure_kind(person, &contents.names));
         add_element(page, "td", {},
@@ -132,7 +141,8 @@ std::string people_page(const AtlasContents& contents)
     add_element(&page, "p", {},
                 "Every person of the towns, dwellings, castles and keeps who has a name, with "
                 "their place, their job in their own words, what they look like and where they "
-                "are through the day; then the keepers of shops and services. Positions are "
+                "are through the day, the keepers of shops named with their shops; then the "
+                "keepers of shops and services without a name. Positions are "
                 "(x, y) on the place's maps, from (0, 0) in the north-west corner.");
     for (const FileNote& note : contents.file_notes)
         if (note.group != index_only)
