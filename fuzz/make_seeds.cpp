@@ -20,6 +20,7 @@
 #include "fixtures/room_sample.h"
 #include "fixtures/town_files.h"
 #include "fixtures/world_files.h"
+#include "fuzz/overlay_contents.h"
 #include "gamedata/tiles_file.h"
 
 namespace {
@@ -343,7 +344,7 @@ void world_signs_seeds()
 // that region (which read well), or a length.
 void world_overlay_seeds()
 {
-    const Bytes overlay = build_overlay(made_up_overlay_contents());
+    const Bytes overlay = build_overlay(overlay_fuzz_contents());
     struct Region {
         const char* name;
         int at;
@@ -356,6 +357,9 @@ void world_overlay_seeds()
         {"common-words", overlay_at::common_words, 2 * 129},
         {"strings", overlay_at::strings, 1024},
         {"sign", overlay_at::sign, overlay_at::sign_bytes + 1},
+        {"shops", overlay_at::shop_names, overlay_at::shop_places + 128 - overlay_at::shop_names},
+        {"goods", overlay_at::equipment_prices,
+         overlay_at::shop_goods + 72 - overlay_at::equipment_prices},
     };
     for (std::size_t i = 0; i < std::size(regions); ++i) {
         Bytes seed = {static_cast<std::uint8_t>(i)};

@@ -1,8 +1,9 @@
 // DATA.OVL's tables on any bytes: a made-up overlay with one of its tables
 // (or its strings, or its length) replaced by the fuzzer's bytes. No read
 // past the file; a file that cannot be read keeps nothing; tables read hold
-// printable names and words, and the places, shrines and maps of the
-// small-map places made from them are whole.
+// printable names and words, the shops' places, goods and words of power
+// within their tables, and the places, shrines and maps of the small-map
+// places made from them are whole.
 //
 // Input: a region byte, then the bytes put at the start of that region
 // (for the last region, two bytes of a new file length).
@@ -17,6 +18,7 @@
 
 #include "fixtures/world_files.h"
 #include "fuzz/fuzz_input.h"
+#include "fuzz/overlay_contents.h"
 #include "world/overlay_tables.h"
 #include "world/places.h"
 #include "world/shrines.h"
@@ -25,16 +27,18 @@ namespace {
 
 // Where the fuzzer's bytes go: each table, the strings the made-up overlay
 // points at, the sign; the entry maps run on into the names' offsets and
-// the places' coordinates.
+// the places' coordinates, the shops' names into their keepers and places,
+// the prices into the goods lists.
 constexpr int regions[] = {
     overlay_at::chunk_table, overlay_at::entry_maps, overlay_at::shrine_names,
     overlay_at::common_words, overlay_at::strings, overlay_at::sign,
+    overlay_at::shop_names, overlay_at::equipment_prices,
 };
 constexpr int region_count = static_cast<int>(std::size(regions));
 
 const WorldBytes& overlay_template()
 {
-    static const WorldBytes overlay = build_overlay(made_up_overlay_contents());
+    static const WorldBytes overlay = build_overlay(overlay_fuzz_contents());
     return overlay;
 }
 
@@ -55,6 +59,20 @@ void check_tables(const OverlayTables& tables)
     for (int code = 0; code < common_word_count; ++code)
         FUZZ_CHECK(is_printable(tables.common_words[code]));
     FUZZ_CHECK(tables.sign.raw.size() + 1 <= static_cast<std::size_t>(overlay_sign_bytes));
+    const ShopTables& shops = tables.shops;
+    FUZZ_CHECK(shops.shops.size() <= static_cast<std::size_t>(shop_kind_count * shop_slot_count));
+    for (const TableShop& shop : shops.shops)
+        FUZZ_CHECK(shop.place >= 0 && shop.place < place_count && shop.order < shop_slot_count &&
+                   is_printable(shop.name) && is_printable(shop.keeper));
+    for (const Equipment& good : shops.equipment)
+        FUZZ_CHECK(is_printable(good.name) && good.price >= 0 && good.price <= 0xFFFF);
+    for (const std::vector<int>& list : shops.goods) {
+        FUZZ_CHECK(list.size() <= static_cast<std::size_t>(goods_list_bytes));
+        for (int good : list)
+            FUZZ_CHECK(good >= 0 && good < equipment_count);
+    }
+    for (const std::string& word : tables.power_words)
+        FUZZ_CHECK(is_printable(word));
 }
 
 void check_model(const OverlayTables& tables)
@@ -109,7 +127,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK((status == 0) == faults.unreadable.empty());
     FUZZ_CHECK((status == 0) == (file.size() == static_cast<std::size_t>(overlay_file_bytes)));
     if (status != 0) {
-        FUZZ_CHECK(tables->place_names[0].empty() && tables->common_words[1].empty());
+        FUZZ_CHECK(tables->place_names[0].empty() && tables->common_words[1].empty() &&
+                   tables->shops.shops.empty() && tables->power_words[0].empty());
         return 0;
     }
     check_tables(*tables);

@@ -19,7 +19,8 @@ in the table of people lands on their words, whose answers the switch hides,
 and a ladder's link lands on the cell above; a town's mark on the world map
 opens its page, which leads back to the mark. On the keyword page a made-up
 keyword is found and one click on who answers it lands on their words. No
-place page reaches a megabyte.
+place page reaches a megabyte. On the page of goods, a good's link opens the
+shop that sells it on its place's page, where the shop lists the good.
 
     atlas_browser_test.py SAMPLE-DATA VAULTATLAS
 
@@ -37,7 +38,7 @@ import urllib.parse
 SKIPPED = 77
 
 # Pages of tables and words alone, which show no picture.
-TEXT_PAGES = {"people.html", "keywords.html"}
+TEXT_PAGES = {"people.html", "keywords.html", "goods.html"}
 
 
 def find_browser():
@@ -991,6 +992,36 @@ def check_place_marks(browser, atlas, fail):
         fail("Moonglow's page leads to %s %r" % (browser.current_url, landed))
 
 
+# The element the page's fragment names, its section's id and its text.
+SHOP_LANDED = """
+const target = document.querySelector(':target');
+if (!target) return [location.hash, '', ''];
+const section = target.closest('section');
+return [location.hash, section ? section.id : '', target.textContent];
+"""
+
+
+def check_goods(browser, atlas, fail):
+    """The first good sold on the goods page: a click on its first shop
+    opens that shop's line among the shops of its place's page, which names
+    the shop and lists the good."""
+    from selenium.webdriver.common.by import By
+    browser.get("file://" + os.path.join(atlas, "goods.html"))
+    row = next(r for r in browser.find_elements(By.CSS_SELECTOR, ".goods tr")
+               if r.find_elements(By.CSS_SELECTOR, "td a"))
+    good = row.find_elements(By.TAG_NAME, "td")[0].text
+    link = row.find_element(By.CSS_SELECTOR, "td a")
+    shop = link.text.rsplit(", ", 1)[0]
+    href = link.get_attribute("href")
+    browser.execute_script("arguments[0].scrollIntoView({block: 'center'});", link)
+    link.click()
+    fragment, section, text = browser.execute_script(SHOP_LANDED)
+    if browser.current_url != href or section != "shops" or not text.startswith(shop) or \
+            good not in text:
+        fail("the goods page's link of %s to %s opened %s, %r in %r" %
+             (good, shop, browser.current_url, text[:80], section))
+
+
 def main():
     if len(sys.argv) != 3:
         print("usage: atlas_browser_test.py SAMPLE-DATA VAULTATLAS")
@@ -1034,6 +1065,7 @@ def main():
             largest = check_page_sizes(atlas, walk.fail)
             check_place_marks(browser, guide, walk.fail)
             check_people_index(browser, atlas, walk.fail)
+            check_goods(browser, atlas, walk.fail)
         finally:
             browser.quit()
     for failure in walk.failures:

@@ -354,13 +354,13 @@ TEST(AtlasRun, WritesEveryPageAndTheStyleSheet)
     const SampleAtlas& s = sample_atlas();
     const std::set<std::string> files = files_in(s.atlas);
     // pictures, style, index, the world's two maps, dungeons, rooms, places,
-    // people, keywords
-    EXPECT_EQ(files.size(), 1 + 1 + 1 + 2 + 8 + 7 * 16u + 32 + 1 + 1);
+    // people, keywords, goods
+    EXPECT_EQ(files.size(), 1 + 1 + 1 + 2 + 8 + 7 * 16u + 32 + 1 + 1 + 1);
     for (const char* name : {"pictures", "style.css", "index.html", "britannia.html",
                              "underworld.html", "despise.html", "doom.html", "deceit-r01.html",
                              "destard-r16.html", "doom-r16.html", "moonglow.html",
                              "iolos-hut.html", "lord-britishs-castle.html", "serpents-hold.html",
-                             "people.html", "keywords.html"})
+                             "people.html", "keywords.html", "goods.html"})
         EXPECT_EQ(files.count(name), 1u) << name;
     EXPECT_EQ(files.count("despise-r01.html"), 0u);
 }
@@ -802,8 +802,10 @@ TEST_P(WorldParts, LeaveOutWhatIsAbsentInALineEach)
     EXPECT_EQ(file_exists(folder.file("atlas/pictures/britannia.png")), c.surface);
     EXPECT_EQ(file_exists(folder.file("atlas/underworld.html")), c.underworld);
     EXPECT_EQ(file_exists(folder.file("atlas/pictures/underworld.png")), c.underworld);
+    // and the goods page, written with DATA.OVL
+    const bool overlay = std::find(c.absent.begin(), c.absent.end(), "DATA.OVL") == c.absent.end();
     EXPECT_EQ(files_in(folder.file("atlas")).size(), 1 + 1 + 1 + 8 + 7 * 16u + c.surface +
-                                                         c.underworld);
+                                                         c.underworld + overlay);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -1060,8 +1062,8 @@ struct TownFileCase {
     const char* errors;
     const char* noted_page = nullptr;    // a page that says every note
     const char* unnoted_page = nullptr;  // a page of another group, which says none
-    // the world's, the places', the people's and the keywords'
-    std::size_t pages = 2 + 32 + 1 + 1;
+    // the world's, the places', the people's, the keywords' and the goods'
+    std::size_t pages = 2 + 32 + 1 + 1 + 1;
 };
 
 std::string text_of(const std::string& path)
@@ -1169,7 +1171,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "vaultatlas: note: none of the files of the towns, dwellings, castles and keeps (TOWNE, "
                      "DWELLING, CASTLE and KEEP .DAT, .NPC and .TLK) is there: the atlas leaves "
                      "out their maps and people\n",
-                     nullptr, nullptr, 2},
+                     nullptr, nullptr, 2 + 1},
         // The world's line says what DATA.OVL leaves out, the towns among it.
         TownFileCase{"no_overlay", {"DATA.OVL"}, {}, 0,
                      "vaultatlas: note: no 'DATA.OVL': the atlas leaves out the places, their maps and people, "

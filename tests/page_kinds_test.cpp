@@ -16,6 +16,7 @@
 #include "vaultatlas/atlas_pages.h"
 #include "vaultatlas/page_kinds.h"
 #include "vaultatlas/markup/page_parts.h"
+#include "vaultatlas/town_pages/goods_page.h"
 
 namespace {
 
@@ -47,8 +48,8 @@ TEST(PageKinds, EveryPageHasAFileOfItsOwn)
             names.insert(name);
             ++pages;
         }
-    // and Britannia and the underworld, the places, the people and the keywords
-    EXPECT_EQ(pages, 1 + map_dungeons + room_records + 2 + small_map_place_count + 1 + 1);
+    // and Britannia and the underworld, the places, the people, the keywords and the goods
+    EXPECT_EQ(pages, 1 + map_dungeons + room_records + 2 + small_map_place_count + 1 + 1 + 1);
     EXPECT_EQ(names.size(), static_cast<std::size_t>(pages));
 }
 
@@ -84,6 +85,7 @@ const NumberedPage numbered_pages[] = {
      "<h1>Lord British's Castle</h1>"},
     {"last keep", town_page_style, 31, "serpents-hold.html", "<h1>Serpent's Hold</h1>"},
     {"people", people_page_style, 0, "people.html", "<h1>People</h1>"},
+    {"goods", goods_page_style, 0, "goods.html", "<h1>Goods and prices</h1>"},
 };
 
 class PageNumbers : public testing::TestWithParam<NumberedPage> {};

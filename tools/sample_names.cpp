@@ -14,6 +14,17 @@ constexpr int no_name_tile = 0;     // "x"
 constexpr int other_name_tile = 255;  // "*"
 constexpr int appended_tile = 256;  // ends in a space
 
+// The things of the quest, which the atlas finds by their names.
+struct QuestName {
+    int tile;
+    const char* name;
+};
+constexpr QuestName quest_names[] = {
+    {270, "a sandalwood box of samples"},
+    {437, "the Sample Crown"},
+    {438, "the Sample Sceptre"},
+};
+
 }  // namespace
 
 std::vector<std::uint8_t> make_sample_look_file()
@@ -38,5 +49,7 @@ std::vector<std::uint8_t> make_sample_look_file()
     string_of_tile[no_name_tile] = 0;
     string_of_tile[other_name_tile] = 1;
     string_of_tile[appended_tile] = 2;
+    for (const QuestName& quest : quest_names)
+        string_of_tile[static_cast<std::size_t>(quest.tile)] = add(quest.name);
     return build_look_file(strings, string_of_tile);
 }

@@ -44,6 +44,7 @@ constexpr int child = 104;
 constexpr int beggar = 108;
 constexpr int guard = 112;
 constexpr int blackthorn = 120;
+constexpr int sandalwood_box = 14;
 constexpr int rat = 144;
 constexpr int bat = 148;
 constexpr int crown = 181;
@@ -126,6 +127,7 @@ std::vector<SampleTownPlace> town_places()
              {type::fighter, talk::guild, {8, 6, 1}, {20, 12, 0}, {21, 12, 0}, usual_day},
              {type::bard, 3, {10, 6, 1}, {15, 18, 0}, {17, 18, 0}, late_day},
              {type::jester, 4, {12, 6, 1}, {16, 10, 1}, {15, 20, 0}, usual_day},
+             {type::merchant, talk::weapons, {14, 6, 1}, {24, 18, 0}, {24, 19, 0}, usual_day},
          },
          {{12, 14, 0, tile::stair_first + 2}, {12, 14, 1, tile::stair_first + 3}}},
         {3,  // Yew: a cellar, its ladders, one topped by a grate
@@ -184,11 +186,20 @@ std::vector<SampleTownPlace> town_places()
          },
          {{20, 20, 0, tile::stair_first}, {20, 20, 1, tile::stair_first + 1},
           {22, 20, 1, tile::stair_first + 2}, {22, 20, 2, tile::stair_first + 3}}},
-        {31,  // Serpent's Hold: a fighter from the cellar to the upper hall
+        {30,  // Empath Abbey: the sandalwood box on its top floor
+         {
+             {type::sandalwood_box, 0, {12, 12, 2}, {12, 12, 2}, {12, 12, 2}, usual_day},
+         },
+         {}},
+        {31,  // Serpent's Hold: a fighter from the cellar to the upper hall, a tavern and
+              // an inn, and a healer whom the shops' tables do not name
          {
              {type::fighter, 1, {6, 6, 1}, {10, 20, -1}, {15, 18, 0}, usual_day},
              {type::guard, talk::guard_stop, {26, 6, 0}, {15, 27, 0}, {16, 27, 0}, late_day},
              {type::wizard, 3, {8, 6, 1}, {20, 12, 1}, {21, 12, 1}, usual_day},
+             {type::villager, talk::tavern, {10, 6, 1}, {8, 22, 0}, {9, 22, 0}, late_day},
+             {type::merchant, talk::inn, {12, 6, 1}, {24, 14, 1}, {25, 14, 1}, usual_day},
+             {type::villager, talk::healer, {14, 6, 1}, {8, 12, -1}, {9, 12, -1}, usual_day},
          },
          {{20, 8, -1, tile::ladder_up}, {20, 8, 0, tile::ladder_down},
           {22, 8, 0, tile::ladder_up}, {22, 8, 1, tile::ladder_down}}},

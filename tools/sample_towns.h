@@ -4,13 +4,16 @@
 // and common words) and its signs. Every file has people somewhere, and
 // the set holds: basements with people and creatures in them; people whose
 // days cross levels, and one with hours out of order; every shop and
-// service (129 to 136) and guards who stop the party (255); creatures and
-// things among the people, and creatures that talk; two prisoners who share
-// one script; places with nobody in them; ladders up and down joining
-// levels, one whose top is a grate; stairs on the lowest, middle and
-// highest levels; and what the game's files hold besides people: types no
-// multiple of 4, a type byte in slot 0, empty slots with schedules and a
-// dialogue number. What the people say is tools/sample_scripts.h's.
+// service (129 to 136), kept where the sample's shops' tables put them
+// (tools/sample_shops.h) and a healer they do not name, and guards who stop
+// the party (255); creatures and things among the people, the Crown, the
+// Sceptre and the sandalwood box of the quest among them, and creatures
+// that talk; two prisoners who share one script; places with nobody in
+// them; ladders up and down joining levels, one whose top is a grate;
+// stairs on the lowest, middle and highest levels; and what the game's
+// files hold besides people: types no multiple of 4, a type byte in slot 0,
+// empty slots with schedules and a dialogue number. What the people say is
+// tools/sample_scripts.h's.
 #pragma once
 
 #include <array>

@@ -6,6 +6,7 @@
 
 #include "fixtures/world_files.h"
 #include "tools/sample_random.h"
+#include "tools/sample_shops.h"
 
 namespace {
 
@@ -256,6 +257,7 @@ OverlayContents make_overlay_contents(const std::array<std::uint8_t, 256>& chunk
     // inside the frame: "THE SAMPLE HOLD" / "OPEN TO ALL".
     contents.sign = rune_sign_text("abbbbbbbbbbbbbcggd[E@SAMPLE@HOLDe");
     contents.sign_second = rune_sign_text("ggdOPEN@TO@ALLeggfhhhhhhhhhhhhhi");
+    add_sample_shops(&contents);
     return contents;
 }
 

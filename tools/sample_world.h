@@ -5,8 +5,9 @@
 // one shrine is at (0, 0), off the map; the virtues and mantras are in
 // mixed case; the signs take every way of writing that the game's have
 // (rune frames round plain words, three lines in one frame, the frame
-// glyphs 0x0D and 0x0E, plain digits among runes), and DATA.OVL's sign is
-// two strings.
+// glyphs 0x0D and 0x0E, plain digits among runes), DATA.OVL's sign is two
+// strings, and its shops, goods, prices and words of power are those of
+// tools/sample_shops.h.
 #pragma once
 
 #include <array>

@@ -12,6 +12,8 @@
 #include "vaultatlas/markup/page_parts.h"
 #include "vaultatlas/dungeon_pages/room_census.h"
 #include "vaultatlas/dungeon_pages/room_words.h"
+#include "vaultatlas/quest_sections.h"
+#include "vaultatlas/town_pages/goods_page.h"
 #include "vaultatlas/world_pages/world_links.h"
 
 // Each kind of the bestiary shows its tile of the room sheet beside its
@@ -216,6 +218,18 @@ void add_people_link(HtmlPage* page, bool keywords)
     end_element(page);
 }
 
+// Where to buy what, for the shops of every place.
+void add_goods_link(HtmlPage* page)
+{
+    add_element(page, "h2", {{"id", "goods"}}, "Goods");
+    begin_element(page, "p");
+    add_text(page, "Where to buy what: ");
+    add_element(page, "a", {{"href", goods_page_name}},
+                "every good with its list price and the shops that sell it");
+    add_text(page, ".");
+    end_element(page);
+}
+
 }  // namespace
 
 std::string index_page(const AtlasContents& contents)
@@ -244,5 +258,8 @@ std::string index_page(const AtlasContents& contents)
     add_bestiary(&page, contents);
     if (people_page_written(contents))
         add_people_link(&page, keyword_page_written(contents));
+    if (goods_page_written(contents))
+        add_goods_link(&page);
+    add_quest_section(&page, contents);
     return end_page(&page);
 }

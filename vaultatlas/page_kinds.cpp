@@ -7,6 +7,7 @@
 #include "vaultatlas/atlas_names.h"
 #include "vaultatlas/atlas_pages.h"
 #include "vaultatlas/markup/page_parts.h"
+#include "vaultatlas/town_pages/goods_page.h"
 #include "vaultatlas/world_pages/world_links.h"
 
 namespace {
@@ -54,6 +55,21 @@ bool keyword_page_alone_written(const AtlasContents& contents, int)
     return keyword_page_written(contents);
 }
 
+std::string goods_file_name(int)
+{
+    return goods_page_name;
+}
+
+std::string goods_page_alone(const AtlasContents& contents, int)
+{
+    return goods_page(contents);
+}
+
+bool goods_page_alone_written(const AtlasContents& contents, int)
+{
+    return goods_page_written(contents);
+}
+
 std::string index_file_name(int)
 {
     return index_page_name;
@@ -99,6 +115,8 @@ const PageKind page_kinds[page_kind_count] = {
      people_page_alone_written},
     {keyword_page_style, 1,                     keyword_file_name, keyword_page_alone,
      keyword_page_alone_written},
+    {goods_page_style,   1,                     goods_file_name,   goods_page_alone,
+     goods_page_alone_written},
     {index_page_style,   1,                     index_file_name,   index_page_alone,    nullptr},
 };
 

@@ -16,7 +16,7 @@ struct PageKind {
     bool (*written)(const AtlasContents& contents, int page);
 };
 
-constexpr int page_kind_count = 7;
+constexpr int page_kind_count = 8;
 
 // Whether the atlas writes the page of the kind.
 bool page_written(const PageKind& kind, const AtlasContents& contents, int page);

@@ -68,6 +68,14 @@ void read_common_words(const OverlayBytes& file, OverlayTables* tables)
                                                   "common word " + std::to_string(code));
 }
 
+void read_power_words(const OverlayBytes& file, OverlayTables* tables)
+{
+    for (int d = 0; d < power_word_count; ++d)
+        tables->power_words[d] = table_string(file, overlay_power_words, d,
+                                              "the word of power of dungeon " +
+                                                  std::to_string(d + 1));
+}
+
 // The sign's two strings, the second right after the first's NUL, both
 // within the sign's bytes; decoded as one text.
 void read_overlay_sign(const OverlayBytes& file, OverlayTables* tables)
@@ -98,6 +106,12 @@ void read_overlay_sign(const OverlayBytes& file, OverlayTables* tables)
 
 }  // namespace
 
+std::string overlay_table_string(const std::uint8_t* bytes, std::size_t size, int table,
+                                 int entry, const std::string& what, FileFaults* faults)
+{
+    return table_string({bytes, size, faults}, table, entry, what);
+}
+
 std::string game_text(std::string_view bytes)
 {
     std::string text;
@@ -122,5 +136,7 @@ int read_overlay_tables(const std::uint8_t* bytes, std::size_t size, OverlayTabl
     read_shrine_tables(file, tables);
     read_common_words(file, tables);
     read_overlay_sign(file, tables);
+    read_shop_tables(bytes, size, &tables->shops, faults);
+    read_power_words(file, tables);
     return 0;
 }

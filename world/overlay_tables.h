@@ -7,7 +7,7 @@
 // - one entry, left out alone: a name or word whose offset lies past the end
 //   of the file or whose string has no NUL there (a place then keeps its
 //   built-in name, a word is empty), the sign when either of its strings
-//   has no NUL within its bytes.
+//   has no NUL within its bytes, and what world/shop_tables.h leaves out.
 // Everything else is content: the chunk table's indices in any order (the
 // surface's reader checks them against BRIT.DAT), entry maps (the places'
 // rule checks them, world/places.h), the bytes of names and words, kept in
@@ -22,6 +22,7 @@
 #include "gamedata/file_faults.h"
 #include "gamedata/gamedata.h"
 #include "world/overlay_layout.h"
+#include "world/shop_tables.h"
 #include "world/sign_text.h"
 #include "world/world_map.h"
 
@@ -43,12 +44,20 @@ struct OverlayTables {
     std::string common_words[common_word_count];
     bool sign_read;  // Serpent's Hold's sign, see overlay_layout.h
     SignText sign;
+    ShopTables shops;
+    std::string power_words[power_word_count];  // empty where none could be read
 };
 
 // The text of a table's string as a page can show it: its printable ASCII
 // characters kept as they are, every other byte (a control byte, a byte of
 // another code page) passed over.
 std::string game_text(std::string_view bytes);
+
+// The string that entry `entry` of a table of 16-bit offsets leads to, as
+// game_text gives it: empty for an offset of 0, and empty and left out in
+// *faults, as `what`, where it cannot be read.
+std::string overlay_table_string(const std::uint8_t* bytes, std::size_t size, int table,
+                                 int entry, const std::string& what, FileFaults* faults);
 
 // Reads the tables of a DATA.OVL held in memory: 0, with the entries left
 // out counted in *faults, or file_unreadable when the file cannot be read at all (the

@@ -8,6 +8,7 @@
 #include "vaultatlas/markup/cell_guide.h"
 #include "vaultatlas/dungeon_pages/dungeon_sections.h"
 #include "vaultatlas/markup/page_parts.h"
+#include "vaultatlas/quest_sections.h"
 #include "vaultatlas/world_pages/world_links.h"
 
 // Every cell of a map has an element laid over it that names it. A hidden
@@ -236,6 +237,7 @@ std::string dungeon_page(const AtlasContents& contents, int map_dungeon)
     add_dungeon_entrance(&page, contents, map_dungeon);
     add_introduction(&page, map_dungeon);
     add_reveal_switch(&page);
+    add_power_word(&page, contents, map_dungeon);
     begin_element(&page, "ul", {{"class", "levels"}});
     for (int level = 0; level < dungeon_levels; ++level)
         add_level(&page, contents, map_dungeon, level);

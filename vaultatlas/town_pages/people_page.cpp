@@ -9,6 +9,7 @@
 #include "vaultatlas/markup/page_parts.h"
 #include "vaultatlas/dungeon_pages/room_words.h"
 #include "vaultatlas/town_pages/talk_section.h"
+#include "vaultatlas/town_pages/shop_sections.h"
 #include "vaultatlas/town_pages/town_sections.h"
 #include "vaultatlas/town_pages/town_words.h"
 #include "vaultatlas/world_pages/world_links.h"
@@ -38,6 +39,8 @@ struct Listed {
     int place;
     const TownPerson* person;
     std::string name;
+    std::string job;
+    std::string shop;  // its title, where the shops' tables list the keeper's
 };
 
 std::string lower_case(std::string words)
@@ -48,16 +51,21 @@ std::string lower_case(std::string words)
 }
 
 // Named people by name, without regard to case, then by place and slot; the
-// keepers of shops and services by place.
-std::vector<Listed> listed_people(const Towns& towns, bool named)
+// keepers of shops and services by place. A keeper is named by the shops'
+// tables, with their shop as their job.
+std::vector<Listed> listed_people(const AtlasContents& contents, bool named)
 {
     std::vector<Listed> listed;
-    for (const TownPlace& place : towns.places)
+    for (const TownPlace& place : contents.towns->places)
         for (const TownPerson& person : place.people) {
-            const std::string name = person_name(person);
+            const KeeperWords keeper_of = keeper_words(contents, place, person);
+            std::string name = person_name(person);
+            if (name.empty())
+                name = keeper_of.name;
             const bool keeper = service_name(person.resident.role) != nullptr;
+            const std::string job = keeper_of.job.empty() ? person_job(person) : keeper_of.job;
             if (named ? !name.empty() : keeper && name.empty())
-                listed.push_back({place.place, &person, name});
+                listed.push_back({place.place, &person, name, job, keeper_of.shop});
         }
     if (named)
         std::sort(listed.begin(), listed.end(), [](const Listed& a, const Listed& b) {
@@ -111,7 +119,7 @@ void add_place_cell(HtmlPage* page, const AtlasContents& contents, const Listed&
 
 void add_named_table(HtmlPage* page, const AtlasContents& contents)
 {
-    const std::vector<Listed> named = listed_people(*contents.towns, true);
+    const std::vector<Listed> named = listed_people(contents, true);
     add_element(page, "h2", {{"id", "named"}}, "Everybody with a name");
     if (named.empty()) {
         add_element(page, "p", {}, "Nobody of the towns' files has a name the atlas can read.");
@@ -127,13 +135,16 @@ void add_named_table(HtmlPage* page, const AtlasContents& contents)
         letter = index_letter(listed.name);
         begin_element(page, "tr", {{first_of_letter ? "id" : nullptr, letter_anchor(letter)}});
         begin_element(page, "td");
+        // A keeper the shops' tables name may have no words of their own.
+        const Resident& resident = listed.person->resident;
         add_element(page, "a",
                     {{"href", place_page_name(listed.place) + "#" +
-                                  person_talk_id(listed.person->resident)}},
+                                  (listed.person->has_script ? person_talk_id(resident)
+                                                             : person_row_id(resident))}},
                     listed.name);
         end_element(page);
         add_place_cell(page, contents, listed);
-        add_cell(page, "Job", person_job(person));
+        add_cell(page, "Job", listed.job);
         add_cell(page, "Description", one_line(person.script.description));
         add_cell(page, "Day", capitalised(day_words(place, person.resident.day)));
         end_element(page);
@@ -143,7 +154,7 @@ void add_named_table(HtmlPage* page, const AtlasContents& contents)
 
 void add_keeper_table(HtmlPage* page, const AtlasContents& contents)
 {
-    const std::vector<Listed> keepers = listed_people(*contents.towns, false);
+    const std::vector<Listed> keepers = listed_people(contents, false);
     if (keepers.empty())
         return;
     add_element(page, "h2", {{"id", "keepers"}}, "Shops and services");
@@ -154,7 +165,8 @@ void add_keeper_table(HtmlPage* page, const AtlasContents& contents)
     for (const Listed& listed : keepers) {
         const TownPerson& person = *listed.person;
         begin_element(page, "tr");
-        add_element(page, "td", {}, service_name(person.resident.role));
+        const std::string service = service_name(person.resident.role);
+        add_element(page, "td", {}, listed.shop.empty() ? service : service + ": " + listed.shop);
         add_place_cell(page, contents, listed);
         add_cell(page, "Keeper", figure_kind(person, &contents.names));
         add_cell(page, "Day", capitalised(day_words(contents.towns->places[listed.place],
@@ -169,7 +181,7 @@ void add_keeper_table(HtmlPage* page, const AtlasContents& contents)
 // leading to the people on its own page.
 void add_contents(HtmlPage* page, const AtlasContents& contents)
 {
-    const std::vector<Listed> named = listed_people(*contents.towns, true);
+    const std::vector<Listed> named = listed_people(contents, true);
     begin_element(page, "nav", {{"class", "contents"}, {"aria-label", "Contents"}});
     if (!named.empty()) {
         begin_element(page, "p");
@@ -187,12 +199,15 @@ void add_contents(HtmlPage* page, const AtlasContents& contents)
         }
         end_element(page);
     }
+    bool has_named[small_map_place_count] = {};
+    for (const Listed& listed : named)
+        has_named[listed.place] = true;
     begin_element(page, "p");
     add_text(page, "By place: ");
-    for (const TownPlace& place : contents.towns->places)
-        if (!place.people.empty() && town_page_written(contents, place.place)) {
-            add_element(page, "a", {{"href", place_page_name(place.place) + "#people"}},
-                        place_name(*contents.world, place.place));
+    for (int place = 0; place < small_map_place_count; ++place)
+        if (has_named[place] && town_page_written(contents, place)) {
+            add_element(page, "a", {{"href", place_page_name(place) + "#people"}},
+                        place_name(*contents.world, place));
             add_text(page, " ");
         }
     end_element(page);
@@ -210,7 +225,8 @@ std::string people_page(const AtlasContents& contents)
     add_element(&page, "p", {},
                 "Every person of the towns, dwellings, castles and keeps who has a name, with "
                 "their place, their job in their own words, what they look like and where they "
-                "are through the day; then the keepers of shops and services. Positions are "
+                "are through the day, the keepers of shops named with their shops; then the "
+                "keepers of shops and services without a name. Positions are "
                 "(x, y) on the place's maps, from (0, 0) in the north-west corner.");
     add_people_notes(&page, contents);
     add_contents(&page, contents);

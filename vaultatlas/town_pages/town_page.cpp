@@ -8,6 +8,7 @@
 #include "vaultatlas/markup/page_parts.h"
 #include "vaultatlas/dungeon_pages/room_words.h"
 #include "vaultatlas/town_pages/talk_section.h"
+#include "vaultatlas/town_pages/shop_sections.h"
 #include "vaultatlas/town_pages/town_sections.h"
 #include "vaultatlas/town_pages/town_words.h"
 
@@ -151,12 +152,18 @@ LevelCells level_cells(const TownPlace& place, const SmallMapLevel& level)
             cells.signs[sign.y * small_map_side + sign.x] = &sign;
             target(&cells, sign.x, sign.y);
         }
-    for (const TownPerson& person : place.people)
+    for (const TownPerson& person : place.people) {
         for (const TimeChoice& choice : time_choices) {
             const DayPart& part = part_for_time(person.resident.day, choice.time);
             if (part.level == level.level)
                 target(&cells, part.x, part.y);
         }
+        // The shops link to where their keepers work, whatever their hours.
+        ShopKind kind;
+        const SchedulePlace& work = keeper_work_place(person);
+        if (shop_kind_of(person.resident.role, &kind) && work.level == level.level)
+            target(&cells, work.x, work.y);
+    }
     return cells;
 }
 
@@ -286,7 +293,7 @@ std::string town_page(const AtlasContents& contents, int place_index)
     }
     add_passage_list(&page, place);
     add_sign_list(&page, place);
-    add_service_list(&page, place, &contents.names);
+    add_shop_list(&page, contents, place);
     add_people_tables(&page, contents, place);
     add_talk_section(&page, contents, place);
     return end_page(&page);

@@ -250,31 +250,6 @@ void add_sign_list(HtmlPage* page, const TownPlace& place)
     end_element(page);
 }
 
-void add_service_list(HtmlPage* page, const TownPlace& place, const TileNames* names)
-{
-    std::vector<const TownPerson*> keepers;
-    for (const TownPerson& person : place.people)
-        if (service_name(person.resident.role) != nullptr)
-            keepers.push_back(&person);
-    if (keepers.empty())
-        return;
-    begin_element(page, "section", {{"id", "shops"}});
-    add_element(page, "h2", {}, "Shops and services");
-    begin_element(page, "ul");
-    for (const TownPerson* keeper : keepers) {
-        const std::string name = person_name(*keeper);
-        begin_element(page, "li");
-        add_text(page, std::string(service_name(keeper->resident.role)) + ": ");
-        add_element(page, "a", {{"href", "#" + person_row_id(keeper->resident)}},
-                    name.empty() ? figure_kind(*keeper, names) : name);
-        const DayPart& work = part_for_time(keeper->resident.day, DayTime::morning);
-        add_text(page, ", in the morning at " + spot_words(place, work.x, work.y, work.level));
-        end_element(page);
-    }
-    end_element(page);
-    end_element(page);
-}
-
 void add_people_tables(HtmlPage* page, const AtlasContents& contents, const TownPlace& place)
 {
     const int people = count_people(place, true);

@@ -1,7 +1,7 @@
 // The sections of a town's page around and below its maps: the notes of
 // files left out, where the place lies and what its edges lead to, its
-// ladders and stairs, its signs, its shops and services, its people and its
-// creatures and things.
+// ladders and stairs, its signs, its people and its creatures and things
+// (its shops: vaultatlas/town_pages/shop_sections.h).
 #pragma once
 
 #include <string>
@@ -31,7 +31,6 @@ void add_place_facts(HtmlPage* page, const AtlasContents& contents, int place);
 
 void add_passage_list(HtmlPage* page, const TownPlace& place);
 void add_sign_list(HtmlPage* page, const TownPlace& place);
-void add_service_list(HtmlPage* page, const TownPlace& place, const TileNames* names);
 
 // The people's table, then the creatures and things apart.
 void add_people_tables(HtmlPage* page, const AtlasContents& contents, const TownPlace& place);
