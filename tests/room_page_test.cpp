@@ -240,7 +240,7 @@ const TriggerCase trigger_cases[] = {
      "A plate at (12, 5), outside the room where nothing can step on it, would turn (3, 3) and "
      "(3, 4) into a passage.", 0, 2},
     {"unnamed terrain", 9, {1, 1}, {{2, 2}, {2, 3}},
-     "A hidden plate at (1, 1) turns (2, 2) and (2, 3) into terrain tile 9.", 1, 2},
+     "A hidden plate at (1, 1) turns (2, 2) and (2, 3) into scenery.", 1, 2},
     {"absent tile", 0, {4, 5}, {{3, 3}, {3, 4}}, nullptr, 0, 0},
 };
 
