@@ -209,6 +209,31 @@ const ProgramRun program_runs[] = {
     {"trick stages", &vaultcell, {"--trick", "--switch-tile-border", "--change-tile-mesh"}, ""},
 };
 
+// Of a strided share of the view's pixels, those whose colour is not one
+// of the most common in the block of the full picture it stands for.
+int blocks_off_their_most_common(const PngFile& full, const PngFile& view)
+{
+    auto colour = [](const PngFile& png, int x, int y) {
+        const std::uint8_t index = png.pixels[static_cast<std::size_t>(y) * png.width + x];
+        const std::uint8_t* rgb = &png.palette[3u * index];
+        return (rgb[0] << 16) | (rgb[1] << 8) | rgb[2];
+    };
+    const int block = full.width / view.width;
+    int off = 0;
+    for (int y = 0; y < view.height; ++y)
+        for (int x = y % 13; x < view.width; x += 13) {
+            std::map<int, int> counts;
+            for (int dy = 0; dy < block; ++dy)
+                for (int dx = 0; dx < block; ++dx)
+                    ++counts[colour(full, x * block + dx, y * block + dy)];
+            int most = 0;
+            for (const auto& [rgb, count] : counts)
+                most = std::max(most, count);
+            off += counts[colour(view, x, y)] != most;
+        }
+    return off;
+}
+
 // Every picture of the atlas is one that a program run writes, pixel for
 // pixel, and every picture of those runs is in the atlas.
 TEST(AtlasRun, PicturesMatchTheProgramsOnTheSampleSet)
@@ -246,6 +271,18 @@ TEST(AtlasRun, PicturesMatchTheProgramsOnTheSampleSet)
         EXPECT_EQ(png.height, 4096) << world;
         EXPECT_EQ(png.colour_type, PNG_COLOR_TYPE_PALETTE) << world;
         expected.insert(world);
+    }
+    // Their views, 4 pixels a tile, each pixel a colour most common in the
+    // 4 x 4 block of the map it stands for.
+    for (const char* world : {"britannia", "underworld"}) {
+        const PngFile full = read_png(s.atlas + "/pictures/" + world + ".png");
+        const PngFile view = read_png(s.atlas + "/pictures/" + world + "-view.png");
+        ASSERT_TRUE(full.read && view.read) << world;
+        EXPECT_EQ(view.width, 1024) << world;
+        EXPECT_EQ(view.height, 1024) << world;
+        EXPECT_EQ(view.colour_type, PNG_COLOR_TYPE_PALETTE) << world;
+        EXPECT_EQ(blocks_off_their_most_common(full, view), 0) << world;
+        expected.insert(std::string(world) + "-view.png");
     }
     // The towns' levels, 32 x 32 tiles of the room sheet.
     const std::set<std::string> towns = town_picture_names(load_towns_in(s.sample)->towns);
@@ -1307,7 +1344,8 @@ TEST(AtlasRun, EveryAllocationFailsCleanly)
 }
 
 // The world's allocations come after the dungeons' inputs: its four files
-// read whole, its two maps and the one picture both maps are drawn into.
+// read whole, its two maps, the one picture both maps are drawn into and
+// the one both their views are made in.
 // Each fails in turn in one line, before anything is written.
 TEST(AtlasRun, EveryAllocationOfTheWorldFailsBeforeAnyWrite)
 {
@@ -1316,7 +1354,7 @@ TEST(AtlasRun, EveryAllocationOfTheWorldFailsBeforeAnyWrite)
     const FileSet inputs = with_world_files(alone);
     const long dungeon_points = allocations_of_a_run(program, alone);
     const long world_points = allocations_of_a_run(program, inputs) - dungeon_points;
-    ASSERT_EQ(world_points, 4 + 2 + 1) << "allocation points changed";
+    ASSERT_EQ(world_points, 4 + 2 + 1 + 1) << "allocation points changed";
     for (long n = dungeon_points + 1; n <= dungeon_points + world_points; ++n) {
         SCOPED_TRACE("failing allocation " + std::to_string(n));
         TempFolder folder;

@@ -38,6 +38,7 @@ struct WorldPageFixture {
         contents.world = made.world.get();
         note_made_up_files(&contents);
         contents.world_width = 4096;
+        contents.world_view_side = 1024;
         contents.world_height = 2048;
     }
 
@@ -267,11 +268,23 @@ TEST(WorldPage, ShowsItsPictureAtItsSizeAndLinksToTheOtherMap)
                         "<a href=\"underworld.html\">The underworld</a></nav>"),
               std::string::npos);
     EXPECT_NE(page.find("<h1>Britannia</h1>"), std::string::npos);
-    EXPECT_NE(page.find("<div class=\"world\" style=\"--full: 4096px\"><img "
+    // The view picture first, then the full one, loaded once it shows.
+    EXPECT_NE(page.find("<div class=\"world\" style=\"--full: 4096px; --middle: 4px\"><img "
+                        "class=\"view\" src=\"pictures/britannia-view.png\" alt=\"Britannia, "
+                        "256 x 256 tiles\" width=\"1024\" height=\"1024\"><img class=\"full\" "
                         "src=\"pictures/britannia.png\" alt=\"Britannia, 256 x 256 tiles\" "
-                        "width=\"4096\" height=\"2048\">"),
+                        "width=\"4096\" height=\"2048\" loading=\"lazy\">"),
               std::string::npos);
-    EXPECT_NE(page.find("<input type=\"checkbox\" id=\"full-size\">"), std::string::npos);
+    // Three views, no script: fitted at first, named, and full size.
+    EXPECT_NE(page.find("<input type=\"radio\" name=\"view\" id=\"view-fitted\" checked=\"\">"),
+              std::string::npos);
+    for (const char* view : {"view-middle", "full-size"})
+        EXPECT_NE(page.find(std::string("<input type=\"radio\" name=\"view\" id=\"") + view +
+                            "\">"),
+                  std::string::npos)
+            << view;
+    const std::size_t maps = page.find("<div class=\"world-view\">");
+    EXPECT_LT(page.find("id=\"full-size\""), maps);
     WorldPageFixture alone({.surface = true});
     const std::string below = world_page(alone.contents, WorldLevel::underworld);
     EXPECT_NE(below.find("<nav><a href=\"index.html\">Atlas</a></nav>"), std::string::npos);

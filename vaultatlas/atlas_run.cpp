@@ -27,6 +27,7 @@
 #include "vaultatlas/png_file.h"
 #include "vaultatlas/dungeon_pages/room_views.h"
 #include "vaultatlas/town_pages/town_pictures.h"
+#include "vaultatlas/world_pages/world_view_picture.h"
 #include "world/towns.h"
 #include "world/world.h"
 
@@ -53,8 +54,9 @@ struct AtlasRun {
     Towns towns;
     LookFileRead look;
     // One picture for both world maps, drawn and written one after the
-    // other; null when neither map was read.
+    // other, and one for both their views; null when neither map was read.
     OwnedBuffer world_picture;
+    OwnedBuffer world_view_picture;
 };
 
 bool file_exists(const char* path)
@@ -164,7 +166,7 @@ int load_level_data(AtlasRun* run, const AtlasSheets& inputs)
 
 // The world's files are read with the rest, before anything is written.
 // The picture of a world map is as large as 256 x 256 tiles of the room
-// sheet.
+// sheet; that of its views a few pixels a tile.
 int load_world_data(AtlasRun* run, const AtlasSettings* settings)
 {
     if (load_world(settings->port, settings->disk_image, &run->world) < 0)
@@ -178,10 +180,14 @@ int load_world_data(AtlasRun* run, const AtlasSettings* settings)
     const RoomDrawOptions& tiles = run->view_options[0];
     run->contents.world_width = world_side * tiles.tile_width;
     run->contents.world_height = world_side * tiles.tile_height;
+    run->contents.world_view_side = world_view_side(tiles.tile_width, tiles.tile_height);
     std::size_t size = 0;
     run->world_picture.reset(allocate_pixel_buffer(&size, run->contents.world_width,
                                                    run->contents.world_height));
-    if (run->world_picture == nullptr) {
+    if (run->world_picture != nullptr)
+        run->world_view_picture.reset(allocate_checked(&size, run->contents.world_view_side,
+                                                       run->contents.world_view_side));
+    if (run->world_view_picture == nullptr) {
         print_out_of_memory();
         return -1;
     }
@@ -352,7 +358,9 @@ int write_world_pictures(AtlasRun* run)
         const PngPicture picture = {run->contents.world_width, run->contents.world_height, 8,
                                     run->style.palette, run->world_picture.get()};
         if (save_png_file(run->pictures + "/" + world_picture_name(level), picture,
-                          PngEffort::more) < 0)
+                          PngEffort::more) < 0 ||
+            save_world_view_picture(run->pictures, level, picture, run->contents.world_view_side,
+                                    run->world_view_picture.get()) < 0)
             return -1;
     }
     return 0;
