@@ -138,6 +138,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "<li id=\"doom\"><a href=\"doom.html\">Place N's End</a>, dungeon, only in the "
                  "underworld: latitude D'H\", longitude O'N\" (x 237, y 55) (<a "
                  "href=\"underworld.html#doom\">on the map of the underworld</a>)</li>"},
+        LineCase{"keep below", {}, "ararat",
+                 "<li id=\"ararat\"><a href=\"underworld.html#ararat\">Place Y</a>, keep, only "
+                 "in the underworld: latitude I'C\", longitude J'D\" (x 147, y 130)</li>"},
+        LineCase{"keep without UNDER.DAT", {.underworld = true}, "ararat",
+                 "<li id=\"ararat\"><a href=\"britannia.html#ararat\">Place Y</a>, keep: "
+                 "latitude I'C\", longitude J'D\" (x 147, y 130)</li>"},
         LineCase{"town without BRIT.DAT", {.surface = true}, "moonglow",
                  "<li id=\"moonglow\">Moonglow, town: latitude I'H\", longitude O'I\" (x 232, "
                  "y 135)</li>"},

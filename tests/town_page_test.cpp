@@ -20,10 +20,12 @@
 #include "tests/support/case_name.h"
 #include "tests/support/in_folder.h"
 #include "tests/support/made_up_contents.h"
+#include "tests/support/made_up_world.h"
 #include "tests/support/message_catcher.h"
 #include "tests/support/process.h"
 #include "vaultatlas/atlas_names.h"
 #include "vaultatlas/atlas_pages.h"
+#include "vaultatlas/town_pages/town_words.h"
 #include "world/towns.h"
 #include "world/world.h"
 
@@ -343,6 +345,25 @@ TEST(TownPage, SaysWhereThePlaceLiesAndThatItsEdgesLeadBackThere)
                           "the surface, at latitude P'K\", longitude A'D\" (x 3, y 250)."));
 }
 
+// With both world maps read, a keep whose tile only the underworld shows
+// lies there, and walking off its maps leads back there.
+TEST(TownPage, APlaceBelowSaysItLiesInTheUnderworldAndItsEdgesLeadThere)
+{
+    Files files = made_up_files();
+    const std::array<WorldBytes, 4> world = made_up_world_files::files();
+    files["DATA.OVL"] = world[0];
+    files["BRIT.DAT"] = world[1];
+    files["UNDER.DAT"] = world[2];
+    TownFixture f(files);
+    const std::string page = f.page(ararat);
+    EXPECT_TRUE(has(page, "Place Y is a keep of <a href=\"underworld.html#ararat\">the "
+                          "underworld</a>, at latitude I'C\", longitude J'D\" (x 147, y 130)."))
+        << page.substr(0, 3000);
+    EXPECT_TRUE(has(page, "Walking off any edge of a map leaves Place Y: the party is back in "
+                          "the underworld, at latitude I'C\", longitude J'D\" (x 147, y 130)."));
+    EXPECT_TRUE(has(f.page(moonglow), "the party is back on the surface"));
+}
+
 TEST(TownPage, SignsSayTheirWordsAtTheirCellsAndInAList)
 {
     TownFixture f;
@@ -417,6 +438,45 @@ TEST(TownPage, FiguresNameWhoTheyAreWhatTheyDoAndTheirDay)
                            "18:00 at (12, 14), ground floor; from 18:00 to 21:00 at (10, 12), "
                            "ground floor; from 21:00 to 7:00 at (6, 6), first floor.\""))
         << marta;
+}
+
+// A sentence ends once: after "!" or "?" (before a quote or not) no full
+// stop follows, and a comma, semicolon or colon gives way to it.
+TEST(TownWords, EndASentenceOnce)
+{
+    const struct {
+        const char* words;
+        const char* sentence;
+    } cases[] = {
+        {"I jest", "I jest."},        {"I jest.", "I jest."},
+        {"Ha!", "Ha!"},               {"Who goes there?", "Who goes there?"},
+        {"He said \"Go!\"", "He said \"Go!\""}, {"I wait...", "I wait..."},
+        {"a clock, showing:", "a clock, showing."}, {"I sell, ", "I sell."},
+        {"", "."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ended_sentence(c.words), c.sentence) << c.words;
+}
+
+TEST(TownPage, AJobThatEndsInAMarkEndsItsFiguresSentenceOnce)
+{
+    Files files = made_up_files();
+    files["TOWNE.TLK"] = build_talk_file(
+        {talk_script(1, {"Marta", "a loud woman!", "Hi", "Buy cloth!"}),
+         talk_script(2, {"Tom", "a thin man", "Alms?", "Alms?"})});
+    TownFixture f(files);
+    const std::string page = f.page(moonglow);
+    EXPECT_TRUE(has(figures_of(page, "1").at(0),
+                    "title=\"Marta, a loud woman! (a villager). Job: Buy cloth! From 7:00"));
+    // No title or label doubles its marks or ends in a colon.
+    for (const std::string key : {"title=\"", "aria-label=\""})
+        for (std::size_t at = page.find(key); at != std::string::npos; at = page.find(key, at + 1)) {
+            const std::size_t begin = at + key.size();
+            const std::string words = page.substr(begin, page.find('"', begin) - begin);
+            for (const char* doubled : {"!.", "?.", ":."})
+                EXPECT_FALSE(has(words, doubled)) << words;
+            EXPECT_NE(words.back(), ':') << words;
+        }
 }
 
 // The switch needs no script: a radio button before the maps for each hour
