@@ -55,7 +55,7 @@ const char world_page_style[] =
     ".world img { width: 100%; height: auto; }\n"
     ".world img.view { image-rendering: auto; }\n"
     ".world img.full, .world > .name { display: none; }\n"
-    ".world > .name { position: absolute; left: calc((var(--x) + 1.6) * 100% / 256); "
+    ".world > .name { position: absolute; left: calc((var(--x) + 0.5) * 100% / 256 + 0.55rem); "
     "top: calc((var(--y) + 0.5) * 100% / 256); transform: translateY(-50%); z-index: 1; "
     "pointer-events: none; white-space: nowrap; font: bold 0.7rem/1 sans-serif; color: #fff; "
     "text-shadow: 0 0 2px #000, 0 0 2px #000, 0 0 3px #000; }\n"
