@@ -140,9 +140,11 @@ constexpr std::size_t look_table_bytes = 2 * game_tile_count;
 
 void name_kinds(TileNames* names, const KindLine* kinds, std::size_t count)
 {
-    for (std::size_t k = 0; k < count; ++k)
-        for (int tile = kinds[k].first_tile; tile < kinds[k].first_tile + kinds[k].tile_count; ++tile)
+    for (std::size_t k = 0; k < count; ++k) {
+        const int end = kinds[k].first_tile + kinds[k].tile_count;
+        for (int tile = kinds[k].first_tile; tile < end; ++tile)
             std::snprintf(names->text[tile], tile_name_bytes, "%s", kinds[k].name);
+    }
 }
 
 void set_name(TileNames* names, int tile, const char* text, std::size_t length)

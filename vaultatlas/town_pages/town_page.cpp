@@ -17,8 +17,9 @@
 // (--sheet, set where they are); a figure shows at each clock hour its
 // classes name (t5 for 5:00), and the radio buttons #time-5 ... choose the
 // hour, one for each hour at which anybody of the place moves; a figure of
-// the class all shows whatever is checked. Cells of the grid's east half, and figures from 93.75%, show their
-// captions to the west, as the shared rules do for the others.
+// the class all shows whatever is checked. Cells of the grid's east half,
+// and figures from 93.75%, show their captions to the west, as the shared
+// rules do for the others.
 const char town_page_style[] =
     ".floors { display: flex; flex-wrap: wrap; gap: 1.5rem; list-style: none; padding: 0; }\n"
     ".floors > li { min-width: 0; max-width: 100%; }\n"
@@ -48,7 +49,8 @@ const char town_page_style[] =
     "#time-16:checked ~ * .f.t16, #time-17:checked ~ * .f.t17, "
     "#time-18:checked ~ * .f.t18, #time-19:checked ~ * .f.t19, "
     "#time-20:checked ~ * .f.t20, #time-21:checked ~ * .f.t21, "
-    "#time-22:checked ~ * .f.t22, #time-23:checked ~ * .f.t23, .town > .f.all { display: block; }\n"
+    "#time-22:checked ~ * .f.t22, #time-23:checked ~ * .f.t23, "
+    ".town > .f.all { display: block; }\n"
     ".times { display: inline-block; margin: 0 0.6rem 1rem 0; }\n"
     "input[name=time] + label { margin-right: 0.8rem; }\n"
     "input[name=time]:checked + label { font-weight: bold; }\n"
