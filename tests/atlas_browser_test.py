@@ -631,6 +631,12 @@ return [names.length, beside, names.length ? names[0].textContent : ''];
 
 VIEWS = (("fitted", "view-fitted"), ("named", "view-middle"), ("full size", "full-size"))
 
+# Whether the view's picture has loaded: the full one loads once it shows.
+SHOWN_LOADED = SHOWN_WORLD + """
+const image = shown();
+return image.complete && image.naturalWidth > 0;
+"""
+
 
 def check_world_marks(browser, atlas, fail):
     """On both world pages, in each view, the element at the centre of each
@@ -641,12 +647,14 @@ def check_world_marks(browser, atlas, fail):
     full-size map shows a pixel of the whole picture to a pixel of the
     screen."""
     from selenium.webdriver.common.by import By
+    from selenium.webdriver.support.ui import WebDriverWait
     for page, ids in (("britannia.html", ("moonglow", "deceit", "shrine-1", "sign-22-30",
                                           "moongate-1", "moongate-8")),
                       ("underworld.html", ("deceit", "doom", "sign-60-60", "ararat"))):
         browser.get("file://" + os.path.join(atlas, page))
         for view, switch in VIEWS:
             browser.find_element(By.CSS_SELECTOR, "label[for=%s]" % switch).click()
+            WebDriverWait(browser, 20).until(lambda b: b.execute_script(SHOWN_LOADED))
             marks = browser.execute_script(MARKS_AT_THEIR_CELLS)
             seen = {mark_id for mark_id, _, _, _ in marks}
             for wanted in ids:
