@@ -13,5 +13,7 @@ int save_world_view_picture(const std::string& pictures, WorldLevel level,
 {
     shrink_by_most_common(full.pixels, full.width, full.height, view, view_side, view_side);
     const PngPicture picture = {view_side, view_side, full.bit_count, full.palette, view};
-    return save_png_file(pictures + "/" + world_view_picture_name(level), picture);
+    // Like the full picture, a large one of few colours in runs.
+    return save_png_file(pictures + "/" + world_view_picture_name(level), picture,
+                         PngEffort::more);
 }
