@@ -532,6 +532,21 @@ TEST(TownPage, ManyHoursMakeACompactSwitch)
     EXPECT_TRUE(has(tag_with_id(page, "time-11"), "checked"));
 }
 
+// Where nobody moves before noon, the page opens at the day's last change,
+// in force since the day before.
+TEST(TownPage, WithoutAChoiceBeforeNoonOpensAtTheLast)
+{
+    Files files = made_up_files();
+    std::array<NpcBlock, 8> towns{};
+    towns[moonglow][1] = {80, 0, {{{6, 6, 1, 0}, {10, 12, 0, 0}, {12, 14, 0, 0}}}, {14, 16, 20, 22}};
+    files["TOWNE.NPC"] = build_people_file(towns);
+    TownFixture f(files);
+    const std::string page = f.page(moonglow);
+    EXPECT_EQ(count_of(page, "name=\"time\""), 4u);
+    EXPECT_TRUE(has(tag_with_id(page, "time-22"), "checked"));
+    EXPECT_FALSE(has(tag_with_id(page, "time-14"), "checked"));
+}
+
 // Every time a table names links to the cell where the map shows it.
 void expect_links_land(const std::string& page, const std::string& table)
 {

@@ -75,8 +75,9 @@ namespace {
 // copied as it grows.
 constexpr std::size_t reserved_cell_bytes = 100;
 
-// The hour the page opens with, or the last choice before it: people at
-// work.
+// The page opens with the people where they are at this hour, people at
+// work: the last choice at or before it, else the day's last, in force
+// since the day before.
 constexpr int first_shown_hour = 12;
 
 // More choices than this make the switch compact.
@@ -248,7 +249,7 @@ void add_level(HtmlPage* page, const AtlasContents& contents, const TownPlace& p
 // The radio buttons come before the maps, whose figures they show and hide.
 void add_time_switch(HtmlPage* page, const std::vector<int>& hours)
 {
-    std::size_t shown = 0;
+    std::size_t shown = hours.size() - 1;
     for (std::size_t i = 0; i < hours.size(); ++i)
         if (hours[i] <= first_shown_hour)
             shown = i;

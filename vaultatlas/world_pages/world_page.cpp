@@ -321,11 +321,12 @@ void add_view_switch(HtmlPage* page)
                        "as the game draws it"},
     };
     for (const ViewChoice& choice : choices) {
+        const bool first = &choice == &choices[0];
         add_empty_element(page, "input",
                           {{"type", "radio"},
                            {"name", "view"},
                            {"id", choice.id},
-                           {choice.id == fitted_id ? "checked" : nullptr, ""}});
+                           {first ? "checked" : nullptr, ""}});
         add_element(page, "label", {{"for", choice.id}}, choice.words);
     }
     add_element(page, "p", {}, "In the named and full views, scroll to move around.");
