@@ -25,6 +25,7 @@
 #include "tests/support/process.h"
 #include "vaultatlas/atlas_names.h"
 #include "vaultatlas/atlas_pages.h"
+#include "vaultatlas/dungeon_pages/room_words.h"
 #include "vaultatlas/town_pages/town_words.h"
 #include "world/towns.h"
 #include "world/world.h"
@@ -442,7 +443,7 @@ TEST(TownPage, FiguresNameWhoTheyAreWhatTheyDoAndTheirDay)
 
 // A sentence ends once: after "!" or "?" (before a quote or not) no full
 // stop follows, and a comma, semicolon or colon gives way to it.
-TEST(TownWords, EndASentenceOnce)
+TEST(PageWords, EndASentenceOnce)
 {
     const struct {
         const char* words;

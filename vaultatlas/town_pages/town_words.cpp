@@ -122,20 +122,6 @@ std::string figure_label(const TownPlace& place, const TownPerson& person,
            capitalised(day_words(place, person.resident.day)) + ".";
 }
 
-std::string ended_sentence(const std::string& words)
-{
-    std::size_t end = words.size();
-    while (end > 0 && (words[end - 1] == '"' || words[end - 1] == '\'' || words[end - 1] == ' '))
-        --end;
-    const bool ended = end > 0 && (words[end - 1] == '.' || words[end - 1] == '!' ||
-                                   words[end - 1] == '?');
-    std::string sentence = words.substr(0, ended ? words.size() : end);
-    while (!ended && !sentence.empty() && (sentence.back() == ',' || sentence.back() == ';' ||
-                                           sentence.back() == ':'))
-        sentence.pop_back();
-    return ended ? sentence : sentence + ".";
-}
-
 std::string one_line(const std::string& text)
 {
     std::string line;

@@ -55,11 +55,6 @@ const char* service_name(TalkRole role);
 std::string figure_label(const TownPlace& place, const TownPerson& person,
                          const TileNames* names);
 
-// The words as a sentence: with a full stop at their end unless they end
-// in one, or in "!" or "?" (before a closing quote or not); a comma,
-// semicolon or colon left at their end gives way to the stop.
-std::string ended_sentence(const std::string& words);
-
 // Lines of a text joined by " / ", for words on one line.
 std::string one_line(const std::string& text);
 
