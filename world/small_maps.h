@@ -3,8 +3,8 @@
 // m at m * 1024, rows north to south, every byte a tile (0-255) of
 // TILES.16: exactly 16,384 bytes. A place's maps are its levels, lowest
 // first, by small_map_levels (world/places.h): level z is map entry + z.
-// Walking off the edge of any level leaves the place, back to the surface
-// at the place's own x and y.
+// Walking off the edge of any level leaves the place, back to the map it
+// lies on (world/underworld_places.h) at the place's own x and y.
 //
 // Ways between levels, found on every level:
 // - a ladder up (tile 200) at (x, y) on level z leads to (x, y) on level
