@@ -57,7 +57,7 @@ bool is_vowel(char c)
     return std::strchr("aeiouAEIOU", c) != nullptr;
 }
 
-std::string plural_word(const std::string& word)
+std::string plural_letters(const std::string& word)
 {
     for (const IrregularPlural& irregular : irregular_plurals)
         if (word == irregular.singular)
@@ -68,6 +68,18 @@ std::string plural_word(const std::string& word)
     if (word.size() >= 2 && word.back() == 'y' && !is_vowel(word[word.size() - 2]))
         return word.substr(0, word.size() - 1) + "ies";
     return word + "s";
+}
+
+// The plural of a word that may end in marks ("chest...?"): its letters made
+// plural, the marks after them kept ("chests...?").
+std::string plural_word(const std::string& word)
+{
+    std::size_t letters = word.size();
+    while (letters > 0 && !std::isalpha(static_cast<unsigned char>(word[letters - 1])))
+        --letters;
+    if (letters == 0)
+        return word;
+    return plural_letters(word.substr(0, letters)) + word.substr(letters);
 }
 
 // The noun with its head word, the last before " of " or the last of all,

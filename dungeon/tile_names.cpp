@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "base/byte_order.h"
@@ -96,8 +97,55 @@ constexpr KindLine built_in_kinds[] = {
     {508, 4, "a shadow lord"},
 };
 
+// The terrain and figure tiles whose picture the notes describe, the game
+// naming several of them in no words of its own ("*" or "x"): the places of
+// the world's maps, the small maps' ladders and stairs, and what stands in
+// their towns. A sign's words come from SIGNS.DAT, a person's name from the
+// people's files; the pages put those beside these names.
+constexpr KindLine built_in_terrain[] = {
+    {1, 1, "deep water"},
+    {16, 1, "a hut"},
+    {17, 1, "the Shrine of the Codex"},
+    {18, 1, "a keep"},
+    {19, 1, "a village"},
+    {20, 1, "a town"},
+    {21, 1, "a keep"},
+    {22, 1, "a cave"},
+    {23, 1, "a mine"},
+    {24, 1, "a dungeon"},
+    {25, 1, "a shrine"},
+    {27, 1, "a lighthouse"},
+    {57, 7, "a castle"},
+    {89, 1, "a telescope"},
+    {137, 1, "a grave"},
+    {138, 1, "a tombstone"},
+    {160, 1, "a signpost"},
+    {164, 1, "a signpost"},
+    {196, 4, "stairs"},
+    {200, 1, "a ladder up"},
+    {201, 1, "a ladder down"},
+    {216, 4, "a fountain"},
+    {248, 1, "a sign board"},
+    {274, 2, "a rider on a horse"},
+    {380, 4, "Lord British"},
+};
+
+// For a tile that neither the notes nor the game describe: a plain word
+// for its kind of cell.
+const char* const unknown_terrain_name = "scenery";
+const char* const unknown_figure_name = "a figure";
+
 constexpr int terrain_tile_count = 256;
 constexpr std::size_t look_table_bytes = 2 * game_tile_count;
+
+void name_kinds(TileNames* names, const KindLine* kinds, std::size_t count)
+{
+    for (std::size_t k = 0; k < count; ++k) {
+        const int end = kinds[k].first_tile + kinds[k].tile_count;
+        for (int tile = kinds[k].first_tile; tile < end; ++tile)
+            std::snprintf(names->text[tile], tile_name_bytes, "%s", kinds[k].name);
+    }
+}
 
 void set_name(TileNames* names, int tile, const char* text, std::size_t length)
 {
@@ -118,6 +166,20 @@ std::size_t trimmed_length(const char* text, std::size_t length)
     return length;
 }
 
+// A name that ends in a colon leads in to words the game adds in play ("a
+// clock, showing:" and the time): without them it ends before its last
+// clause, or before the colon where it has one clause.
+std::size_t without_lead_in(const char* text, std::size_t length)
+{
+    if (length == 0 || text[length - 1] != ':')
+        return length;
+    const std::size_t colon = length - 1;
+    for (std::size_t at = colon; at > 0; --at)
+        if (text[at - 1] == ',')
+            return trimmed_length(text, at - 1);
+    return trimmed_length(text, colon);
+}
+
 // A name of LOOK2.DAT over the tile's name: its printable ASCII characters
 // without their outer blanks (a byte of any other kind is passed over),
 // then cut to fit and trimmed again where the cut falls on blanks. Nothing
@@ -132,6 +194,9 @@ void take_look_name(TileNames* names, int tile, const char* bytes, std::size_t c
             text[length++] = bytes[i];
     length = trimmed_length(text, length);
     if (length == 0 || (length == 1 && (text[0] == 'x' || text[0] == '*')))
+        return;
+    length = without_lead_in(text, length);
+    if (length == 0)
         return;
     set_name(names, tile, text, length);
 }
@@ -175,11 +240,10 @@ const char* take_name_line(char* line, void* names)
 void load_built_in_names(TileNames* names)
 {
     for (int tile = 0; tile < game_tile_count; ++tile)
-        std::snprintf(names->text[tile], tile_name_bytes,
-                      tile < terrain_tile_count ? "terrain tile %d" : "tile %d", tile);
-    for (const KindLine& kind : built_in_kinds)
-        for (int tile = kind.first_tile; tile < kind.first_tile + kind.tile_count; ++tile)
-            std::snprintf(names->text[tile], tile_name_bytes, "%s", kind.name);
+        std::snprintf(names->text[tile], tile_name_bytes, "%s",
+                      tile < terrain_tile_count ? unknown_terrain_name : unknown_figure_name);
+    name_kinds(names, built_in_terrain, std::size(built_in_terrain));
+    name_kinds(names, built_in_kinds, std::size(built_in_kinds));
 }
 
 const char* tile_name(const TileNames* names, int tile)

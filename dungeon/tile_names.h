@@ -8,7 +8,9 @@
 // "some food"); tiles may share a string. "x" and "*" stand for tiles that
 // have no plain name: those keep the built-in name, as does a string of
 // blanks or none. Outer blanks are trimmed (the game leaves trailing ones
-// for text it appends), and a name too long for its place is cut to fit.
+// for text it appends), a name that ends in a colon, leading in to words the
+// game adds in play, loses its last clause ("a clock, showing:" reads "a
+// clock"), and a name too long for its place is cut to fit.
 //
 // A names file holds lines of the form
 //
@@ -41,8 +43,11 @@ extern const char* const look_file_name;  // "LOOK2.DAT"
 // The longest LOOK2.DAT read: its offsets reach no further.
 constexpr int look_file_max_bytes = 65536;
 
-// Our own names: every item and monster tile by its kind, the others a plain
-// "terrain tile N" (0 to 255) or "tile N", as we do not know what they show.
+// Our own names: every item and monster tile by its kind, the terrain and
+// figure tiles whose picture is known by what it shows ("a telescope",
+// "stairs", "Lord British"), and the others by a plain word for their kind
+// of cell, "scenery" (0 to 255) or "a figure", as we do not know what they
+// show.
 void load_built_in_names(TileNames* names);
 
 // The name of a tile, or "an unknown tile" for a number outside 0 to 511.
@@ -85,8 +90,9 @@ std::string bare_noun(const char* name);
 // itself ("an orc"). Any other count of a name with "a" or "an" gives the
 // count and the plural of its head noun, the last word before " of " or the
 // last word: "3 orcs", "2 giant spiders", "2 sandalwood boxes", "4 fairies",
-// "2 keys", "2 bags of coins", with "children" and an unchanged "headless"
+// "2 keys", "2 bags of coins", "4 chests...?" (marks after the head noun
+// stay after its plural), with "children" and an unchanged "headless"
 // the only irregular words. Any other name ("some food", "the Crown", a
-// proper name or a generic "tile 300") is not counted in words: "3 × food",
+// proper name) is not counted in words: "3 × food",
 // "2 × Crown" (the sign is U+00D7 in UTF-8).
 std::string counted_name(const char* name, int count);

@@ -70,10 +70,15 @@ void check_resident(const Resident& resident, const SmallMapLevels& levels)
         FUZZ_CHECK(part.place >= 0 && part.place < schedule_places);
         FUZZ_CHECK(same_spot(part, resident.places[part.place]));
     }
-    for (int hour = 0; hour < day_hours; ++hour)
-        FUZZ_CHECK(part_at_hour(day, hour) >= 0);
-    for (int time = 0; time < schedule_switches; ++time)
-        part_for_time(day, static_cast<DayTime>(time));
+    // Each hour's part stands where the entry in force sends the person.
+    constexpr int entry_places[schedule_switches] = {0, 1, 2, 1};
+    for (int hour = 0; hour < day_hours; ++hour) {
+        const int part = part_at_hour(day, hour);
+        FUZZ_CHECK(part >= 0 && part < static_cast<int>(day.parts.size()));
+        const int entry = entry_at_hour(day.hours, hour);
+        const SchedulePlace& spot = resident.places[entry < 0 ? 0 : entry_places[entry]];
+        FUZZ_CHECK(same_spot(day.parts[static_cast<std::size_t>(part)], spot));
+    }
 }
 
 }  // namespace

@@ -10,17 +10,21 @@ and Tab and a tap on a cell show its words in a caption. At a phone's width
 no page scrolls sideways, a cell still names itself under the pointer and the
 numbers along a map's edges stay beside it; at any width a caption's command
 breaks only between its words; the bestiary shows a tile beside each name.
-On the world maps, fitted to the window and at full size, every mark is what
-the pointer finds at its cell; a dungeon's mark opens its page, whose ladders
-out lead back to its marks on the world maps.
+On the world maps, fitted to the window, named at 3 to 8 screen pixels a
+tile and at full size, every mark (a moongate's among them) is what the
+pointer finds at its cell; the named view writes the places' names beside
+their marks; a dungeon's mark opens its page, whose ladders out lead back to
+its marks on the world maps.
 On a town's page, a person's figure names them under the pointer, the time
-switch moves it to where their day puts them, a click on it or on their name
-in the table of people lands on their words, whose answers the switch hides,
-and a ladder's link lands on the cell above; a town's mark on the world map
-opens its page, which leads back to the mark. On the keyword page a made-up
-keyword is found and one click on who answers it lands on their words. No
-place page reaches a megabyte. On the page of goods, a good's link opens the
-shop that sells it on its place's page, where the shop lists the good.
+switch moves it at each hour it offers to where the rule of their day puts
+them, a click on it or on their name in the table of people lands on their
+words, whose answers the switch hides, a ladder's link lands on the cell
+above and a stair's on the cell it lands on, one aside; a town's mark on the
+world map opens its page, which leads back to the mark, and so does the
+mark of a keep below. On the keyword page a made-up keyword is found and
+one click on who answers it lands on their words. No place page reaches a
+megabyte. On the page of goods, a good's link opens the shop that sells it
+on its place's page, where the shop lists the good.
 
     atlas_browser_test.py SAMPLE-DATA VAULTATLAS
 
@@ -94,13 +98,21 @@ class Walk:
         self.failures.append(message)
 
     def check_images(self, page):
+        # A picture that loads only once it shows is held to the size its
+        # element gives.
         images = self.browser.execute_script(
             "return Array.from(document.images).map(i => [i.src, i.complete, i.naturalWidth,"
-            " i.naturalHeight, i.alt]);")
+            " i.naturalHeight, i.alt, i.loading === 'lazy' && !i.offsetParent,"
+            " i.getAttribute('width'), i.getAttribute('height')]);")
         if not images and os.path.basename(page) not in TEXT_PAGES:
             self.fail("%s shows no picture" % page)
-        for src, complete, width, height, alt in images:
+        for src, complete, width, height, alt, waiting, given_width, given_height in images:
             path, _ = file_of(src)
+            if waiting:
+                width, height = int(given_width), int(given_height)
+                if not os.path.isfile(path) or (width, height) != png_size(path):
+                    self.fail("%s: %s waits at %d x %d" % (page, src, width, height))
+                continue
             if not complete or width == 0:
                 self.fail("%s: %s does not decode" % (page, src))
             elif not os.path.isfile(path) or (width, height) != png_size(path):
@@ -566,8 +578,14 @@ def check_bestiary_tiles(browser, atlas, fail):
 # Every mark of a world page and what stands at the centre of its cell:
 # [id, title, id of the element hit, its title]. In the full-size view the
 # map's box is scrolled to bring each cell into sight first.
-MARKS_AT_THEIR_CELLS = """
-const image = document.querySelector('.world img');
+# The world's picture the view shows.
+SHOWN_WORLD = """
+const shown = () => Array.from(document.querySelectorAll('.world img'))
+  .find(i => getComputedStyle(i).display !== 'none');
+"""
+
+MARKS_AT_THEIR_CELLS = SHOWN_WORLD + """
+const image = shown();
 const found = [];
 for (const mark of document.querySelectorAll('.world > [aria-label]')) {
   mark.scrollIntoView({block: 'center', inline: 'center'});
@@ -584,8 +602,8 @@ return found;
 # The map's picture on the screen: [its width, the picture's own width, the
 # pixels of the screen per pixel of the page, the rendering it asks for,
 # the width of the page's box and that of the window].
-WORLD_SIZE = """
-const image = document.querySelector('.world img');
+WORLD_SIZE = SHOWN_WORLD + """
+const image = shown();
 return [image.getBoundingClientRect().width, image.naturalWidth, window.devicePixelRatio,
         getComputedStyle(image).imageRendering,
         document.documentElement.scrollWidth, window.innerWidth];
@@ -593,26 +611,59 @@ return [image.getBoundingClientRect().width, image.naturalWidth, window.devicePi
 
 # The ring drawn round a mark, [its width, its height], and the width of a
 # tile, in the view shown.
-RING = """
+RING = SHOWN_WORLD + """
 const mark = document.querySelector('.world > [aria-label]');
 const ring = getComputedStyle(mark, '::before');
-const image = document.querySelector('.world img').getBoundingClientRect();
+const image = shown().getBoundingClientRect();
 return [parseFloat(ring.width), parseFloat(ring.height), image.width / 256];
 """
 
 
+# The names the view writes: [how many show, how many lie just east of
+# their marks' cells, the text of the first].
+SHOWN_NAMES = SHOWN_WORLD + """
+const box = shown().getBoundingClientRect();
+const names = Array.from(document.querySelectorAll('.world > .name'))
+  .filter(n => getComputedStyle(n).display !== 'none');
+let beside = 0;
+for (const name of names) {
+  const x = parseInt(name.style.getPropertyValue('--x'));
+  const y = parseInt(name.style.getPropertyValue('--y'));
+  const tile = box.width / 256;
+  const own = name.getBoundingClientRect();
+  const left = own.left - (box.left + (x + 1) * tile);
+  const middle = (own.top + own.bottom) / 2 - (box.top + (y + 0.5) * tile);
+  beside += left >= 0 && left <= 16 && Math.abs(middle) <= 2 && own.width > 0;
+}
+return [names.length, beside, names.length ? names[0].textContent : ''];
+"""
+
+VIEWS = (("fitted", "view-fitted"), ("named", "view-middle"), ("full size", "full-size"))
+
+# Whether the view's picture has loaded: the full one loads once it shows.
+SHOWN_LOADED = SHOWN_WORLD + """
+const image = shown();
+return image.complete && image.naturalWidth > 0;
+"""
+
+
 def check_world_marks(browser, atlas, fail):
-    """On both world pages, in the fitted and the full-size view, the
-    element at the centre of each mark's cell is that mark with its words;
-    the fitted map fits the window with rings larger than a tile, and the
-    full-size map shows a pixel of the picture to a pixel of the screen."""
+    """On both world pages, in each view, the element at the centre of each
+    mark's cell is that mark with its words, a moongate's among them; the
+    fitted map fits the window with rings larger than a tile and shows the
+    picture made for its views, the named map shows it at 3 to 8 screen
+    pixels a tile with the places' names beside their marks, and the
+    full-size map shows a pixel of the whole picture to a pixel of the
+    screen."""
     from selenium.webdriver.common.by import By
-    for page, ids in (("britannia.html", ("moonglow", "deceit", "shrine-1", "sign-22-30")),
-                      ("underworld.html", ("deceit", "doom", "sign-60-60"))):
+    from selenium.webdriver.support.ui import WebDriverWait
+    for page, ids in (("britannia.html", ("moonglow", "deceit", "shrine-1", "sign-22-30",
+                                          "moongate-1", "moongate-8")),
+                      ("underworld.html", ("deceit", "doom", "sign-60-60", "ararat"))):
         browser.get("file://" + os.path.join(atlas, page))
-        for view in ("fitted", "full size"):
-            if view == "full size":
-                browser.find_element(By.CSS_SELECTOR, "label[for=full-size]").click()
+        for view, switch in VIEWS:
+            browser.find_element(By.CSS_SELECTOR, "label[for=%s]" % switch).click()
+            WebDriverWait(browser, 20).until(lambda b: b.execute_script(SHOWN_LOADED))
             marks = browser.execute_script(MARKS_AT_THEIR_CELLS)
             seen = {mark_id for mark_id, _, _, _ in marks}
             for wanted in ids:
@@ -625,6 +676,7 @@ def check_world_marks(browser, atlas, fail):
             shown, natural, ratio, rendering, page_width, window = \
                 browser.execute_script(WORLD_SIZE)
             ring_width, ring_height, tile = browser.execute_script(RING)
+            names, beside, first_name = browser.execute_script(SHOWN_NAMES)
             if view == "fitted":
                 if shown > window or page_width > window:
                     fail("%s: the fitted map is %d px wide in a window of %d (page %d)" %
@@ -632,16 +684,26 @@ def check_world_marks(browser, atlas, fail):
                 if ring_width <= tile or ring_height <= tile:
                     fail("%s: a mark's ring is %r x %r, no larger than a tile of %r" %
                          (page, ring_width, ring_height, tile))
-            elif abs(shown * ratio - natural) > 0.5 or rendering != "pixelated":
-                fail("%s at full size: %r px at %r, %r, for a picture of %d" %
-                     (page, shown, ratio, rendering, natural))
+                if natural != 1024 or names:
+                    fail("%s, fitted: a picture of %d, %d names" % (page, natural, names))
+            elif view == "named":
+                if not 3 <= tile * ratio <= 8 or natural != 1024:
+                    fail("%s, named: %r screen pixels a tile of a picture of %d" %
+                         (page, tile * ratio, natural))
+                if names == 0 or beside != names:
+                    fail("%s, named: %d names, %d beside their marks (first %r)" %
+                         (page, names, beside, first_name))
+            elif abs(shown * ratio - natural) > 0.5 or rendering != "pixelated" or \
+                    natural != 4096 or names:
+                fail("%s at full size: %r px at %r, %r, for a picture of %d, %d names" %
+                     (page, shown, ratio, rendering, natural, names))
 
 
 # The centre of a mark's cell on the screen, the mark scrolled into sight.
-CELL_CENTRE = """
+CELL_CENTRE = SHOWN_WORLD + """
 const mark = arguments[0];
 mark.scrollIntoView({block: 'center', inline: 'center'});
-const box = document.querySelector('.world img').getBoundingClientRect();
+const box = shown().getBoundingClientRect();
 const x = parseInt(mark.style.getPropertyValue('--x'));
 const y = parseInt(mark.style.getPropertyValue('--y'));
 return [Math.round(box.left + (x + 0.5) * box.width / 256),
@@ -764,15 +826,35 @@ return figures.map(f => {
 });
 """
 
-# Where the row of the table says the person is at each time: the id of the
-# cell each time's link leads to, and that cell's level.
-ROW_PLACES = """
+# The parts of the day the row of the table gives: [from, to (the same for
+# a part of all day), the id of the cell its link leads to, that cell's
+# level].
+ROW_PARTS = """
 const row = document.getElementById(arguments[0]);
-return Array.from(row.cells).slice(5).map(cell => {
-  const id = cell.querySelector('a').getAttribute('href').slice(1);
-  return [id, document.getElementById(id).closest('li').id];
+return Array.from(row.cells[row.cells.length - 1].querySelectorAll('li')).map(part => {
+  const hours = part.textContent.match(/from (\\d+):00 to (\\d+):00/);
+  const id = part.querySelector('a').getAttribute('href').slice(1);
+  const from = hours ? parseInt(hours[1]) : 0;
+  return [from, hours ? parseInt(hours[2]) : from, id,
+          document.getElementById(id).closest('li').id];
 });
 """
+
+# The hours the time switch offers, in its order, and the one checked.
+SWITCH_HOURS = """
+const inputs = Array.from(document.querySelectorAll('input[name=time]'));
+return [inputs.map(i => parseInt(i.id.slice('time-'.length))),
+        inputs.filter(i => i.checked).map(i => parseInt(i.id.slice('time-'.length)))];
+"""
+
+
+def part_in_force(parts, hour):
+    """The part of the row's day in force at the hour, round the clock."""
+    for start, end, cell, level in parts:
+        if start == end or (hour - start) % 24 < (end - start) % 24:
+            return cell, level
+    return None
+
 
 # The element a link into the page landed on: its id, its level, and its
 # column and row on its level's picture.
@@ -785,8 +867,6 @@ return [location.hash, target.id, target.closest('li').id,
         Math.round((box.left - picture.left) / picture.width * 32),
         Math.round((box.top - picture.top) / picture.height * 32)];
 """
-
-TIMES = ("night", "morning", "afternoon", "evening")
 
 # A cell of a town's grid under the pointer: its label, its caption, whether
 # the caption shows, and whether the cell is what the pointer finds.
@@ -802,10 +882,11 @@ return [cell.getAttribute('aria-label'), s.content,
 
 def check_town(browser, atlas, fail):
     """On the first town's page: a cell under the pointer shows its words in
-    a caption; the first person with a name, under the pointer at each time
-    of day, is their figure, named; the switch moves it to the cell and level
-    their row gives for that time, and it moves at least once; a click on a
-    ladder up lands on the same cell of the level above."""
+    a caption; the first person with a name, under the pointer at each hour
+    the switch offers, is their figure, named; the switch moves it to the
+    cell and level of the part of their day their row gives for that hour,
+    and it moves at least once; a click on a ladder up lands on the same cell
+    of the level above."""
     from selenium.webdriver.common.action_chains import ActionChains
     from selenium.webdriver.common.by import By
     page = "moonglow.html"
@@ -817,33 +898,45 @@ def check_town(browser, atlas, fail):
     if not label.endswith("(3, 3)") or caption != '"%s"' % label or not shows or not hit:
         fail("%s: under the pointer the cell (3, 3) labelled %r shows %r" % (page, label, caption))
     ActionChains(browser).move_to_element(browser.find_element(By.TAG_NAME, "h1")).perform()
-    row = next(r for r in browser.find_elements(By.CSS_SELECTOR, ".people tr[id]")
-               if r.find_elements(By.TAG_NAME, "td")[1].text != "\u2014")
-    who = row.get_attribute("id")
-    name = row.find_elements(By.TAG_NAME, "td")[1].text
-    places = browser.execute_script(ROW_PLACES, who)
-    seen = set()
-    for time, (cell, level) in zip(TIMES, places):
-        label = browser.find_element(By.CSS_SELECTOR, "label[for=time-%s]" % time)
-        browser.execute_script("arguments[0].scrollIntoView({block: 'center'});", label)
-        label.click()
-        shown = browser.execute_script(SHOWN_FIGURES, who)
-        if len(shown) != 1:
-            fail("%s, %s: %d figures of %s show" % (page, time, len(shown), name))
-            continue
-        figure_level, left, top, title, hit, sheet = shown[0]
-        sheet_path = file_of(sheet[len('url("'):-len('")')])[0] if sheet.startswith("url(") else ""
-        if not os.path.isfile(sheet_path):
-            fail("%s, %s: the figure of %s is cut from %r" % (page, time, name, sheet))
-        x, y = (int(part) for part in cell.split("-")[1:])
-        if figure_level != level or abs(left - x * 3.125) > 0.01 or abs(top - y * 3.125) > 0.01:
-            fail("%s, %s: %s stands at %s %g%% %g%%, not on %s of %s" %
-                 (page, time, name, figure_level, left, top, cell, level))
-        if not hit or not title.startswith(name):
-            fail("%s, %s: under the pointer the figure of %s reads %r" % (page, time, name, title))
-        seen.add((figure_level, left, top))
-    if len(seen) < 2:
-        fail("%s: the time switch never moves %s" % (page, name))
+    hours, checked = browser.execute_script(SWITCH_HOURS)
+    if len(hours) < 2 or len(checked) != 1 or hours != sorted(hours):
+        fail("%s: the time switch offers %r, %r checked" % (page, hours, checked))
+    rows = [r for r in browser.find_elements(By.CSS_SELECTOR, "#people tr[id]")
+            if r.find_elements(By.TAG_NAME, "td")[1].text != "\u2014"]
+    # Everybody with a name; at least one whose day does not begin in the
+    # order of the clock from the first place.
+    moved = 0
+    for row in rows:
+        who = row.get_attribute("id")
+        name = row.find_elements(By.TAG_NAME, "td")[1].text
+        parts = browser.execute_script(ROW_PARTS, who)
+        seen = set()
+        for hour in hours:
+            label = browser.find_element(By.CSS_SELECTOR, "label[for=time-%d]" % hour)
+            browser.execute_script("arguments[0].scrollIntoView({block: 'center'});", label)
+            label.click()
+            shown = browser.execute_script(SHOWN_FIGURES, who)
+            if len(shown) != 1:
+                fail("%s, %d:00: %d figures of %s show" % (page, hour, len(shown), name))
+                continue
+            figure_level, left, top, title, hit, sheet = shown[0]
+            sheet_path = file_of(sheet[len('url("'):-len('")')])[0] \
+                if sheet.startswith("url(") else ""
+            if not os.path.isfile(sheet_path):
+                fail("%s, %d:00: the figure of %s is cut from %r" % (page, hour, name, sheet))
+            cell, level = part_in_force(parts, hour)
+            x, y = (int(part) for part in cell.split("-")[1:])
+            if figure_level != level or abs(left - x * 3.125) > 0.01 or \
+                    abs(top - y * 3.125) > 0.01:
+                fail("%s, %d:00: %s stands at %s %g%% %g%%, not on %s of %s" %
+                     (page, hour, name, figure_level, left, top, cell, level))
+            if not hit or not title.startswith(name):
+                fail("%s, %d:00: under the pointer the figure of %s reads %r" %
+                     (page, hour, name, title))
+            seen.add((figure_level, left, top))
+        moved += len(seen) > 1
+    if moved < 2:
+        fail("%s: the time switch moves %d of %d people" % (page, moved, len(rows)))
 
     ladder = next(a for a in browser.find_elements(By.CSS_SELECTOR, ".cells a")
                   if "ladder up to" in a.get_attribute("aria-label"))
@@ -975,21 +1068,58 @@ def check_page_sizes(atlas, fail):
     return largest
 
 
+def check_stairs(browser, atlas, fail):
+    """On the page of Ararat, which lies below: every stair that lands one
+    cell aside links to that cell of the level above or below, and a click
+    lands there; its edges lead back to the underworld."""
+    import re
+    from selenium.webdriver.common.by import By
+    page = os.path.join(atlas, "ararat.html")
+    browser.get("file://" + page)
+    if "the party is back in the underworld" not in browser.page_source:
+        fail("ararat.html does not say its edges lead to the underworld")
+    stairs = [(a.get_attribute("id"), a.get_attribute("aria-label"))
+              for a in browser.find_elements(By.CSS_SELECTOR, ".cells a")
+              if "landing one cell aside" in a.get_attribute("aria-label")]
+    if len(stairs) != 8:
+        fail("ararat.html: %d stairs land aside, not 8" % len(stairs))
+    for source, words in stairs:
+        browser.get("file://" + page)
+        level = int(source.split("-")[0][1:])
+        found = re.search(r"stairs (up|down) to .*landing one cell aside at \((\d+), (\d+)\)",
+                          words)
+        if not found:
+            fail("ararat.html: the stair at %s reads %r" % (source, words))
+            continue
+        far = level + (1 if found.group(1) == "up" else -1)
+        x, y = int(found.group(2)), int(found.group(3))
+        target = "l%d-%d-%d" % (far, x, y)
+        link = browser.find_element(By.ID, source)
+        browser.execute_script("arguments[0].scrollIntoView({block: 'center'});", link)
+        link.click()
+        landed = browser.execute_script(TOWN_LANDED)
+        if landed[:2] != ["#" + target, target] or landed[3:] != [x, y]:
+            fail("ararat.html: the stair at %s landed on %r, not %s" % (source, landed, target))
+
+
 def check_place_marks(browser, atlas, fail):
     """Moonglow's mark on Britannia opens Moonglow's page, whose link to
-    Britannia lands on the mark."""
+    Britannia lands on the mark; so do Ararat's mark and page on the
+    underworld, where it lies."""
     from selenium.webdriver.common.by import By
-    url, heading = click_mark(browser, os.path.join(atlas, "britannia.html"), "moonglow")
-    if file_of(url)[0] != os.path.join(atlas, "moonglow.html") or heading != "Moonglow":
-        fail("Moonglow's mark in Britannia opened %s (%r)" % (url, heading))
-        return
-    link = browser.find_element(By.CSS_SELECTOR, "a[href$='britannia.html#moonglow']")
-    browser.execute_script("arguments[0].scrollIntoView({block: 'center'});", link)
-    link.click()
-    landed = browser.execute_script(LANDED)
-    if file_of(browser.current_url)[0] != os.path.join(atlas, "britannia.html") or \
-            landed != ["#moonglow", "moonglow", True]:
-        fail("Moonglow's page leads to %s %r" % (browser.current_url, landed))
+    for world, place, title in (("britannia", "moonglow", "Moonglow"),
+                                ("underworld", "ararat", "Ararat")):
+        url, heading = click_mark(browser, os.path.join(atlas, world + ".html"), place)
+        if file_of(url)[0] != os.path.join(atlas, place + ".html") or heading != title:
+            fail("%s's mark on %s opened %s (%r)" % (title, world, url, heading))
+            continue
+        link = browser.find_element(By.CSS_SELECTOR, "a[href$='%s.html#%s']" % (world, place))
+        browser.execute_script("arguments[0].scrollIntoView({block: 'center'});", link)
+        link.click()
+        landed = browser.execute_script(LANDED)
+        if file_of(browser.current_url)[0] != os.path.join(atlas, world + ".html") or \
+                landed != ["#" + place, place, True]:
+            fail("%s's page leads to %s %r" % (title, browser.current_url, landed))
 
 
 # The element the page's fragment names, its section's id and its text.
@@ -1063,6 +1193,7 @@ def main():
             check_words(browser, atlas, walk.fail)
             check_keywords(browser, atlas, walk.fail)
             largest = check_page_sizes(atlas, walk.fail)
+            check_stairs(browser, atlas, walk.fail)
             check_place_marks(browser, guide, walk.fail)
             check_people_index(browser, atlas, walk.fail)
             check_goods(browser, atlas, walk.fail)

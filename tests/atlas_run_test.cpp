@@ -227,6 +227,31 @@ const ProgramRun program_runs[] = {
     {"trick stages", &vaultcell, {"--trick", "--switch-tile-border", "--change-tile-mesh"}, ""},
 };
 
+// Of a strided share of the view's pixels, those whose colour is not one
+// of the most common in the block of the full picture it stands for.
+int blocks_off_their_most_common(const PngFile& full, const PngFile& view)
+{
+    auto colour = [](const PngFile& png, int x, int y) {
+        const std::uint8_t index = png.pixels[static_cast<std::size_t>(y) * png.width + x];
+        const std::uint8_t* rgb = &png.palette[3u * index];
+        return (rgb[0] << 16) | (rgb[1] << 8) | rgb[2];
+    };
+    const int block = full.width / view.width;
+    int off = 0;
+    for (int y = 0; y < view.height; ++y)
+        for (int x = y % 13; x < view.width; x += 13) {
+            std::map<int, int> counts;
+            for (int dy = 0; dy < block; ++dy)
+                for (int dx = 0; dx < block; ++dx)
+                    ++counts[colour(full, x * block + dx, y * block + dy)];
+            int most = 0;
+            for (const auto& [rgb, count] : counts)
+                most = std::max(most, count);
+            off += counts[colour(view, x, y)] != most;
+        }
+    return off;
+}
+
 // Every picture of the atlas is one that a program run writes, pixel for
 // pixel, and every picture of those runs is in the atlas.
 TEST(AtlasRun, PicturesMatchTheProgramsOnTheSampleSet)
@@ -264,6 +289,18 @@ TEST(AtlasRun, PicturesMatchTheProgramsOnTheSampleSet)
         EXPECT_EQ(png.height, 4096) << world;
         EXPECT_EQ(png.colour_type, PNG_COLOR_TYPE_PALETTE) << world;
         expected.insert(world);
+    }
+    // Their views, 4 pixels a tile, each pixel a colour most common in the
+    // 4 x 4 block of the map it stands for.
+    for (const char* world : {"britannia", "underworld"}) {
+        const PngFile full = read_png(s.atlas + "/pictures/" + world + ".png");
+        const PngFile view = read_png(s.atlas + "/pictures/" + world + "-view.png");
+        ASSERT_TRUE(full.read && view.read) << world;
+        EXPECT_EQ(view.width, 1024) << world;
+        EXPECT_EQ(view.height, 1024) << world;
+        EXPECT_EQ(view.colour_type, PNG_COLOR_TYPE_PALETTE) << world;
+        EXPECT_EQ(blocks_off_their_most_common(full, view), 0) << world;
+        expected.insert(std::string(world) + "-view.png");
     }
     // The towns' levels, 32 x 32 tiles of the room sheet.
     const std::set<std::string> towns = town_picture_names(load_towns_in(s.sample)->towns);
@@ -1545,7 +1582,8 @@ TEST(AtlasRun, EveryAllocationFailsCleanly)
 // The world's allocations come after the dungeons' inputs: its four files
 // read whole and its two maps, each failing in turn in one line before
 // anything is written; then, first of all the pictures, each map's packed
-// tiles and rows, which stop the run with the maps before written.
+// tiles and rows, and its view's shrunk tiles and rows, which stop the run
+// with the pictures handed over before it written.
 TEST(AtlasRun, EveryAllocationOfTheWorldFailsCleanly)
 {
     const std::string program = VAULTATLAS_PATH "_failalloc";
@@ -1556,8 +1594,19 @@ TEST(AtlasRun, EveryAllocationOfTheWorldFailsCleanly)
     const long input_points = dungeon_points - dungeon_pictures;
     const long world_points = allocations_of_a_run(program, inputs) - dungeon_points;
     constexpr long world_reads = 4 + 2;
-    constexpr long map_points = 2;
+    constexpr long map_points = 4;
     ASSERT_EQ(world_points, world_reads + 2 * map_points) << "allocation points changed";
+    // The pictures in place after a failure at each point of the maps.
+    const std::vector<std::set<std::string>> written_before = {
+        {},
+        {},
+        {"britannia.png"},
+        {"britannia.png"},
+        {"britannia.png", "britannia-view.png"},
+        {"britannia.png", "britannia-view.png"},
+        {"britannia.png", "britannia-view.png", "underworld.png"},
+        {"britannia.png", "britannia-view.png", "underworld.png"},
+    };
     for (long n = input_points + 1; n <= input_points + world_points; ++n) {
         SCOPED_TRACE("failing allocation " + std::to_string(n));
         TempFolder folder;
@@ -1571,10 +1620,8 @@ TEST(AtlasRun, EveryAllocationOfTheWorldFailsCleanly)
             EXPECT_FALSE(fs::exists(folder.file("atlas")));
             continue;
         }
-        const std::set<std::string> expected =
-            map_point > map_points ? std::set<std::string>{"britannia.png"}
-                                   : std::set<std::string>{};
-        EXPECT_EQ(files_in(folder.file("atlas/pictures")), expected);
+        EXPECT_EQ(files_in(folder.file("atlas/pictures")),
+                  written_before.at(static_cast<std::size_t>(map_point - 1)));
     }
 }
 

@@ -29,6 +29,7 @@ struct IndexFixture {
         contents.world = made.world.get();
         note_made_up_files(&contents);
         contents.world_width = 4096;
+        contents.world_view_side = 1024;
         contents.world_height = 4096;
     }
 };
@@ -52,12 +53,13 @@ TEST(IndexWorld, OpensWithBothMapsThenThePlacesShrinesDungeonsAndBestiary)
     IndexFixture f;
     const std::string page = index_page(f.contents);
     EXPECT_NE(page.find("<h1>Atlas of Britannia</h1>"), std::string::npos);
+    // Each map's small picture, made for views of its size.
     EXPECT_NE(page.find("<ul class=\"worlds\">\n<li><a href=\"britannia.html\"><img "
-                        "src=\"pictures/britannia.png\" alt=\"Britannia, the whole map\" "
-                        "width=\"4096\" height=\"4096\">Britannia</a></li>\n<li><a "
-                        "href=\"underworld.html\"><img src=\"pictures/underworld.png\" alt=\"The "
-                        "underworld, the whole map\" width=\"4096\" height=\"4096\">The "
-                        "underworld</a></li>\n</ul>"),
+                        "src=\"pictures/britannia-view.png\" alt=\"Britannia, the whole map\" "
+                        "width=\"1024\" height=\"1024\">Britannia</a></li>\n<li><a "
+                        "href=\"underworld.html\"><img src=\"pictures/underworld-view.png\" "
+                        "alt=\"The underworld, the whole map\" width=\"1024\" "
+                        "height=\"1024\">The underworld</a></li>\n</ul>"),
               std::string::npos);
     const std::size_t order[] = {page.find("class=\"worlds\""), page.find("id=\"places\""),
                                  page.find("id=\"shrines\""), page.find("id=\"dungeons\""),
@@ -136,6 +138,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "<li id=\"doom\"><a href=\"doom.html\">Place N's End</a>, dungeon, only in the "
                  "underworld: latitude D'H\", longitude O'N\" (x 237, y 55) (<a "
                  "href=\"underworld.html#doom\">on the map of the underworld</a>)</li>"},
+        LineCase{"keep below", {}, "ararat",
+                 "<li id=\"ararat\"><a href=\"underworld.html#ararat\">Place Y</a>, keep, only "
+                 "in the underworld: latitude I'C\", longitude J'D\" (x 147, y 130)</li>"},
+        LineCase{"keep without UNDER.DAT", {.underworld = true}, "ararat",
+                 "<li id=\"ararat\"><a href=\"britannia.html#ararat\">Place Y</a>, keep: "
+                 "latitude I'C\", longitude J'D\" (x 147, y 130)</li>"},
         LineCase{"town without BRIT.DAT", {.surface = true}, "moonglow",
                  "<li id=\"moonglow\">Moonglow, town: latitude I'H\", longitude O'I\" (x 232, "
                  "y 135)</li>"},

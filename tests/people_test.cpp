@@ -77,8 +77,8 @@ TEST(People, AreReadFromEachPlacesBlockWithTheirSchedules)
     EXPECT_EQ(marta.places[2].x, 12);
     EXPECT_EQ(marta.places[2].y, 14);
     ASSERT_EQ(marta.day.parts.size(), 4u);
-    EXPECT_EQ(marta.day.parts[0].level, 1);
-    EXPECT_EQ(marta.day.parts[1].level, 0);
+    EXPECT_EQ(marta.day.parts[0].level, 0);  // from 7:00, at work
+    EXPECT_EQ(marta.day.parts[part_at_hour(marta.day, 23)].level, 1);
     const Resident& guard = r.people.places[0][1];
     EXPECT_EQ(guard.slot, 31);
     EXPECT_EQ(guard.role, TalkRole::guard_stop);
@@ -86,7 +86,11 @@ TEST(People, AreReadFromEachPlacesBlockWithTheirSchedules)
     ASSERT_EQ(r.people.places[3].size(), 1u);
     const Resident& beggar = r.people.places[3][0];
     EXPECT_EQ(beggar.places[0].level, -1);
-    EXPECT_EQ(beggar.day.parts.size(), 3u);  // the morning lasts no time
+    // From 5:00 entry 1 wins over entry 2 of the same hour, and entry 3
+    // sends him to the same place: one part from 5:00 to 22:00.
+    ASSERT_EQ(beggar.day.parts.size(), 2u);
+    EXPECT_EQ(beggar.day.parts[0].from_hour, 5);
+    EXPECT_EQ(beggar.day.parts[0].to_hour, 22);
     EXPECT_FALSE(beggar.day.regular);
     ASSERT_EQ(r.people.places[7].size(), 1u);
     EXPECT_EQ(r.people.places[7][0].figure, FigureClass::creature);

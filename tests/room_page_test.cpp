@@ -240,7 +240,9 @@ const TriggerCase trigger_cases[] = {
      "A plate at (12, 5), outside the room where nothing can step on it, would turn (3, 3) and "
      "(3, 4) into a passage.", 0, 2},
     {"unnamed terrain", 9, {1, 1}, {{2, 2}, {2, 3}},
-     "A hidden plate at (1, 1) turns (2, 2) and (2, 3) into terrain tile 9.", 1, 2},
+     "A hidden plate at (1, 1) turns (2, 2) and (2, 3) into scenery.", 1, 2},
+    {"a name that ends in a mark of its own", 6, {1, 1}, {{2, 2}, {2, 3}},
+     "A hidden plate at (1, 1) turns (2, 2) and (2, 3) into a pit...?", 1, 2},
     {"absent tile", 0, {4, 5}, {{3, 3}, {3, 4}}, nullptr, 0, 0},
 };
 
@@ -250,6 +252,7 @@ TEST(RoomPage, TriggerPlatesAreMarkedAndDescribed)
         SCOPED_TRACE(test.name);
         RoomPageFixture f;
         f.name_tile("4 a passage");
+        f.name_tile("6 a pit...?");
         set_trigger(f.record(deceit, 4), 2, test.tile, test.plate, test.changed[0],
                     test.changed[1]);
         f.show(deceit, 4, {plain_view, occupied_view, trick_view});

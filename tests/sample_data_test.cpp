@@ -257,10 +257,22 @@ TEST(SampleNames, AreOurOwnWordsAndTheSameFromEveryPort)
     EXPECT_NE(first[15], first[16]);
     EXPECT_EQ(first[448], first[451]);
     EXPECT_NE(first[448], first[452]);
-    for (int tile = 1; tile < 255; ++tile)
-        EXPECT_NE(first[static_cast<std::size_t>(tile)], built_in.text[tile]) << tile;
-    for (int tile = 256; tile < 512; ++tile)
-        EXPECT_NE(first[static_cast<std::size_t>(tile)], built_in.text[tile]) << tile;
+    // The tiles the game's own file leaves unnamed keep our words too; every
+    // other tile has a sample name, one ending in a colon without its lead-in.
+    const std::set<int> unnamed = {89,  137, 138, 160, 164, 192, 193, 194, 195, 204, 205,
+                                   206, 207, 208, 209, 210, 211, 216, 217, 218, 219, 248,
+                                   274, 275, 276, 277, 278, 284, 285, 372, 373, 374, 375,
+                                   380, 381, 382, 383};
+    for (int tile = 1; tile < 512; ++tile) {
+        if (tile == 255 || tile == 256)
+            continue;
+        if (unnamed.count(tile) != 0) {
+            EXPECT_EQ(first[static_cast<std::size_t>(tile)], built_in.text[tile]) << tile;
+        } else {
+            EXPECT_NE(first[static_cast<std::size_t>(tile)], built_in.text[tile]) << tile;
+        }
+    }
+    EXPECT_EQ(first[250], "a sample clock");
 }
 
 int level_cell(const Bytes& map, int dungeon, int level, int x, int y)

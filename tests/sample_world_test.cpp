@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -132,7 +133,7 @@ TEST(SampleWorld, PlacesOfEveryKindStandOnTheirTiles)
         if (place.on_surface) {
             EXPECT_TRUE(shows_kind(place.kind, place.surface_tile)) << place.surface_tile;
         }
-        if (place.kind == PlaceKind::keep)
+        if (place.kind == PlaceKind::keep && place.on_surface)
             keep_tiles.insert(place.surface_tile);
     }
     EXPECT_EQ(kinds.size(), 9u);
@@ -164,7 +165,25 @@ TEST(SampleWorld, PlaceTilesStandOnlyAtPlaces)
             const int tile = tile_at(world.surface, x, y);
             place_tiles += tile == 16 || (tile >= 18 && tile <= 24) || tile == 27;
         }
-    EXPECT_EQ(place_tiles, place_count - 1 - 2);  // Doom is below, the great castles of 57-63
+    // Doom and Ararat are below, the great castles of 57-63.
+    EXPECT_EQ(place_tiles, place_count - 2 - 2);
+}
+
+TEST(SampleWorld, AraratAloneOfTheSmallMapPlacesLiesBelow)
+{
+    const World& world = pc_world();
+    constexpr int ararat = 24;
+    for (int p = 0; p < first_dungeon_place; ++p) {
+        const Place& place = world.places[p];
+        SCOPED_TRACE(place.name);
+        EXPECT_EQ(place.on_surface, p != ararat);
+        EXPECT_EQ(place.in_underworld, p == ararat);
+    }
+    const Place& ararat_place = world.places[ararat];
+    EXPECT_EQ(ararat_place.kind, PlaceKind::keep);
+    EXPECT_FALSE(shows_kind(PlaceKind::keep, ararat_place.surface_tile));
+    EXPECT_EQ(tile_at(world.underworld, ararat_place.x, ararat_place.y), 18);
+    EXPECT_EQ(place_home_level(ararat_place), WorldLevel::underworld);
 }
 
 TEST(SampleWorld, DungeonEntrancesMeetBelowAndDoomIsOnlyThere)
@@ -592,30 +611,73 @@ TEST(SampleTowns, ScriptsHoldEveryRuleOfTheNotes)
     EXPECT_EQ(prisoners, 2);
 }
 
+// How a stair lands: at the same cell of one level, aside, on both levels
+// or nowhere.
+enum class StairLanding { same_cell, aside, both, none };
+
+StairLanding stair_landing(const Passage& stair)
+{
+    if (stair.landing_count == 0)
+        return StairLanding::none;
+    if (stair.landing_count == 2)
+        return StairLanding::both;
+    return stair.landings[0].x == stair.x ? StairLanding::same_cell : StairLanding::aside;
+}
+
 TEST(SampleTowns, LevelsJoinByLaddersAndStairsAndOneLadderTopIsAGrate)
 {
     const Towns& towns = pc_towns();
     int joined_ladders = 0;
     int other_tops = 0;
-    std::set<PassageWay> stair_ways;
+    std::map<StairLanding, int> stairs;
     for (const TownPlace& place : towns.places)
         for (const SmallMapLevel& level : place.maps)
             for (const Passage& passage : level.passages) {
                 if (passage.kind == PassageKind::stair) {
-                    stair_ways.insert(passage.way);
+                    ++stairs[stair_landing(passage)];
+                    if (place.place == 24) {
+                        EXPECT_EQ(stair_landing(passage), StairLanding::aside);
+                    }
                     continue;
                 }
-                EXPECT_TRUE(passage.far_spot_known) << place.place;
+                ASSERT_EQ(passage.landing_count, 1) << place.place;
+                const int far_tile = passage.landings[0].tile;
                 const int other_end =
                     passage.kind == PassageKind::ladder_up ? 201 : 200;
-                joined_ladders += passage.far_tile == other_end;
-                other_tops += passage.far_tile != other_end;
-                EXPECT_TRUE(passage.kind == PassageKind::ladder_up || passage.far_tile == other_end);
+                joined_ladders += far_tile == other_end;
+                other_tops += far_tile != other_end;
+                EXPECT_TRUE(passage.kind == PassageKind::ladder_up || far_tile == other_end);
             }
     EXPECT_GT(joined_ladders, 0);
     EXPECT_EQ(other_tops, 1);
-    EXPECT_EQ(stair_ways, (std::set<PassageWay>{PassageWay::up, PassageWay::down,
-                                                 PassageWay::up_or_down}));
+    EXPECT_EQ(stairs[StairLanding::aside], 8);  // Ararat's
+    EXPECT_EQ(stairs[StairLanding::both], 1);
+    EXPECT_EQ(stairs[StairLanding::none], 1);
+    EXPECT_GT(stairs[StairLanding::same_cell], 0);
+}
+
+TEST(SampleTowns, DaysWrapPastMidnightRepeatHoursAndBeginInTheDaytime)
+{
+    const Towns& towns = pc_towns();
+    int wrapping = 0;
+    int repeated = 0;
+    int out_of_order = 0;
+    int daytime_first = 0;
+    for (const TownPlace& place : towns.places)
+        for (const TownPerson& person : place.people) {
+            const ScheduleDay& day = person.resident.day;
+            std::set<int> hours(std::begin(day.hours), std::end(day.hours));
+            repeated += hours.size() < 4;
+            auto after_first = [&day](int k) { return (day.hours[k] - day.hours[0] + 24) % 24; };
+            for (int k = 2; k < 4; ++k)
+                out_of_order += after_first(k) < after_first(k - 1);
+            wrapping += day.parts.size() > 1 && day.parts.back().to_hour < day.parts.back().from_hour;
+            daytime_first += day.hours[0] >= 5 && day.hours[0] < 18 && day.parts.size() > 1;
+        }
+    EXPECT_GT(wrapping, 0);
+    EXPECT_GT(repeated, 0);
+    EXPECT_GT(out_of_order, 0);
+    EXPECT_GT(daytime_first, 0);
 }
 
 TEST(SampleTowns, SignsStandOnLevelsTheirPlacesHave)

@@ -207,7 +207,7 @@ TEST(ShopList, KeepsTodaysWordsForAKeeperTheTablesDoNotName)
 {
     ShopFixture f;
     const std::string shops = section(town_page(f.contents, moonglow), "shops");
-    EXPECT_TRUE(has(shops, "<li>Healer: <a href=\"#who-5\">a villager</a>, in the morning at "
+    EXPECT_TRUE(has(shops, "<li>Healer: <a href=\"#who-5\">a villager</a>, at work at "
                            "(14, 14), ground floor</li>"))
         << shops;
     // The tables' kinds in their order, the healer among them.
@@ -223,8 +223,8 @@ TEST(ShopList, WithoutTheShopsTablesListsTheKeepersAsBefore)
     files["DATA.OVL"] = build_overlay(made_up_overlay_contents());
     ShopFixture f(files);
     const std::string shops = section(town_page(f.contents, moonglow), "shops");
-    EXPECT_TRUE(has(shops, "<li>Weapons and armour: <a href=\"#who-1\">a merchant</a>, in the "
-                           "morning at (20, 16), ground floor</li>"))
+    EXPECT_TRUE(has(shops, "<li>Weapons and armour: <a href=\"#who-1\">a merchant</a>, at work "
+                           "at (20, 16), ground floor</li>"))
         << shops;
     EXPECT_EQ(count_of(shops, "<li>"), 5u);
     EXPECT_FALSE(has(shops, "id=\"shop-"));

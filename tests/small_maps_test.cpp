@@ -116,11 +116,19 @@ std::vector<SmallMapLevel> three_levels(const std::vector<Put>& puts)
     return read_place_levels(file.data(), SmallMapLevels{4, 3, 0});
 }
 
+// "tile (x,y,level)" then each landing " -> (x,y,level) tile", or " nowhere".
 std::string passage_text(const Passage& p)
 {
-    return std::to_string(p.tile) + " (" + std::to_string(p.x) + "," + std::to_string(p.y) + "," +
-           std::to_string(p.level) + ") " + passage_way_word(p.way) + " to " +
-           std::to_string(p.far_level) + (p.far_spot_known ? " tile " + std::to_string(p.far_tile) : "");
+    std::string text = std::to_string(p.tile) + " (" + std::to_string(p.x) + "," +
+                       std::to_string(p.y) + "," + std::to_string(p.level) + ")";
+    if (p.landing_count == 0)
+        return text + " nowhere";
+    for (int i = 0; i < p.landing_count; ++i) {
+        const Landing& landing = p.landings[i];
+        text += " -> (" + std::to_string(landing.x) + "," + std::to_string(landing.y) + "," +
+                std::to_string(landing.level) + ") " + std::to_string(landing.tile);
+    }
+    return text;
 }
 
 std::vector<std::string> passages_of(const std::vector<SmallMapLevel>& levels)
@@ -143,41 +151,76 @@ TEST(Passages, LaddersLeadToTheSameSpotOneLevelUpOrDown)
     });
     // Row by row on each level.
     const std::vector<std::string> expected = {
-        "201 (31,0,0) nowhere to 0",       "200 (5,6,0) up to 1 tile 201",
-        "200 (9,1,1) up to 2 tile 170",    "200 (2,2,1) up to 2 tile 201",
-        "201 (5,6,1) down to 0 tile 200",  "201 (2,2,2) down to 1 tile 200",
-        "200 (0,31,2) nowhere to 2",
+        "201 (31,0,0) nowhere",           "200 (5,6,0) -> (5,6,1) 201",
+        "200 (9,1,1) -> (9,1,2) 170",     "200 (2,2,1) -> (2,2,2) 201",
+        "201 (5,6,1) -> (5,6,0) 200",     "201 (2,2,2) -> (2,2,1) 200",
+        "200 (0,31,2) nowhere",
     };
     EXPECT_EQ(passages_of(levels), expected);
-    const Passage& grate_top = levels[1].passages[0];
-    EXPECT_EQ(grate_top.kind, PassageKind::ladder_up);
-    EXPECT_TRUE(grate_top.far_spot_known);
-    const Passage& nowhere = levels[0].passages[0];
-    EXPECT_EQ(nowhere.kind, PassageKind::ladder_down);
-    EXPECT_FALSE(nowhere.far_spot_known);
-    EXPECT_EQ(nowhere.far_tile, -1);
+    EXPECT_EQ(levels[1].passages[0].kind, PassageKind::ladder_up);
+    EXPECT_EQ(levels[0].passages[0].kind, PassageKind::ladder_down);
 }
 
-TEST(Passages, StairsLeadTheWayTheLevelsAroundThemAllow)
+// The stair rule on three levels 0 to 2, each case one stair and what the
+// levels around it hold.
+struct StairCase {
+    const char* label;
+    std::vector<Put> puts;  // the stair first
+    const char* leads;
+};
+
+void PrintTo(const StairCase& c, std::ostream* out)
 {
-    const std::vector<SmallMapLevel> levels = three_levels({
-        {4, 1, 1, 196}, {4, 2, 1, 199},  // the lowest level: up
-        {5, 1, 1, 197}, {5, 3, 3, 198},  // the middle: up or down
-        {6, 1, 1, 198}, {6, 4, 4, 196},  // the top: down
-        {4, 7, 7, 195}, {6, 8, 8, 202},  // not stairs or ladders
-    });
-    const std::vector<std::string> expected = {
-        "196 (1,1,0) up to 1",         "199 (2,1,0) up to 1",
-        "197 (1,1,1) up or down to 1", "198 (3,3,1) up or down to 1",
-        "198 (1,1,2) down to 1",       "196 (4,4,2) down to 1",
-    };
-    EXPECT_EQ(passages_of(levels), expected);
-    for (const SmallMapLevel& level : levels)
-        for (const Passage& passage : level.passages) {
-            EXPECT_EQ(passage.kind, PassageKind::stair);
-            EXPECT_FALSE(passage.far_spot_known);
-        }
+    *out << c.label;
 }
+
+class StairRule : public testing::TestWithParam<StairCase> {};
+
+TEST_P(StairRule, LandsWhereTheLevelsAroundHoldTheSameStair)
+{
+    const StairCase& c = GetParam();
+    const std::vector<SmallMapLevel> levels = three_levels(c.puts);
+    const Put& stair = c.puts.front();
+    const SmallMapLevel& level = levels[static_cast<std::size_t>(stair.map - 4)];
+    const Passage* found = nullptr;
+    for (const Passage& passage : level.passages)
+        if (passage.x == stair.x && passage.y == stair.y)
+            found = &passage;
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->kind, PassageKind::stair);
+    EXPECT_EQ(passage_text(*found), c.leads);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stairs, StairRule,
+    testing::Values(
+        StairCase{"same cell above", {{4, 6, 6, 196}, {5, 6, 6, 196}}, "196 (6,6,0) -> (6,6,1) 196"},
+        StairCase{"same cell below", {{6, 6, 6, 198}, {5, 6, 6, 198}}, "198 (6,6,2) -> (6,6,1) 198"},
+        StairCase{"another stair tile at the cell is no landing",
+                  {{4, 6, 6, 196}, {5, 6, 6, 197}}, "196 (6,6,0) nowhere"},
+        StairCase{"both levels", {{5, 9, 9, 197}, {6, 9, 9, 197}, {4, 9, 9, 197}},
+                  "197 (9,9,1) -> (9,9,2) 197 -> (9,9,0) 197"},
+        StairCase{"199 up lands east", {{4, 10, 3, 199}, {5, 11, 3, 199}},
+                  "199 (10,3,0) -> (11,3,1) 199"},
+        StairCase{"197 up lands west", {{4, 10, 3, 197}, {5, 9, 3, 197}},
+                  "197 (10,3,0) -> (9,3,1) 197"},
+        StairCase{"199 down lands west", {{6, 10, 3, 199}, {5, 9, 3, 199}},
+                  "199 (10,3,2) -> (9,3,1) 199"},
+        StairCase{"197 down lands east", {{6, 10, 3, 197}, {5, 11, 3, 197}},
+                  "197 (10,3,2) -> (11,3,1) 197"},
+        StairCase{"aside on the wrong side is no landing", {{4, 10, 3, 199}, {5, 9, 3, 199}},
+                  "199 (10,3,0) nowhere"},
+        StairCase{"aside both ways from the middle",
+                  {{5, 10, 3, 199}, {6, 11, 3, 199}, {4, 9, 3, 199}},
+                  "199 (10,3,1) -> (11,3,2) 199 -> (9,3,0) 199"},
+        StairCase{"the same cell wins over aside", {{5, 10, 3, 197}, {6, 10, 3, 197}, {4, 11, 3, 197}},
+                  "197 (10,3,1) -> (10,3,2) 197"},
+        StairCase{"196 has no cell aside", {{4, 10, 3, 196}, {5, 11, 3, 196}, {5, 9, 3, 196}},
+                  "196 (10,3,0) nowhere"},
+        StairCase{"aside off the map's edge", {{4, 31, 3, 199}, {5, 30, 3, 199}},
+                  "199 (31,3,0) nowhere"},
+        StairCase{"none on a level around", {{5, 4, 4, 198}}, "198 (4,4,1) nowhere"}),
+    CaseName());
 
 TEST(Passages, LeadNowhereInAPlaceOfOneLevel)
 {
@@ -188,8 +231,8 @@ TEST(Passages, LeadNowhereInAPlaceOfOneLevel)
     const TownBytes file = build_small_map_file(maps);
     const std::vector<SmallMapLevel> levels = read_place_levels(file.data(), SmallMapLevels{9, 1, 0});
     ASSERT_EQ(levels.size(), 1u);
-    const std::vector<std::string> expected = {"197 (3,4,0) nowhere to 0", "200 (5,4,0) nowhere to 0",
-                                               "201 (7,4,0) nowhere to 0"};
+    const std::vector<std::string> expected = {"197 (3,4,0) nowhere", "200 (5,4,0) nowhere",
+                                               "201 (7,4,0) nowhere"};
     EXPECT_EQ(passages_of(levels), expected);
 }
 
@@ -199,12 +242,13 @@ TEST(Passages, FromABasementReachTheGroundFloor)
     put_tile(maps[13], 20, 8, 200);
     put_tile(maps[14], 20, 8, 201);
     put_tile(maps[14], 1, 1, 196);
+    put_tile(maps[13], 1, 1, 196);
     const TownBytes file = build_small_map_file(maps);
     const std::vector<SmallMapLevel> levels =
         read_place_levels(file.data(), SmallMapLevels{13, 3, -1});
-    const std::vector<std::string> expected = {"200 (20,8,-1) up to 0 tile 201",
-                                               "196 (1,1,0) up or down to 0",
-                                               "201 (20,8,0) down to -1 tile 200"};
+    const std::vector<std::string> expected = {
+        "196 (1,1,-1) -> (1,1,0) 196", "200 (20,8,-1) -> (20,8,0) 201",
+        "196 (1,1,0) -> (1,1,-1) 196", "201 (20,8,0) -> (20,8,-1) 200"};
     EXPECT_EQ(passages_of(levels), expected);
 }
 

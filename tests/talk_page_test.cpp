@@ -295,8 +295,8 @@ TEST(TalkSection, GivesTalkingCreaturesTheirNamesAndSharedScriptsOnePlace)
     EXPECT_TRUE(has(people, "<a href=\"#talk-2\">Squeak</a>"));
     EXPECT_TRUE(element_with_id(page, "creatures").empty());
     EXPECT_EQ(count_of(page, "href=\"#talk-2\" style="), 3u);  // its figures, one a time of day
-    EXPECT_TRUE(has(page, "title=\"Squeak, a rat (a giant rat). Job: I nibble. Night from"));
-    EXPECT_TRUE(has(page, "title=\"Marta, a weaver (a villager). Job: Wilt thou? Night from"));
+    EXPECT_TRUE(has(page, "title=\"Squeak, a rat (a giant rat). Job: I nibble. From"));
+    EXPECT_TRUE(has(page, "title=\"Marta, a weaver (a villager). Job: Wilt thou? From"));
     const std::string grin = talk_markup(page, "talk-3");
     EXPECT_TRUE(has(grin, "<span id=\"talk-4\"></span><h3>Grin</h3>"));
     EXPECT_TRUE(has(grin, "Said by each of 2 people here, one script for all: <a "

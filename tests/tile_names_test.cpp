@@ -79,8 +79,8 @@ TEST(LookFile, GivesEachTileItsStringAndKeepsOurNameForXAndStar)
     ASSERT_EQ(result.status, 0);
     EXPECT_TRUE(used_whole(result.faults)) << fault_words(result.faults);
     const TileNames& names = result.names;
-    EXPECT_STREQ(names.text[0], "terrain tile 0");
-    EXPECT_STREQ(names.text[1], "terrain tile 1");
+    EXPECT_STREQ(names.text[0], "scenery");
+    EXPECT_STREQ(names.text[1], "deep water");
     for (int tile = 448; tile < 452; ++tile)
         EXPECT_STREQ(names.text[tile], "a made-up orc") << tile;
     EXPECT_STREQ(names.text[452], "a stone");
@@ -89,8 +89,8 @@ TEST(LookFile, GivesEachTileItsStringAndKeepsOurNameForXAndStar)
     EXPECT_STREQ(names.text[269], "a torch");
     EXPECT_EQ(std::string(names.text[300]), long_name.substr(0, tile_name_bytes - 1));
     EXPECT_EQ(std::string(names.text[301]), "a long name whose cut here falls on two blanks");
-    EXPECT_STREQ(names.text[302], "tile 302");
-    EXPECT_STREQ(names.text[303], "tile 303");
+    EXPECT_STREQ(names.text[302], "a figure");
+    EXPECT_STREQ(names.text[303], "a figure");
 }
 
 // Outer blanks go before the cut, so no name is kept as the blanks a cut
@@ -115,6 +115,12 @@ const TrimCase trim_cases[] = {
     {"TooLongAndAllBlanks", std::string(60, ' '), ""},
     {"XBetweenBlanks", " x ", ""},
     {"StarAfterMoreBlanksThanANameHolds", std::string(50, ' ') + "*", ""},
+    {"ALeadInLosesItsLastClause", "a tall clock, showing:", "a tall clock"},
+    {"ALeadInOfTwoClausesKeepsTheFirstTwo", "a clock, old, showing: ", "a clock, old"},
+    {"ALeadInOfOneClauseLosesItsColon", "a sign reading:", "a sign reading"},
+    {"AColonInsideStays", "a note: read it", "a note: read it"},
+    {"ALoneColonIsNoName", " : ", ""},
+    {"ALeadInOfNothingButItsClauseIsNoName", ", showing:", ""},
 };
 
 class TrimmedLookName : public testing::TestWithParam<TrimCase> {};
@@ -269,13 +275,25 @@ INSTANTIATE_TEST_SUITE_P(
                     BuiltInCase{287, "some blood"}, BuiltInCase{320, "a wizard"},
                     BuiltInCase{323, "a wizard"}, BuiltInCase{352, "a prisoner"},
                     BuiltInCase{359, "a prisoner"}, BuiltInCase{360, "a child"},
-                    BuiltInCase{372, "tile 372"}, BuiltInCase{376, "Blackthorn"},
+                    BuiltInCase{372, "a figure"}, BuiltInCase{376, "Blackthorn"},
                     BuiltInCase{435, "a gazer"}, BuiltInCase{437, "the Crown"},
                     BuiltInCase{440, "a gargoyle"}, BuiltInCase{448, "an orc"},
                     BuiltInCase{491, "an electric field"}, BuiltInCase{492, "a whirlpool"},
-                    BuiltInCase{511, "a shadow lord"}, BuiltInCase{0, "terrain tile 0"},
-                    BuiltInCase{255, "terrain tile 255"}, BuiltInCase{256, "tile 256"},
-                    BuiltInCase{316, "the mark of Doom's final room"}),
+                    BuiltInCase{511, "a shadow lord"}, BuiltInCase{0, "scenery"},
+                    BuiltInCase{255, "scenery"}, BuiltInCase{256, "a figure"},
+                    BuiltInCase{316, "the mark of Doom's final room"},
+                    BuiltInCase{1, "deep water"}, BuiltInCase{18, "a keep"},
+                    BuiltInCase{57, "a castle"}, BuiltInCase{63, "a castle"},
+                    BuiltInCase{89, "a telescope"}, BuiltInCase{137, "a grave"},
+                    BuiltInCase{138, "a tombstone"}, BuiltInCase{160, "a signpost"},
+                    BuiltInCase{164, "a signpost"}, BuiltInCase{195, "scenery"},
+                    BuiltInCase{196, "stairs"}, BuiltInCase{199, "stairs"},
+                    BuiltInCase{200, "a ladder up"}, BuiltInCase{201, "a ladder down"},
+                    BuiltInCase{216, "a fountain"}, BuiltInCase{219, "a fountain"},
+                    BuiltInCase{220, "scenery"}, BuiltInCase{248, "a sign board"},
+                    BuiltInCase{274, "a rider on a horse"},
+                    BuiltInCase{275, "a rider on a horse"}, BuiltInCase{276, "a figure"},
+                    BuiltInCase{380, "Lord British"}, BuiltInCase{383, "Lord British"}),
     CaseName());
 
 // Every item and every monster tile but the two unused kinds has a name of
@@ -283,21 +301,23 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(BuiltInNames, NameEveryItemAndMonsterTile)
 {
     const TileNames names = built_in();
-    const std::string unlisted = "tile ";
+    const std::string unlisted = "a figure";
     for (int tile = 257; tile < game_tile_count; ++tile) {
-        const bool unused = (tile >= 372 && tile < 376) || (tile >= 380 && tile < 384);
+        const bool unused = tile >= 372 && tile < 376;
         const bool item_or_monster = tile <= 271 || tile == 286 || tile == 287 || tile == 316 ||
                                      tile >= 320;
-        const bool generic = std::string(names.text[tile]).rfind(unlisted, 0) == 0;
-        EXPECT_EQ(generic, unused || !item_or_monster) << tile << " " << names.text[tile];
+        const bool known_figure = tile == 274 || tile == 275 || (tile >= 380 && tile < 384);
+        const bool generic = names.text[tile] == unlisted;
+        EXPECT_EQ(generic, unused || (!item_or_monster && !known_figure))
+            << tile << " " << names.text[tile];
     }
     for (int kind_tile = 320; kind_tile < 512; kind_tile += 4) {
         if (kind_tile >= 436 && kind_tile < 440)
             continue;  // the Shard, Crown, Sceptre and Amulet
         if (kind_tile == 488)
             continue;  // the four fields
-        if (kind_tile == 372 || kind_tile == 380)
-            continue;  // unused: each tile a name of its own
+        if (kind_tile == 372)
+            continue;  // unused
         for (int frame = 1; frame < 4; ++frame)
             EXPECT_STREQ(names.text[kind_tile + frame], names.text[kind_tile]) << kind_tile;
     }
@@ -352,8 +372,8 @@ TEST(NameOverrides, NameTilesAndRangesWithLaterLinesWinning)
     const TileNames& names = result.names;
     for (int tile : {16, 17, 18})
         EXPECT_STREQ(names.text[tile], "a mossy floor") << tile;
-    EXPECT_STREQ(names.text[15], "terrain tile 15");
-    EXPECT_STREQ(names.text[19], "terrain tile 19");
+    EXPECT_STREQ(names.text[15], "scenery");
+    EXPECT_STREQ(names.text[19], "a village");
     EXPECT_STREQ(names.text[448], "a green orc");
     EXPECT_STREQ(names.text[449], "a red orc");
     EXPECT_STREQ(names.text[451], "a green orc");
@@ -455,7 +475,10 @@ INSTANTIATE_TEST_SUITE_P(
                     PhraseCase{"some food", 3, "3 \xC3\x97 food"},
                     PhraseCase{"the Crown", 2, "2 \xC3\x97 Crown"},
                     PhraseCase{"Blackthorn", 2, "2 \xC3\x97 Blackthorn"},
-                    PhraseCase{"tile 300", 2, "2 \xC3\x97 tile 300"},
+                    PhraseCase{"a chest...?", 4, "4 chests...?"},
+                    PhraseCase{"a gem!", 2, "2 gems!"},
+                    PhraseCase{"a box of gold?", 3, "3 boxes of gold?"},
+                    PhraseCase{"a ...", 2, "2 ..."},
                     PhraseCase{"another orc", 2, "2 \xC3\x97 another orc"}),
     CaseName());
 

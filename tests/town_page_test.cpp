@@ -20,10 +20,13 @@
 #include "tests/support/case_name.h"
 #include "tests/support/in_folder.h"
 #include "tests/support/made_up_contents.h"
+#include "tests/support/made_up_world.h"
 #include "tests/support/message_catcher.h"
 #include "tests/support/process.h"
 #include "vaultatlas/atlas_names.h"
 #include "vaultatlas/atlas_pages.h"
+#include "vaultatlas/dungeon_pages/room_words.h"
+#include "vaultatlas/town_pages/town_words.h"
 #include "world/towns.h"
 #include "world/world.h"
 
@@ -51,9 +54,25 @@ Bytes towne_maps()
     maps[0].fill(grass);
     put_tile(maps[0], 4, 5, 200);   // a ladder up to (4, 5) on the first floor
     put_tile(maps[1], 4, 5, 201);   // and its way down
-    put_tile(maps[0], 7, 7, 196);   // stairs on the lowest level: up
+    put_tile(maps[0], 7, 7, 196);   // stairs up to the same cell
+    put_tile(maps[1], 7, 7, 196);
+    put_tile(maps[0], 12, 12, 199);  // stairs up that land one cell east
+    put_tile(maps[1], 13, 12, 199);
+    put_tile(maps[0], 14, 14, 198);  // stairs that no level above holds
     put_tile(maps[1], 9, 9, 200);   // a ladder up from the highest level: nowhere
     put_tile(maps[0], 2, 2, 201);   // a ladder down from the lowest: nowhere
+    return build_small_map_file(maps);
+}
+
+// Lord British's castle, maps 0 to 4: one stair on the ground, first and
+// second floors, the first floor's fitting both.
+Bytes castle_maps()
+{
+    SmallMapSet maps{};
+    for (SmallMap& map : maps)
+        map.fill(floor_tile);
+    for (int map : {1, 2, 3})
+        put_tile(maps[static_cast<std::size_t>(map)], 5, 5, 197);
     return build_small_map_file(maps);
 }
 
@@ -98,7 +117,7 @@ Files made_up_files()
     files["KEEP.NPC"] = build_people_file(keeps);
     files["KEEP.TLK"] =
         build_talk_file({talk_script(1, {"Dorn", "a knight", "Hail.", "I guard."})});
-    files["CASTLE.DAT"] = plain_maps();
+    files["CASTLE.DAT"] = castle_maps();
     return files;
 }
 
@@ -202,8 +221,13 @@ TEST(TownPage, ShowsEveryLevelFromTheLowestUpEachNamedWithItsPicture)
                                    ".png\" alt=\"Lord British&#39;s Castle, "))
             << anchor;
         EXPECT_TRUE(has(level, "width=\"512\" height=\"512\"")) << anchor;
-        // 1024 cells, each named with its position, and no cell with a style.
-        EXPECT_EQ(count_of(level, "aria-label=\"a floor ("), 1024u) << anchor;
+        // 1024 cells, each named with its position, and no cell with a style;
+        // the ground, first and second floors hold a stair.
+        const std::string name = anchor;
+        const bool stair =
+            name == "ground-floor" || name == "first-floor" || name == "second-floor";
+        EXPECT_EQ(count_of(level, "aria-label=\"a floor ("), stair ? 1023u : 1024u) << anchor;
+        EXPECT_EQ(count_of(level, "aria-label=\""), 1024u) << anchor;
         EXPECT_EQ(count_of(level.substr(level.find("class=\"cells\"")), "style="), 0u) << anchor;
     }
     EXPECT_TRUE(has(castle, "<h2>Basement</h2>"));
@@ -264,18 +288,50 @@ TEST_P(TownPassages, SayWhereTheyLeadAndLinkThere)
 
 const PassageCase passage_cases[] = {
     {"ladder_up", "l0-4-5", "a ladder (4, 5): ladder up to the first floor", "#l1-4-5"},
-    {"ladder_down", "l1-4-5", "terrain tile 201 (4, 5): ladder down to the ground floor",
+    {"ladder_down", "l1-4-5", "a ladder down (4, 5): ladder down to the ground floor",
      "#l0-4-5"},
-    {"stairs_up_from_the_lowest", "l0-7-7",
-     "terrain tile 196 (7, 7): stairs up to the first floor (where they land is not known)",
-     "#first-floor"},
+    {"stairs_up_to_the_same_cell", "l0-7-7", "stairs (7, 7): stairs up to the first floor",
+     "#l1-7-7"},
+    {"stairs_down_to_the_same_cell", "l1-7-7", "stairs (7, 7): stairs down to the ground floor",
+     "#l0-7-7"},
+    {"stairs_up_one_cell_aside", "l0-12-12",
+     "stairs (12, 12): stairs up to the first floor, landing one cell aside at (13, 12)",
+     "#l1-13-12"},
+    {"stairs_down_one_cell_aside", "l1-13-12",
+     "stairs (13, 12): stairs down to the ground floor, landing one cell aside at (12, 12)",
+     "#l0-12-12"},
+    {"stairs_no_rule_places", "l0-14-14",
+     "stairs (14, 14): stairs that lead to no level the map shows: no level above or below "
+     "holds this stair at this cell or one cell aside",
+     ""},
     {"ladder_up_from_the_highest", "l1-9-9",
      "a ladder (9, 9): ladder up, leading nowhere: the place has no level above", ""},
     {"ladder_down_from_the_lowest", "l0-2-2",
-     "terrain tile 201 (2, 2): ladder down, leading nowhere: the place has no level below", ""},
+     "a ladder down (2, 2): ladder down, leading nowhere: the place has no level below", ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, TownPassages, testing::ValuesIn(passage_cases), CaseName());
+
+// A stair that fits the levels above and below links to its line of the
+// list, which links to both cells it may land on.
+TEST(TownPage, AStairOfBothLevelsLinksToBoth)
+{
+    TownFixture f;
+    const std::string page = f.page(lord_british);
+    const std::string cell = tag_with_id(page, "l1-5-5");
+    EXPECT_TRUE(has(cell, "aria-label=\"stairs (5, 5): stairs up to the second floor or down to "
+                          "the ground floor (they fit both levels)\""))
+        << cell;
+    EXPECT_TRUE(has(cell, "href=\"#way-l1-5-5\"")) << cell;
+    const std::string list = section(page, "passages");
+    EXPECT_TRUE(has(list, "<li id=\"way-l1-5-5\"><a href=\"#l1-5-5\">(5, 5), first floor</a>: "
+                          "stairs up to the second floor or down to the ground floor (they fit "
+                          "both levels) (lands on <a href=\"#l2-5-5\">(5, 5), second floor</a>, "
+                          "or <a href=\"#l0-5-5\">(5, 5), ground floor</a>)</li>"))
+        << list;
+    for (const char* landing : {"l2-5-5", "l0-5-5"})
+        EXPECT_FALSE(tag_with_id(page, landing).empty()) << landing;
+}
 
 TEST(TownPage, SaysWhereThePlaceLiesAndThatItsEdgesLeadBackThere)
 {
@@ -288,6 +344,25 @@ TEST(TownPage, SaysWhereThePlaceLiesAndThatItsEdgesLeadBackThere)
                           "(x 3, y 250)."));
     EXPECT_TRUE(has(page, "Walking off any edge of a map leaves Place A: the party is back on "
                           "the surface, at latitude P'K\", longitude A'D\" (x 3, y 250)."));
+}
+
+// With both world maps read, a keep whose tile only the underworld shows
+// lies there, and walking off its maps leads back there.
+TEST(TownPage, APlaceBelowSaysItLiesInTheUnderworldAndItsEdgesLeadThere)
+{
+    Files files = made_up_files();
+    const std::array<WorldBytes, 4> world = made_up_world_files::files();
+    files["DATA.OVL"] = world[0];
+    files["BRIT.DAT"] = world[1];
+    files["UNDER.DAT"] = world[2];
+    TownFixture f(files);
+    const std::string page = f.page(ararat);
+    EXPECT_TRUE(has(page, "Place Y is a keep of <a href=\"underworld.html#ararat\">the "
+                          "underworld</a>, at latitude I'C\", longitude J'D\" (x 147, y 130)."))
+        << page.substr(0, 3000);
+    EXPECT_TRUE(has(page, "Walking off any edge of a map leaves Place Y: the party is back in "
+                          "the underworld, at latitude I'C\", longitude J'D\" (x 147, y 130)."));
+    EXPECT_TRUE(has(f.page(moonglow), "the party is back on the surface"));
 }
 
 TEST(TownPage, SignsSayTheirWordsAtTheirCellsAndInAList)
@@ -335,11 +410,12 @@ TEST(TownPage, FiguresStandWhereTheirDayPutsThemAtEachTime)
     const std::vector<std::string> first = figures_of(level_markup(page, "first-floor"), "1");
     ASSERT_EQ(ground.size(), 2u);
     ASSERT_EQ(first.size(), 1u);
-    // Morning and evening at (10, 12), the afternoon at (12, 14), the night upstairs.
-    EXPECT_TRUE(has(ground[0], "class=\"f m e\" href=\"#talk-1\" style=\"left: 31.25%; top: "
+    // From 7:00 and from 18:00 at (10, 12), from 12:00 at (12, 14), from
+    // 21:00 upstairs.
+    EXPECT_TRUE(has(ground[0], "class=\"f t7 t18\" href=\"#talk-1\" style=\"left: 31.25%; top: "
                                "37.5%; background-position: 0% 67.7419%\""));
-    EXPECT_TRUE(has(ground[1], "class=\"f a\" href=\"#talk-1\" style=\"left: 37.5%; top: 43.75%;"));
-    EXPECT_TRUE(has(first[0], "class=\"f n\" href=\"#talk-1\" style=\"left: 18.75%; top: 18.75%;"));
+    EXPECT_TRUE(has(ground[1], "class=\"f t12\" href=\"#talk-1\" style=\"left: 37.5%; top: 43.75%;"));
+    EXPECT_TRUE(has(first[0], "class=\"f t21\" href=\"#talk-1\" style=\"left: 18.75%; top: 18.75%;"));
     // The figures' sheet is the room sheet's picture; without one, nobody is drawn.
     EXPECT_EQ(count_of(page, "<div class=\"town\" style=\"--sheet: url(&quot;pictures/"
                              "room-sheet.png&quot;)\">"),
@@ -353,7 +429,7 @@ TEST(TownPage, FiguresStandWhereTheirDayPutsThemAtEachTime)
     const std::vector<std::string> chest =
         figures_of(level_markup(page, "first-floor"), "5", "who");
     ASSERT_EQ(chest.size(), 1u);
-    EXPECT_TRUE(has(chest[0], "class=\"f n m a e\""));
+    EXPECT_TRUE(has(chest[0], "class=\"f all\""));
 }
 
 TEST(TownPage, FiguresNameWhoTheyAreWhatTheyDoAndTheirDay)
@@ -362,33 +438,117 @@ TEST(TownPage, FiguresNameWhoTheyAreWhatTheyDoAndTheirDay)
     const std::string page = f.page(moonglow);
     const std::string marta = figures_of(page, "1").at(0);
     EXPECT_TRUE(has(marta, "title=\"Marta, a tall woman (a villager). Job: I weave / "
-                           "cloth. Night from 21:00 to 7:00 at (6, 6), first floor; morning "
-                           "from 7:00 to 12:00 at (10, 12), ground floor; afternoon from 12:00 "
-                           "to 18:00 at (12, 14), ground floor; evening from 18:00 to 21:00 at "
-                           "(10, 12), ground floor.\""))
+                           "cloth. From 7:00 to 12:00 at (10, 12), ground floor; from 12:00 to "
+                           "18:00 at (12, 14), ground floor; from 18:00 to 21:00 at (10, 12), "
+                           "ground floor; from 21:00 to 7:00 at (6, 6), first floor.\""))
         << marta;
 }
 
-// The switch needs no script: four radio buttons before the maps, whose
-// figures the style sheet shows by the one checked, at first the morning.
-TEST(TownPage, TimeSwitchComesBeforeTheMapsWithTheMorningChecked)
+// A sentence ends once: after "!" or "?" (before a quote or not) no full
+// stop follows, and a comma, semicolon or colon gives way to it.
+TEST(PageWords, EndASentenceOnce)
+{
+    const struct {
+        const char* words;
+        const char* sentence;
+    } cases[] = {
+        {"I jest", "I jest."},        {"I jest.", "I jest."},
+        {"Ha!", "Ha!"},               {"Who goes there?", "Who goes there?"},
+        {"He said \"Go!\"", "He said \"Go!\""}, {"I wait...", "I wait..."},
+        {"a clock, showing:", "a clock, showing."}, {"I sell, ", "I sell."},
+        {"", "."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ended_sentence(c.words), c.sentence) << c.words;
+}
+
+TEST(TownPage, AJobThatEndsInAMarkEndsItsFiguresSentenceOnce)
+{
+    Files files = made_up_files();
+    files["TOWNE.TLK"] = build_talk_file(
+        {talk_script(1, {"Marta", "a loud woman!", "Hi", "Buy cloth!"}),
+         talk_script(2, {"Tom", "a thin man", "Alms?", "Alms?"})});
+    TownFixture f(files);
+    const std::string page = f.page(moonglow);
+    EXPECT_TRUE(has(figures_of(page, "1").at(0),
+                    "title=\"Marta, a loud woman! (a villager). Job: Buy cloth! From 7:00"));
+    // No title or label doubles its marks or ends in a colon.
+    for (const std::string key : {"title=\"", "aria-label=\""})
+        for (std::size_t at = page.find(key); at != std::string::npos; at = page.find(key, at + 1)) {
+            const std::size_t begin = at + key.size();
+            const std::string words = page.substr(begin, page.find('"', begin) - begin);
+            for (const char* doubled : {"!.", "?.", ":."})
+                EXPECT_FALSE(has(words, doubled)) << words;
+            EXPECT_NE(words.back(), ':') << words;
+        }
+}
+
+// The switch needs no script: a radio button before the maps for each hour
+// at which anybody moves, the style sheet showing the figures of the one
+// checked, at first the last before noon.
+TEST(TownPage, TimeSwitchOffersEachHourAnybodyMovesAt)
 {
     TownFixture f;
     const std::string page = f.page(moonglow);
     const std::size_t maps = page.find("<ul class=\"floors\">");
-    for (const char* time : {"night", "morning", "afternoon", "evening"}) {
-        const std::string id = std::string("time-") + time;
+    EXPECT_EQ(count_of(page, "name=\"time\""), 4u);
+    for (int hour : {7, 12, 18, 21}) {
+        const std::string id = "time-" + std::to_string(hour);
         const std::string input = tag_with_id(page, id);
         EXPECT_TRUE(has(input, "type=\"radio\" name=\"time\"")) << input;
-        EXPECT_EQ(has(input, "checked"), time == std::string("morning")) << input;
-        EXPECT_LT(page.find(input), maps) << time;
-        EXPECT_TRUE(has(page, "<label for=\"" + id + "\">" + time + "</label>")) << time;
+        EXPECT_EQ(has(input, "checked"), hour == 12) << input;
+        EXPECT_LT(page.find(input), maps) << hour;
+        EXPECT_TRUE(has(page, "<label for=\"" + id + "\">" + std::to_string(hour) + ":00</label>"))
+            << hour;
     }
+    EXPECT_TRUE(has(page, "<p class=\"times\">"));
     const std::string style = town_page_style;
-    EXPECT_TRUE(has(style, "#time-night:checked ~ * .f.n"));
-    EXPECT_TRUE(has(style, "#time-evening:checked ~ * .f.e"));
+    for (int hour = 0; hour < 24; ++hour) {
+        const std::string h = std::to_string(hour);
+        EXPECT_TRUE(has(style, "#time-" + h + ":checked ~ * .f.t" + h + ",")) << hour;
+    }
+    EXPECT_TRUE(has(style, ".town > .f.all { display: block; }"));
     // A place with nobody in it has no switch.
     EXPECT_FALSE(has(f.page(moonglow + 1), "name=\"time\""));
+}
+
+// Days out of order, repeating hours and beginning in the daytime: each
+// hour at which one of them moves is a choice, and a place of many makes a
+// compact switch.
+TEST(TownPage, ManyHoursMakeACompactSwitch)
+{
+    Files files = made_up_files();
+    std::array<NpcBlock, 8> towns{};
+    const std::array<std::array<int, 4>, 3> days = {{{1, 2, 3, 4}, {9, 8, 6, 5}, {10, 11, 13, 13}}};
+    for (std::size_t i = 0; i < days.size(); ++i)
+        towns[moonglow][i + 1] = {80, 0, {{{6, 6, 1, 0}, {10, 12, 0, 0}, {12, 14, 0, 0}}}, days[i]};
+    files["TOWNE.NPC"] = build_people_file(towns);
+    TownFixture f(files);
+    const std::string page = f.page(moonglow);
+    // 1-4; from 5:00 by entry 3, 6:00 entry 2, 8:00 entry 1, 9:00 entry 0;
+    // 10:00, 11:00, 13:00 (entry 2 before entry 3).
+    std::string offered;
+    for (int hour = 0; hour < 24; ++hour)
+        if (!tag_with_id(page, "time-" + std::to_string(hour)).empty())
+            offered += std::to_string(hour) + " ";
+    EXPECT_EQ(offered, "1 2 3 4 5 6 8 9 10 11 13 ");
+    EXPECT_TRUE(has(page, "<p class=\"times compact\">"));
+    EXPECT_TRUE(has(tag_with_id(page, "time-11"), "checked"));
+}
+
+// Where nobody moves before noon, the page opens at the day's last change,
+// in force since the day before.
+TEST(TownPage, WithoutAChoiceBeforeNoonOpensAtTheLast)
+{
+    Files files = made_up_files();
+    std::array<NpcBlock, 8> towns{};
+    towns[moonglow][1] = {80, 0, {{{6, 6, 1, 0}, {10, 12, 0, 0}, {12, 14, 0, 0}}}, {14, 16, 20, 22}};
+    files["TOWNE.NPC"] = build_people_file(towns);
+    TownFixture f(files);
+    const std::string page = f.page(moonglow);
+    EXPECT_EQ(count_of(page, "name=\"time\""), 4u);
+    EXPECT_TRUE(has(tag_with_id(page, "time-22"), "checked"));
+    EXPECT_FALSE(has(tag_with_id(page, "time-14"), "checked"));
 }
 
 // Every time a table names links to the cell where the map shows it.
@@ -412,8 +572,13 @@ TEST(TownPage, TablesListPeopleApartFromCreaturesAndThings)
     EXPECT_TRUE(has(people,
                     "<tr id=\"who-1\"><td><span class=\"t\" style=\"background-position: 0% "
                     "67.7419%; aspect-ratio: 512 / 512\"></span></td><td><a href=\"#talk-1\">Marta</a></td><td>a "
-                    "villager</td><td>a tall woman.</td><td>I weave / cloth.</td><td><a "
-                    "href=\"#l1-6-6\">(6, 6), first floor</a>, 21:00 to 7:00</td>"));
+                    "villager</td><td>a tall woman.</td><td>I weave / cloth.</td><td><ul "
+                    "class=\"day\">\n<li>from 7:00 to 12:00 at <a href=\"#l0-10-12\">(10, 12), "
+                    "ground floor</a></li>\n<li>from 12:00 to 18:00 at <a href=\"#l0-12-14\">(12, "
+                    "14), ground floor</a></li>\n<li>from 18:00 to 21:00 at <a "
+                    "href=\"#l0-10-12\">(10, 12), ground floor</a></li>\n<li>from 21:00 to 7:00 "
+                    "at <a href=\"#l1-6-6\">(6, 6), first floor</a></li>\n</ul>"))
+        << people;
     EXPECT_TRUE(has(people, "<td>\u2014</td><td>a merchant</td><td></td><td>is a healer</td>"));
     EXPECT_TRUE(has(people, "<td>a guard</td><td></td><td>stops the party</td>"));
     EXPECT_EQ(count_of(others, "<tr id=\"who-"), 2u);
@@ -424,23 +589,23 @@ TEST(TownPage, TablesListPeopleApartFromCreaturesAndThings)
     expect_links_land(page, people);
     expect_links_land(page, others);
     // A creature's figure names its kind and class.
-    EXPECT_TRUE(has(page, "title=\"A rat, a creature. Night from 21:00 to 7:00 at (26, 26), "
+    EXPECT_TRUE(has(page, "title=\"A rat, a creature. From 7:00 to 12:00 at (25, 26), "
                           "ground floor;"));
-    EXPECT_TRUE(has(page, "title=\"A merchant, who is a healer. Night"));
+    EXPECT_TRUE(has(page, "title=\"A merchant, who is a healer. From 7:00"));
 }
 
 TEST(TownPage, ShopsNameTheirKeepersAndLinkToTheirRows)
 {
     TownFixture f;
     const std::string shops = section(f.page(moonglow), "shops");
-    EXPECT_TRUE(has(shops, "<li>Healer: <a href=\"#who-2\">a merchant</a>, in the morning at "
+    EXPECT_TRUE(has(shops, "<li>Healer: <a href=\"#who-2\">a merchant</a>, at work at "
                            "(20, 16), ground floor</li>"));
     EXPECT_EQ(count_of(shops, "<li>"), 1u);  // the guard keeps no shop
 }
 
-// A day whose morning lasts no time shows, for the morning, where the
-// person is then, with the part in force.
-TEST(TownPage, ATimeWithoutAPartOfItsOwnSaysWhichPartItShows)
+// A day out of order, its morning's hour shared by the evening: the table
+// gives its parts by the clock, each where the rule puts the person.
+TEST(TownPage, ADayOutOfOrderListsItsPartsByTheClock)
 {
     Files files = made_up_files();
     std::array<NpcBlock, 8> towns{};
@@ -448,8 +613,10 @@ TEST(TownPage, ATimeWithoutAPartOfItsOwnSaysWhichPartItShows)
     files["TOWNE.NPC"] = build_people_file(towns);
     TownFixture f(files);
     const std::string people = section(f.page(moonglow), "people");
-    EXPECT_TRUE(has(people, "<td><a href=\"#l0-10-12\">(10, 12), ground floor</a>, as in the "
-                            "evening</td>"))
+    EXPECT_TRUE(has(people, "<ul class=\"day\">\n<li>from 6:00 to 14:00 at <a href=\"#l0-12-14\">"
+                            "(12, 14), ground floor</a></li>\n<li>from 14:00 to 22:00 at <a "
+                            "href=\"#l0-10-12\">(10, 12), ground floor</a></li>\n<li>from 22:00 to "
+                            "6:00 at <a href=\"#l1-6-6\">(6, 6), first floor</a></li>\n</ul>"))
         << people;
 }
 
@@ -464,7 +631,7 @@ TEST(TownPage, WithoutItsMapsListsPeopleAndSignsWithoutLinksAndSaysWhy)
     EXPECT_FALSE(has(page, "Walking off"));
     EXPECT_TRUE(has(page, "<p class=\"note\">No 'TOWNE.DAT': the atlas leaves out the towns' "
                           "maps.</p>"));
-    EXPECT_TRUE(has(section(page, "people"), "<td>(6, 6), first floor, 21:00 to 7:00</td>"));
+    EXPECT_TRUE(has(section(page, "people"), "<li>from 21:00 to 7:00 at (6, 6), first floor</li>"));
     EXPECT_TRUE(has(section(page, "signs"), "<li>(10, 5), ground floor: Sign: "));
     EXPECT_FALSE(has(page, "href=\"#l"));
     // The keeps' page has its maps and no note.
@@ -495,7 +662,7 @@ TEST(PeoplePage, ListsEveryNamedPersonByNameWithPlaceJobAndDay)
                           "<td data-label=\"Place\"><a href=\"moonglow.html#who-1\">Place A</a>"
                           "</td><td data-label=\"Job\">I weave / cloth.</td><td "
                           "data-label=\"Description\">a tall woman.</td><td data-label=\"Day\">"
-                          "Night from 21:00 to 7:00 at (6, 6), first floor;"))
+                          "From 7:00 to 12:00 at (10, 12), ground floor;"))
         << page;
     EXPECT_TRUE(has(page, "<tr id=\"letter-d\"><td><a href=\"ararat.html#talk-1\">Dorn</a></td>"
                           "<td data-label=\"Place\"><a "

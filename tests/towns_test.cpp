@@ -149,7 +149,8 @@ TEST(LoadTowns, ReadsEachPlacesLevelsPeopleAndScripts)
     ASSERT_EQ(place.people.size(), 2u);
     const TownPerson& beggar = place.people[0];
     EXPECT_EQ(beggar.resident.slot, 1);
-    EXPECT_EQ(beggar.resident.day.parts[0].level, -1);
+    EXPECT_EQ(beggar.resident.day.parts.back().place, 0);  // asleep last of the clock
+    EXPECT_EQ(beggar.resident.day.parts.back().level, -1);
     ASSERT_TRUE(beggar.has_script);
     EXPECT_EQ(beggar.script.name, "Tom word1 Beggar");
     EXPECT_EQ(beggar.script.description, "a thin man word2");

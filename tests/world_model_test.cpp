@@ -22,6 +22,7 @@
 #include "world/places.h"
 #include "world/reader_case.h"
 #include "world/sextant.h"
+#include "world/underworld_places.h"
 #include "world/shrines.h"
 #include "world/world.h"
 #include "world/world_map.h"
@@ -439,6 +440,84 @@ TEST(PlaceKinds, DoomTakesNothingFromTheSurface)
     EXPECT_FALSE(places[39].on_surface);
     EXPECT_EQ(places[39].surface_tile, -1);
     EXPECT_EQ(places[39].kind, PlaceKind::dungeon);
+}
+
+// Where a small-map place lies: below only where the surface's spot shows
+// no tile of its group and the underworld's does.
+struct BelowCase {
+    const char* label;
+    int place;
+    int surface_tile;
+    int underworld_tile;
+    bool below;
+    PlaceKind kind;
+};
+
+void PrintTo(const BelowCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
+const BelowCase below_cases[] = {
+    {"a keep on forest with its tile below", 24, 8, 18, true, PlaceKind::keep},
+    {"a keep of tile 21 below", 29, 5, 21, true, PlaceKind::keep},
+    {"a town below as a village", 1, 5, 19, true, PlaceKind::village},
+    {"a hut below on a castle tile", 13, 5, 60, true, PlaceKind::castle},
+    {"a keep on its tile on both maps", 24, 18, 18, false, PlaceKind::keep},
+    {"a keep on a town's tile above", 24, 20, 18, false, PlaceKind::town},
+    {"a keep on forest and rock below", 24, 8, 13, false, PlaceKind::keep},
+    {"a keep on forest and a cave below", 24, 8, 22, false, PlaceKind::keep},
+    {"a great castle on plain ground and its tile below", 16, 5, 58, true, PlaceKind::castle},
+};
+
+class PlacesBelow : public testing::TestWithParam<BelowCase> {};
+
+TEST_P(PlacesBelow, LieThereWhereOnlyTheUnderworldShowsTheirTile)
+{
+    const BelowCase& c = GetParam();
+    const Read read = read_overlay(made_up_overlay());
+    ASSERT_EQ(read.status, 0);
+    const MapSpot spot = {read.tables->place_x[c.place], read.tables->place_y[c.place]};
+    const WorldMap surface = surface_of({spot}, {c.surface_tile});
+    const WorldMap underworld = surface_of({spot}, {c.underworld_tile});
+    Place places[place_count];
+    read_places(*read.tables, &surface, places);
+    place_underworld_settlements(underworld, places);
+    const Place& place = places[c.place];
+    EXPECT_EQ(lies_below(place.group, c.surface_tile, c.underworld_tile), c.below);
+    EXPECT_EQ(place.on_surface, !c.below);
+    EXPECT_EQ(place.in_underworld, c.below);
+    EXPECT_EQ(place_home_level(place), c.below ? WorldLevel::underworld : WorldLevel::surface);
+    EXPECT_EQ(place.kind, c.kind) << place_kind_word(place.kind);
+    // No other small-map place moves, and the dungeons stay on both maps.
+    for (int p = 0; p < place_count; ++p) {
+        if (p == c.place)
+            continue;
+        EXPECT_EQ(places[p].on_surface, p != 39) << p;
+        EXPECT_EQ(places[p].in_underworld, p >= first_dungeon_place) << p;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PlacesBelow, testing::ValuesIn(below_cases), CaseName());
+
+// A dungeon never counts as lying below alone: its entrance is on both maps.
+TEST(PlacesBelow, NeverMoveADungeon)
+{
+    EXPECT_FALSE(lies_below(PlaceGroup::dungeon, 5, 22));
+    EXPECT_FALSE(lies_below(PlaceGroup::dungeon, 5, 18));
+}
+
+// Without the surface nothing is known of a place's spot: it stays there.
+TEST(PlacesBelow, StayOnTheSurfaceWithoutIt)
+{
+    const Read read = read_overlay(made_up_overlay());
+    ASSERT_EQ(read.status, 0);
+    const MapSpot spot = {read.tables->place_x[24], read.tables->place_y[24]};
+    Place places[place_count];
+    read_places(*read.tables, nullptr, places);
+    place_underworld_settlements(surface_of({spot}, {18}), places);
+    EXPECT_TRUE(places[24].on_surface);
+    EXPECT_FALSE(places[24].in_underworld);
 }
 
 TEST(PlaceKinds, HaveAWordEach)

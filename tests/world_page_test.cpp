@@ -17,12 +17,14 @@
 #include "tests/support/page_markup.h"
 #include "vaultatlas/atlas_pages.h"
 #include "vaultatlas/page_kinds.h"
+#include "vaultatlas/world_pages/moongates.h"
 #include "vaultatlas/world_pages/world_links.h"
 
 namespace {
 
 constexpr int deceit = 0;
 constexpr int doom_place = 39;
+constexpr int ararat = 24;
 
 struct WorldPageFixture {
     std::vector<std::uint8_t> map = std::vector<std::uint8_t>(map_file_bytes, 0);
@@ -38,6 +40,7 @@ struct WorldPageFixture {
         contents.world = made.world.get();
         note_made_up_files(&contents);
         contents.world_width = 4096;
+        contents.world_view_side = 1024;
         contents.world_height = 2048;
     }
 
@@ -98,6 +101,10 @@ TEST(WorldPage, MarksEveryPlaceOfTheSurface)
         SCOPED_TRACE(ids[p]);
         const Place& place = f.place(p);
         const Mark mark = mark_of(page, ids[p]);
+        if (p == ararat) {
+            EXPECT_EQ(element_with_id(page, ids[p]), "");  // it lies below
+            continue;
+        }
         EXPECT_EQ(mark.title, place.name + ", " + place_kind_word(place.kind) + ": " +
                                   where(place.x, place.y));
         EXPECT_EQ(mark.style,
@@ -111,8 +118,69 @@ TEST(WorldPage, MarksEveryPlaceOfTheSurface)
     EXPECT_EQ(mark_of(page, "stonegate").title,
               "Place C's End, keep: latitude G'O\", longitude K'L\" (x 171, y 110)");
     EXPECT_EQ(element_with_id(page, "doom"), "");
-    EXPECT_EQ(count_of(page, "class=\"place\" href="), 32u);
+    EXPECT_EQ(count_of(page, "class=\"place\" href="), 31u);
     EXPECT_EQ(count_of(page, "class=\"dungeon\" href="), 7u);
+}
+
+// A keep whose tile only the underworld shows has its mark there, not on
+// the surface; the underworld's page says so.
+TEST(WorldPage, MarksAPlaceThatLiesBelowOnTheUnderworld)
+{
+    WorldPageFixture f;
+    const std::string page = world_page(f.contents, WorldLevel::underworld);
+    const Mark mark = mark_of(page, "ararat");
+    EXPECT_EQ(mark.title, "Place Y, keep, only in the underworld: " + where(147, 130));
+    EXPECT_EQ(mark.href, "index.html#ararat");
+    EXPECT_EQ(count_of(page, "class=\"place\" href="), 1u);
+    EXPECT_NE(page.find("<li class=\"place\">towns, dwellings, castles and keeps</li>"),
+              std::string::npos);
+    EXPECT_NE(page.find("with a mark on every place, dungeon and sign"), std::string::npos);
+    EXPECT_NE(page.find("A place marked here lies only in the underworld"), std::string::npos);
+    EXPECT_NE(page.find("<span class=\"name\" aria-hidden=\"true\" style=\"--x: 147; --y: "
+                        "130\">Place Y</span>"),
+              std::string::npos);
+    // Without the underworld's map nothing shows it below: it stays on the surface.
+    WorldPageFixture alone({.underworld = true});
+    EXPECT_NE(element_with_id(world_page(alone.contents, WorldLevel::surface), "ararat"), "");
+}
+
+// The eight gates of the atlas's own table, each with the midnight rule and
+// the name of the shrine the game keeps at (0, 0); none below.
+TEST(WorldPage, MarksTheMoongatesWithTheMidnightRule)
+{
+    WorldPageFixture f;
+    const std::string page = world_page(f.contents, WorldLevel::surface);
+    const struct {
+        const char* by;
+        int x;
+        int y;
+    } gates[] = {{"Moonglow", 224, 133}, {"Britain", 96, 102},   {"Jhelom", 38, 224},
+                 {"Yew", 50, 37},        {"Minoc", 166, 19},     {"Trinsic", 104, 194},
+                 {"Skara Brae", 23, 126}, {"Magincia", 187, 167}};
+    // The made-up tables keep shrine 7 at (0, 0), its virtue unnamed.
+    const std::string shrine = "Shrine of Virtue G";
+    for (std::size_t g = 0; g < std::size(gates); ++g) {
+        SCOPED_TRACE(gates[g].by);
+        const std::string id = "moongate-" + std::to_string(g + 1);
+        const Mark mark = mark_of(page, id);
+        EXPECT_EQ(mark.title, std::string("Moongate by ") + gates[g].by + ": " +
+                                  where(gates[g].x, gates[g].y) + ". At midnight any gate leads "
+                                  "to the " + shrine + ", the shrine at (0, 0).");
+        EXPECT_EQ(mark.href, "");
+        EXPECT_EQ(mark.style, "--x: " + std::to_string(gates[g].x) +
+                                  "; --y: " + std::to_string(gates[g].y));
+        EXPECT_NE(element_with_id(page, id).find("class=\"moongate\""), std::string::npos);
+        EXPECT_NE(page.find(std::string(">Moongate by ") + gates[g].by + "</span>"),
+                  std::string::npos);
+    }
+    EXPECT_EQ(count_of(page, "class=\"moongate\" "), 8u);  // the marks, not the key
+    EXPECT_NE(page.find("<li class=\"moongate\">moongates</li>"), std::string::npos);
+    EXPECT_EQ(count_of(world_page(f.contents, WorldLevel::underworld), "moongate"), 0u);
+    // Without DATA.OVL the shrine keeps the name guides give it.
+    World unread{};
+    unread.overlay_state = PartState::absent;
+    EXPECT_EQ(midnight_words(unread),
+              "At midnight any gate leads to the Shrine of Spirituality, the shrine at (0, 0).");
 }
 
 TEST(WorldPage, NamesEachShrineWithItsMantraAndTheCodex)
@@ -267,11 +335,23 @@ TEST(WorldPage, ShowsItsPictureAtItsSizeAndLinksToTheOtherMap)
                         "<a href=\"underworld.html\">The underworld</a></nav>"),
               std::string::npos);
     EXPECT_NE(page.find("<h1>Britannia</h1>"), std::string::npos);
-    EXPECT_NE(page.find("<div class=\"world\" style=\"--full: 4096px\"><img "
+    // The view picture first, then the full one, loaded once it shows.
+    EXPECT_NE(page.find("<div class=\"world\" style=\"--full: 4096px; --middle: 4px\"><img "
+                        "class=\"view\" src=\"pictures/britannia-view.png\" alt=\"Britannia, "
+                        "256 x 256 tiles\" width=\"1024\" height=\"1024\"><img class=\"full\" "
                         "src=\"pictures/britannia.png\" alt=\"Britannia, 256 x 256 tiles\" "
-                        "width=\"4096\" height=\"2048\">"),
+                        "width=\"4096\" height=\"2048\" loading=\"lazy\">"),
               std::string::npos);
-    EXPECT_NE(page.find("<input type=\"checkbox\" id=\"full-size\">"), std::string::npos);
+    // Three views, no script: fitted at first, named, and full size.
+    EXPECT_NE(page.find("<input type=\"radio\" name=\"view\" id=\"view-fitted\" checked=\"\">"),
+              std::string::npos);
+    for (const char* view : {"view-middle", "full-size"})
+        EXPECT_NE(page.find(std::string("<input type=\"radio\" name=\"view\" id=\"") + view +
+                            "\">"),
+                  std::string::npos)
+            << view;
+    const std::size_t maps = page.find("<div class=\"world-view\">");
+    EXPECT_LT(page.find("id=\"full-size\""), maps);
     WorldPageFixture alone({.surface = true});
     const std::string below = world_page(alone.contents, WorldLevel::underworld);
     EXPECT_NE(below.find("<nav><a href=\"index.html\">Atlas</a></nav>"), std::string::npos);

@@ -88,6 +88,8 @@ constexpr std::array<int, 4> usual_day = {21, 7, 12, 18};
 constexpr std::array<int, 4> late_day = {1, 10, 15, 20};
 // The morning comes after the afternoon and the evening shares its hour.
 constexpr std::array<int, 4> odd_day = {22, 14, 6, 14};
+// Awake at midnight: the first place in the daytime, the last change late.
+constexpr std::array<int, 4> daytime_day = {5, 15, 20, 23};
 
 struct Passage {
     int x;
@@ -111,7 +113,7 @@ std::vector<SampleTownPlace> town_places()
          {
              {type::villager, 1, {6, 6, 1}, {10, 12, 0}, {12, 14, 0}, usual_day},
              {type::merchant, talk::weapons, {20, 6, 1}, {18, 20, 0}, {18, 21, 0}, usual_day},
-             {type::villager, talk::tavern, {22, 6, 1}, {10, 20, 0}, {11, 20, 0}, late_day},
+             {type::villager, talk::tavern, {10, 21, 0}, {22, 6, 1}, {11, 20, 0}, daytime_day},
              {type::fighter, talk::horses, {6, 8, 0}, {24, 24, 0}, {25, 24, 0}, usual_day},
              {type::merchant, talk::ships, {8, 8, 0}, {5, 26, 0}, {6, 26, 0}, usual_day},
              {type::guard, talk::guard_stop, {14, 26, 0}, {16, 27, 0}, {14, 27, 0}, usual_day},
@@ -120,7 +122,7 @@ std::vector<SampleTownPlace> town_places()
              {type::chest, 0, {26, 5, 1}, {26, 5, 1}, {26, 5, 1}, usual_day},
          },
          {{24, 8, 0, tile::ladder_up}, {24, 8, 1, tile::ladder_down},
-          {8, 24, 0, tile::stair_first}, {8, 24, 1, tile::stair_first + 1}}},
+          {8, 24, 0, tile::stair_first}, {8, 24, 1, tile::stair_first}}},
         {1,  // Britain
          {
              {type::wizard, talk::magic, {6, 6, 1}, {8, 12, 0}, {9, 12, 0}, usual_day},
@@ -129,7 +131,7 @@ std::vector<SampleTownPlace> town_places()
              {type::jester, 4, {12, 6, 1}, {16, 10, 1}, {15, 20, 0}, usual_day},
              {type::merchant, talk::weapons, {14, 6, 1}, {24, 18, 0}, {24, 19, 0}, usual_day},
          },
-         {{12, 14, 0, tile::stair_first + 2}, {12, 14, 1, tile::stair_first + 3}}},
+         {{12, 14, 0, tile::stair_first + 2}, {12, 14, 1, tile::stair_first + 2}}},
         {3,  // Yew: a cellar, its ladders, one topped by a grate
          {
              {type::beggar, 5, {6, 24, -1}, {15, 20, 0}, {16, 20, 0}, usual_day},
@@ -144,8 +146,9 @@ std::vector<SampleTownPlace> town_places()
          },
          {{14, 14, 0, tile::ladder_up}, {14, 14, 1, tile::ladder_down},
           {18, 14, 1, tile::ladder_up}, {18, 14, 2, tile::ladder_down},
-          {10, 10, 0, tile::stair_first + 1}, {10, 10, 1, tile::stair_first},
-          {10, 10, 2, tile::stair_first + 2}}},
+          // one stair on the middle floor that fits the floors above and below
+          {10, 10, 0, tile::stair_first + 1}, {10, 10, 1, tile::stair_first + 1},
+          {10, 10, 2, tile::stair_first + 1}}},
         {12,  // Iolo's hut
          {
              {type::bard_playing, 2, {6, 6, 0}, {15, 15, 0}, {16, 15, 0}, late_day},
@@ -157,16 +160,17 @@ std::vector<SampleTownPlace> town_places()
              {type::villager, talk::healer, {6, 6, 1}, {8, 16, 0}, {9, 16, 0}, usual_day},
              {type::merchant, talk::inn, {8, 6, 1}, {20, 16, 1}, {21, 16, 1}, usual_day},
              {type::guard, talk::guard_stop, {5, 26, 0}, {14, 27, 0}, {14, 26, 0}, usual_day},
-             {type::guard, talk::guard_stop, {26, 26, 0}, {16, 27, 0}, {16, 26, 0}, late_day},
+             {type::guard, talk::guard_stop, {26, 26, 0}, {16, 27, 0}, {16, 26, 0}, daytime_day},
              {type::jester, 1, {10, 6, 2}, {15, 12, 2}, {15, 12, 3}, usual_day},
              {type::prisoner, 2, {6, 20, -1}, {6, 21, -1}, {7, 21, -1}, usual_day},
              {type::prisoner, 2, {8, 20, -1}, {8, 21, -1}, {9, 21, -1}, usual_day},
              {type::crown, 0, {15, 8, 3}, {15, 8, 3}, {15, 8, 3}, usual_day},
          },
          {{20, 20, -1, tile::ladder_up}, {20, 20, 0, tile::ladder_down},
-          {24, 6, 0, tile::stair_first}, {24, 6, 1, tile::stair_first + 1},
-          {24, 10, 1, tile::stair_first + 2}, {24, 10, 2, tile::stair_first + 3},
-          {24, 14, 2, tile::stair_first}, {24, 14, 3, tile::stair_first + 1}}},
+          {24, 6, 0, tile::stair_first}, {24, 6, 1, tile::stair_first},
+          {24, 10, 1, tile::stair_first + 2}, {24, 10, 2, tile::stair_first + 2},
+          // a stair that no level around holds: no rule places it
+          {24, 14, 3, tile::stair_first + 2}}},
         {17,  // Blackthorn's palace
          {
              {type::blackthorn, 3, {15, 6, 3}, {15, 10, 3}, {15, 12, 2}, usual_day},
@@ -184,8 +188,16 @@ std::vector<SampleTownPlace> town_places()
          {
              {type::wizard, 2, {6, 6, 2}, {12, 12, 1}, {13, 12, 0}, usual_day},
          },
-         {{20, 20, 0, tile::stair_first}, {20, 20, 1, tile::stair_first + 1},
-          {22, 20, 1, tile::stair_first + 2}, {22, 20, 2, tile::stair_first + 3}}},
+         {{20, 20, 0, tile::stair_first}, {20, 20, 1, tile::stair_first},
+          {22, 20, 1, tile::stair_first + 3}, {22, 20, 2, tile::stair_first + 3}}},
+        {24,  // Ararat, below: faced stairs that land one cell aside
+         {
+             {type::fighter, 0, {6, 6, 0}, {12, 12, 1}, {13, 12, 0}, odd_day},
+         },
+         {{10, 10, 0, tile::stair_first + 3}, {11, 10, 1, tile::stair_first + 3},
+          {10, 20, 0, tile::stair_first + 3}, {11, 20, 1, tile::stair_first + 3},
+          {20, 10, 0, tile::stair_first + 1}, {19, 10, 1, tile::stair_first + 1},
+          {20, 20, 0, tile::stair_first + 1}, {19, 20, 1, tile::stair_first + 1}}},
         {30,  // Empath Abbey: the sandalwood box on its top floor
          {
              {type::sandalwood_box, 0, {12, 12, 2}, {12, 12, 2}, {12, 12, 2}, usual_day},
@@ -268,6 +280,21 @@ void draw_place(const SampleTownPlace& place, int entry_map, SmallMapSet* maps)
         put_tile(map_of(passage.z), passage.x, passage.y, passage.tile);
 }
 
+// Tiles the game's LOOK2.DAT leaves unnamed, standing on a few maps: a
+// telescope, a grave and a tombstone, a fountain, a signpost, the sign
+// board under Moonglow's two-tile sign, and a tile nobody has a word for.
+struct PlacedTile {
+    int place;
+    Spot spot;
+    std::uint8_t tile;
+};
+
+constexpr PlacedTile unnamed_tiles[] = {
+    {0, {5, 5, 1}, 89},   {0, {20, 10, 0}, 137}, {0, {21, 10, 0}, 138}, {0, {16, 12, 0}, 216},
+    {0, {17, 12, 0}, 217}, {0, {10, 5, 0}, 248}, {0, {11, 5, 0}, 248},  {0, {7, 27, 0}, 192},
+    {8, {16, 5, 2}, 160}, {0, {8, 27, 0}, 250},  // and a name that leads in to the time
+};
+
 // Slots that hold what the game's own files hold besides people: a type
 // byte in slot 0, which is never a person, and empty slots (type 0) with a
 // schedule and a dialogue number, which are still empty.
@@ -306,6 +333,11 @@ SampleTownFile make_file(int group, const std::vector<SampleTownPlace>& places)
                                person.hours};
         }
     }
+    for (const PlacedTile& placed : unnamed_tiles)
+        if (placed.place / 8 == group)
+            put_tile(maps.at(static_cast<std::size_t>(entry[static_cast<std::size_t>(placed.place)] +
+                                                      placed.spot.z)),
+                     placed.spot.x, placed.spot.y, placed.tile);
     for (const OddSlot& odd : odd_slots)
         if (odd.place / 8 == group)
             blocks[static_cast<std::size_t>(odd.place % 8)].at(static_cast<std::size_t>(odd.slot)) =

@@ -30,6 +30,7 @@ constexpr std::uint8_t shrine = 25;
 constexpr std::uint8_t lighthouse = 27;
 constexpr std::uint8_t castle_first = 57;  // to 63
 constexpr std::uint8_t signpost = 164;
+constexpr std::uint8_t forest = 8;  // no place's tile
 }  // namespace tile
 
 // Plain ground for the rest of the maps: none of the tiles above.
@@ -93,6 +94,9 @@ constexpr SamplePlace sample_places[40] = {
 
 constexpr int first_dungeon = 32;
 constexpr int doom = 39;
+// A keep that lies in the underworld: forest at its spot on the surface,
+// its keep tile there below.
+constexpr int ararat = 24;
 constexpr int doom_xy = 128;
 
 // Places stand in five rows of eight, one row per group, on land chunks.
@@ -202,7 +206,7 @@ Tiles make_surface_tiles()
         if (sample_places[p].tile == great_castle)
             put_great_castle(tiles, place_x(p), place_y(p));
         else
-            put(tiles, place_x(p), place_y(p), sample_places[p].tile);
+            put(tiles, place_x(p), place_y(p), p == ararat ? tile::forest : sample_places[p].tile);
     }
     for (int s = 0; s < 8; ++s)
         if (s != shrine_off_map)
@@ -219,6 +223,7 @@ Tiles make_underworld_tiles()
     Tiles tiles = ground(underworld_ground, 11);
     for (int p = first_dungeon; p < 40; ++p)
         put(tiles, place_x(p), place_y(p), sample_places[p].tile);
+    put(tiles, place_x(ararat), place_y(ararat), sample_places[ararat].tile);
     for (const WorldSignSpot& spot : world_sign_spots)
         if (spot.below)
             put(tiles, spot.x, spot.y, tile::signpost);

@@ -46,6 +46,7 @@ struct AtlasContents {
     const World* world;
     int world_width;
     int world_height;
+    int world_view_side;  // pixels a side of its view picture, a few a tile
     const Towns* towns;
     // What became of the files beyond the dungeons', for the index and the
     // places' pages.

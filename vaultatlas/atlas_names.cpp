@@ -83,6 +83,11 @@ std::string world_picture_name(WorldLevel level)
     return level == WorldLevel::surface ? "britannia.png" : "underworld.png";
 }
 
+std::string world_view_picture_name(WorldLevel level)
+{
+    return level == WorldLevel::surface ? "britannia-view.png" : "underworld-view.png";
+}
+
 std::string place_anchor(int place)
 {
     std::string anchor;

@@ -22,6 +22,9 @@ std::string level_cell_anchor(int level, int x, int y);
 // "underworld.png".
 std::string world_page_name(WorldLevel level);
 std::string world_picture_name(WorldLevel level);
+// The picture of a world map made for its fitted and middle views, a few
+// pixels a tile: "britannia-view.png", "underworld-view.png".
+std::string world_view_picture_name(WorldLevel level);
 // The id of a place (0..39) on the world pages and in the index's list of
 // places: its built-in name in lower case, without apostrophes, words
 // joined by '-' ("moonglow", "iolos-hut", "deceit"), the same whatever

@@ -32,6 +32,7 @@
 #include "vaultatlas/tile_map_rows.h"
 #include "vaultatlas/dungeon_pages/room_views.h"
 #include "vaultatlas/town_pages/town_pictures.h"
+#include "vaultatlas/world_pages/world_view_picture.h"
 #include "world/towns.h"
 #include "world/world.h"
 
@@ -172,7 +173,7 @@ int load_level_data(AtlasRun* run, const AtlasSheets& inputs)
 
 // The world's files are read with the rest, before anything is written.
 // The picture of a world map is as large as 256 x 256 tiles of the room
-// sheet.
+// sheet; that of its views a few pixels a tile.
 int load_world_data(AtlasRun* run, const AtlasSettings* settings)
 {
     if (load_world(settings->port, settings->disk_image, &run->world) < 0)
@@ -186,6 +187,7 @@ int load_world_data(AtlasRun* run, const AtlasSettings* settings)
     const RoomDrawOptions& tiles = run->view_options[0];
     run->contents.world_width = world_side * tiles.tile_width;
     run->contents.world_height = world_side * tiles.tile_height;
+    run->contents.world_view_side = world_view_side(tiles.tile_width, tiles.tile_height);
     return 0;
 }
 
@@ -352,11 +354,13 @@ int write_world_pictures(AtlasRun* run)
     for (WorldLevel level : world_levels) {
         if (world_level_state(run->world, level) != PartState::ready)
             continue;
+        const std::uint8_t* tiles = world_level_map(run->world, level).tiles.get();
         PngRows rows;
-        if (lay_tile_map_rows(sheet, world_level_map(run->world, level).tiles.get(), world_side,
-                              &rows) < 0 ||
+        if (lay_tile_map_rows(sheet, tiles, world_side, &rows) < 0 ||
             queue_png_rows(&run->writers, run->pictures + "/" + world_picture_name(level), &rows,
-                           world_map_level) < 0)
+                           world_map_level) < 0 ||
+            queue_world_view_picture(&run->writers, run->pictures, level, tiles, sheet,
+                                     run->contents.world_view_side) < 0)
             return -1;
     }
     return 0;

@@ -13,8 +13,8 @@
 
 namespace {
 
-// The things stand where the towns' pages open: in the morning.
-constexpr DayTime shown_time = DayTime::morning;
+// The things are shown where they stand at noon.
+constexpr int shown_hour = 12;
 
 const std::string& power_word(const AtlasContents& contents, int map_dungeon)
 {
@@ -65,7 +65,8 @@ bool people_read(const AtlasContents& contents)
 void add_found_thing(HtmlPage* page, const AtlasContents& contents, const FoundThing& found)
 {
     const TownPlace& place = contents.towns->places[found.place];
-    const DayPart& part = part_for_time(found.slot->resident.day, shown_time);
+    const ScheduleDay& day = found.slot->resident.day;
+    const DayPart& part = day.parts[static_cast<std::size_t>(day.part_at[shown_hour])];
     const std::string own_page = place_page_link(contents, found.place);
     const std::string name = tile_name(&contents.names, found.slot->resident.tile);
     if (own_page.empty())

@@ -106,12 +106,7 @@ bool find_kind(const KindTile* tiles, std::size_t count, int tile, PlaceKind* ki
 PlaceKind kind_on_surface(const PlaceLine& line, int tile)
 {
     PlaceKind kind = line.kind;
-    if (line.group == G::dungeon)
-        find_kind(entrance_tiles, std::size(entrance_tiles), tile, &kind);
-    else if (tile >= first_castle_tile && tile <= last_castle_tile)
-        kind = K::castle;
-    else
-        find_kind(settlement_tiles, std::size(settlement_tiles), tile, &kind);
+    tile_shows_group(line.group, tile, &kind);
     return kind;
 }
 
@@ -122,6 +117,17 @@ const char* built_in_place_name(int place)
     if (place >= first_dungeon_place)
         return dungeons[place - first_dungeon_place].name;
     return place_lines[place].built_in_name;
+}
+
+bool tile_shows_group(PlaceGroup group, int tile, PlaceKind* kind)
+{
+    if (group == G::dungeon)
+        return find_kind(entrance_tiles, std::size(entrance_tiles), tile, kind);
+    if (tile >= first_castle_tile && tile <= last_castle_tile) {
+        *kind = K::castle;
+        return true;
+    }
+    return find_kind(settlement_tiles, std::size(settlement_tiles), tile, kind);
 }
 
 const char* small_map_file_stem(PlaceGroup group)

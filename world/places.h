@@ -38,8 +38,9 @@ struct Place {
     int entry_map;    // small-map places: the map entered, level 0; else -1
     int x;
     int y;
-    bool on_surface;     // every place but Doom
-    bool in_underworld;  // the dungeons, whose entrance is at x, y below too
+    bool on_surface;     // every place but Doom and those that lie below
+    bool in_underworld;  // the dungeons, whose entrance is at x, y below too,
+                         // and the small-map places that lie below (world/underworld_places.h)
     std::string name;       // as a reader expects it: "Skara Brae", "Iolo's Hut"
     std::string game_name;  // as DATA.OVL has it, "SKARA BRAE"; empty where it has none
                             // or where it could not be read
@@ -49,6 +50,11 @@ struct Place {
 // The name a place goes by when the game keeps none: for the dungeons the
 // name of dungeon/dungeons.h.
 const char* built_in_place_name(int place);
+
+// Whether the tile is one the maps draw a place of the group with (the
+// entrances' for a dungeon, the others for a small-map place): true with
+// the kind it shows in *kind, else false with *kind as it was.
+bool tile_shows_group(PlaceGroup group, int tile, PlaceKind* kind);
 
 // The small-map file of a group: "TOWNE", "DWELLING", "CASTLE", "KEEP"; null
 // for the dungeons. Its maps are FILE.DAT, its people FILE.NPC and FILE.TLK.

@@ -2,8 +2,8 @@
 
 namespace {
 
-// The place of the schedule each switch leads to.
-constexpr int switch_places[schedule_switches] = {0, 1, 2, 1};
+// The place of the schedule each entry leads to.
+constexpr int entry_places[schedule_switches] = {0, 1, 2, 1};
 
 bool comes(int hour)
 {
@@ -14,17 +14,6 @@ bool comes(int hour)
 int hours_after(int from, int hour)
 {
     return (hour - from + day_hours) % day_hours;
-}
-
-// Whether switch k governs its hour: it comes, and no later switch shares it.
-bool governs(const int hours[schedule_switches], int k)
-{
-    if (!comes(hours[k]))
-        return false;
-    for (int later = k + 1; later < schedule_switches; ++later)
-        if (hours[later] == hours[k])
-            return false;
-    return true;
 }
 
 bool is_regular(const int hours[schedule_switches])
@@ -40,13 +29,37 @@ bool is_regular(const int hours[schedule_switches])
     return true;
 }
 
-DayPart part_of(int k, int from, int to, const SchedulePlace places[schedule_places])
+// The entry whose hour is the greatest of those that come and are at most
+// `latest`; only a greater hour replaces one found, so the earlier of equal
+// hours wins. -1 where none is.
+int latest_entry(const int hours[schedule_switches], int latest)
 {
-    const SchedulePlace& place = places[switch_places[k]];
-    return {static_cast<DayTime>(k), from, to, switch_places[k], place.x, place.y, place.level};
+    int found = -1;
+    for (int k = 0; k < schedule_switches; ++k)
+        if (comes(hours[k]) && hours[k] <= latest && (found < 0 || hours[k] > hours[found]))
+            found = k;
+    return found;
+}
+
+bool same_spot(const SchedulePlace& a, const SchedulePlace& b)
+{
+    return a.x == b.x && a.y == b.y && a.level == b.level;
+}
+
+DayPart part_from(int entry, int from, const SchedulePlace places[schedule_places])
+{
+    const int place = entry_places[entry];
+    const SchedulePlace& spot = places[place];
+    return {from, from, entry, place, spot.x, spot.y, spot.level};
 }
 
 }  // namespace
+
+int entry_at_hour(const int hours[schedule_switches], int hour)
+{
+    const int found = latest_entry(hours, hour);
+    return found >= 0 ? found : latest_entry(hours, day_hours - 1);
+}
 
 ScheduleDay schedule_day(const int hours[schedule_switches],
                          const SchedulePlace places[schedule_places])
@@ -55,55 +68,51 @@ ScheduleDay schedule_day(const int hours[schedule_switches],
     for (int k = 0; k < schedule_switches; ++k)
         day.hours[k] = hours[k];
     day.regular = is_regular(hours);
-    for (int k = 0; k < schedule_switches; ++k) {
-        if (!governs(hours, k))
-            continue;
-        // The next part begins at the nearest other governing hour after it.
-        int to = hours[k];
-        int nearest = day_hours;
-        for (int other = 0; other < schedule_switches; ++other) {
-            const int after = hours_after(hours[k], hours[other]);
-            if (governs(hours, other) && after > 0 && after < nearest) {
-                nearest = after;
-                to = hours[other];
-            }
-        }
-        day.parts.push_back(part_of(k, hours[k], to, places));
+    int entries[day_hours];
+    for (int hour = 0; hour < day_hours; ++hour) {
+        const int entry = entry_at_hour(hours, hour);
+        entries[hour] = entry < 0 ? 0 : entry;
     }
-    if (day.parts.empty())
-        day.parts.push_back(part_of(0, 0, 0, places));
+    // A part begins at each hour whose spot is not that of the hour before.
+    auto spot_at = [&](int hour) -> const SchedulePlace& {
+        return places[entry_places[entries[(hour + day_hours) % day_hours]]];
+    };
+    for (int hour = 0; hour < day_hours; ++hour)
+        if (!same_spot(spot_at(hour), spot_at(hour - 1)))
+            day.parts.push_back(part_from(entries[hour], hour, places));
+    if (day.parts.empty()) {
+        day.parts.push_back(part_from(entries[0], 0, places));
+        for (int& part : day.part_at)
+            part = 0;
+        return day;
+    }
+    const int count = static_cast<int>(day.parts.size());
+    for (int i = 0; i < count; ++i)
+        day.parts[static_cast<std::size_t>(i)].to_hour =
+            day.parts[static_cast<std::size_t>((i + 1) % count)].from_hour;
+    for (int hour = 0; hour < day_hours; ++hour) {
+        // The part in force is the last to begin at or before the hour,
+        // else the last of the day before.
+        int in_force = count - 1;
+        for (int i = 0; i < count; ++i)
+            if (day.parts[static_cast<std::size_t>(i)].from_hour <= hour)
+                in_force = i;
+        day.part_at[hour] = in_force;
+    }
     return day;
 }
 
 int part_at_hour(const ScheduleDay& day, int hour)
 {
-    if (!comes(hour))
-        return -1;
-    for (std::size_t i = 0; i < day.parts.size(); ++i) {
-        const DayPart& part = day.parts[i];
-        const bool whole_day = part.from_hour == part.to_hour;
-        if (whole_day || hours_after(part.from_hour, hour) < hours_after(part.from_hour, part.to_hour))
-            return static_cast<int>(i);
-    }
-    return -1;
+    return comes(hour) ? day.part_at[hour] : -1;
 }
 
-const DayPart& part_for_time(const ScheduleDay& day, DayTime time)
+bool moves_at_hour(const ScheduleDay& day, int hour)
 {
+    if (!comes(hour) || day.parts.size() < 2)
+        return false;
     for (const DayPart& part : day.parts)
-        if (part.time == time)
-            return part;
-    const int at = part_at_hour(day, day.hours[static_cast<int>(time)]);
-    return day.parts[at < 0 ? 0 : static_cast<std::size_t>(at)];
-}
-
-const char* day_time_word(DayTime time)
-{
-    switch (time) {
-    case DayTime::night: return "night";
-    case DayTime::morning: return "morning";
-    case DayTime::afternoon: return "afternoon";
-    case DayTime::evening: return "evening";
-    }
-    return "night";
+        if (part.from_hour == hour)
+            return true;
+    return false;
 }

@@ -1,23 +1,20 @@
-// A person's day from their schedule: from hour[0] they are at place 0 of
-// the schedule (in the game mostly a bed: where they sleep), from hour[1]
-// at place 1, from hour[2] at place 2, from hour[3] at place 1 again. Each
-// of the four switches gives a part of the day, named after it: night
-// (place 0), morning (place 1), afternoon (place 2), evening (place 1).
+// A person's day by the clock, from the four entries of their schedule:
+// entry k (0-3) sends them at its hour to place 0, 1, 2 and 1 again of the
+// schedule. At clock hour H they are at the place of the entry with the
+// greatest hour at most H; where no entry's hour is at most H, at that of
+// the entry with the greatest hour of all (the day before's last change).
+// Of entries that share an hour the earlier wins. An hour above 23 never
+// comes, and its entry never wins; where no hour of the four comes, the
+// person is at place 0 all day.
 //
-// The hours are taken as the game has them, in any order: at each hour of
-// the day the person is where the switch with the latest hour at or before
-// it put them, the day running on from the last switch of the day before
-// (so a part may run past midnight, from 22 to 6). Where two switches share
-// an hour the later of the four wins and the other's part lasts no time; an
-// hour above 23 never comes, and its part neither. A part lasts from its
-// hour to the next part's; a part alone lasts the whole day, its to_hour
-// equal to its from_hour. Where no hour of the four comes, the person is at
-// place 0 all day: one night part from 0 to 0.
+// The game's own schedules mostly run in order (a first place, mostly a
+// bed, from hour[0] to hour[1] and so on round the clock), but many repeat
+// an hour or run out of order, and some put the first place in the daytime:
+// the rule takes them as they come, and a part of the day is named by its
+// hours, not by the entry that begins it.
 #pragma once
 
 #include <vector>
-
-enum class DayTime { night, morning, afternoon, evening };
 
 constexpr int day_hours = 24;
 constexpr int schedule_switches = 4;
@@ -29,11 +26,14 @@ struct SchedulePlace {
     int level;  // relative to the entry map: 0 the ground floor
 };
 
+// A run of hours at one spot: from from_hour until to_hour, the hour the
+// next part begins (round the clock); a part alone lasts the whole day, its
+// to_hour equal to its from_hour.
 struct DayPart {
-    DayTime time;
     int from_hour;
-    int to_hour;  // the hour the next part begins
-    int place;    // 0..2 of the schedule
+    int to_hour;
+    int entry;  // 0..3: the entry in force at from_hour
+    int place;  // 0..2 of the schedule
     int x;
     int y;
     int level;
@@ -44,8 +44,13 @@ struct ScheduleDay {
     // The four hours are 0-23, apart, and come round in their order from
     // hour[0]; the game's own schedules mostly are.
     bool regular;
-    std::vector<DayPart> parts;  // in the order of the switches, night first
+    std::vector<DayPart> parts;  // by from_hour, the earliest of the clock first
+    int part_at[day_hours];      // the index in parts of the part in force at each hour
 };
+
+// The entry in force at an hour 0-23 by the rule above; -1 where no hour
+// of the four ever comes.
+int entry_at_hour(const int hours[schedule_switches], int hour);
 
 ScheduleDay schedule_day(const int hours[schedule_switches],
                          const SchedulePlace places[schedule_places]);
@@ -54,10 +59,5 @@ ScheduleDay schedule_day(const int hours[schedule_switches],
 // for another hour.
 int part_at_hour(const ScheduleDay& day, int hour);
 
-// The part a view of that time of day shows: the part of that name, else
-// (it lasts no time) the one in force at its switch's hour, else the
-// first part.
-const DayPart& part_for_time(const ScheduleDay& day, DayTime time);
-
-// "night", "morning", "afternoon", "evening".
-const char* day_time_word(DayTime time);
+// Whether the person moves at the hour: the part in force changes then.
+bool moves_at_hour(const ScheduleDay& day, int hour);

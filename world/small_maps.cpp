@@ -3,6 +3,8 @@
 #include <cstring>
 #include <iterator>
 
+#include "world/stairs.h"
+
 namespace {
 
 constexpr const char* floor_ordinals[] = {
@@ -24,24 +26,10 @@ void lead_ladder(const std::vector<SmallMapLevel>& all, const SmallMapLevels& le
     const int far = passage->level + (passage->kind == PassageKind::ladder_up ? 1 : -1);
     if (!has_level(levels, far))
         return;
-    passage->way = passage->kind == PassageKind::ladder_up ? PassageWay::up : PassageWay::down;
-    passage->far_level = far;
-    passage->far_spot_known = true;
-    passage->far_tile =
-        small_map_tile(all[static_cast<std::size_t>(far - levels.lowest_level)], passage->x,
-                       passage->y);
-}
-
-void lead_stair(const SmallMapLevels& levels, Passage* passage)
-{
-    const bool above = has_level(levels, passage->level + 1);
-    const bool below = has_level(levels, passage->level - 1);
-    if (above && below)
-        passage->way = PassageWay::up_or_down;
-    else if (above || below) {
-        passage->way = above ? PassageWay::up : PassageWay::down;
-        passage->far_level = passage->level + (above ? 1 : -1);
-    }
+    const SmallMapLevel& far_level = all[static_cast<std::size_t>(far - levels.lowest_level)];
+    passage->landings[0] = {far, passage->x, passage->y,
+                            small_map_tile(far_level, passage->x, passage->y)};
+    passage->landing_count = 1;
 }
 
 std::vector<Passage> find_passages(const std::vector<SmallMapLevel>& all,
@@ -61,11 +49,9 @@ std::vector<Passage> find_passages(const std::vector<SmallMapLevel>& all,
             passage.x = x;
             passage.y = y;
             passage.level = level.level;
-            passage.way = PassageWay::nowhere;
-            passage.far_level = level.level;
-            passage.far_tile = -1;
             if (passage.kind == PassageKind::stair)
-                lead_stair(levels, &passage);
+                passage.landing_count =
+                    stair_landings(all, levels, level.level, x, y, passage.landings);
             else
                 lead_ladder(all, levels, &passage);
             passages.push_back(passage);
@@ -111,13 +97,3 @@ std::vector<SmallMapLevel> read_place_levels(const std::uint8_t* file,
     return all;
 }
 
-const char* passage_way_word(PassageWay way)
-{
-    switch (way) {
-    case PassageWay::up: return "up";
-    case PassageWay::down: return "down";
-    case PassageWay::up_or_down: return "up or down";
-    case PassageWay::nowhere: return "nowhere";
-    }
-    return "nowhere";
-}

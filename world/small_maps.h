@@ -3,20 +3,17 @@
 // m at m * 1024, rows north to south, every byte a tile (0-255) of
 // TILES.16: exactly 16,384 bytes. A place's maps are its levels, lowest
 // first, by small_map_levels (world/places.h): level z is map entry + z.
-// Walking off the edge of any level leaves the place, back to the surface
-// at the place's own x and y.
+// Walking off the edge of any level leaves the place, back to the map it
+// lies on (world/underworld_places.h) at the place's own x and y.
 //
 // Ways between levels, found on every level:
 // - a ladder up (tile 200) at (x, y) on level z leads to (x, y) on level
 //   z + 1, and a ladder down (201) to (x, y) on level z - 1, whatever tile
 //   stands there (a few tops of the game's ladders are another tile, a
 //   grate); a ladder whose far level the place has not leads nowhere;
-// - a stair (tiles 196 to 199) leads one level up or down. The notes tell
-//   neither which of the four tiles goes which way nor where a stair lands,
-//   so the model takes the way from the levels the place has around it: up
-//   on its lowest level, down on its highest, up or down in between (the far
-//   level then unknown), nowhere on a place of one level; the far spot is
-//   never known.
+// - a stair (tiles 196 to 199) leads up or down where the levels around it
+//   hold the same stair (world/stairs.h): it lands on one level, on both,
+//   or, where no level fits, nowhere the model can tell.
 #pragma once
 
 #include <cstddef>
@@ -36,7 +33,17 @@ constexpr int first_stair_tile = 196;
 constexpr int last_stair_tile = 199;
 
 enum class PassageKind { ladder_up, ladder_down, stair };
-enum class PassageWay { up, down, up_or_down, nowhere };
+
+// The cell a passage leads to.
+struct Landing {
+    int level;
+    int x;
+    int y;
+    int tile;  // the tile that stands there
+};
+
+// A stair that fits the levels above and below leads to both.
+constexpr int max_landings = 2;
 
 struct Passage {
     PassageKind kind;
@@ -44,10 +51,8 @@ struct Passage {
     int x;
     int y;
     int level;
-    PassageWay way;
-    int far_level;       // with way up or down; else the passage's own level
-    bool far_spot_known;  // ladders that lead somewhere: the same x and y
-    int far_tile;        // the tile at the far spot when known; else -1
+    int landing_count;  // 0: it leads nowhere the model can tell
+    Landing landings[max_landings];  // the one above first
 };
 
 struct SmallMapLevel {
@@ -74,6 +79,3 @@ bool check_small_map_file(std::size_t size, std::string* problem);
 // their passages.
 std::vector<SmallMapLevel> read_place_levels(const std::uint8_t* file,
                                              const SmallMapLevels& levels);
-
-// A word for the way a passage leads: "up", "down", "up or down", "nowhere".
-const char* passage_way_word(PassageWay way);

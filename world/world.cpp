@@ -1,5 +1,6 @@
 #include "world/world.h"
 
+#include "world/underworld_places.h"
 #include "world/world_file.h"
 
 namespace {
@@ -96,6 +97,8 @@ int load_world(Port port, const char* disk_image, World* world)
     if (world->overlay_state == PartState::ready) {
         const bool surface_ready = world->surface_state == PartState::ready;
         read_places(world->overlay, surface_ready ? &world->surface : nullptr, world->places);
+        if (surface_ready && world->underworld_state == PartState::ready)
+            place_underworld_settlements(world->underworld, world->places);
         read_shrines(world->overlay, world->shrines);
         check_place_levels(world);
         if (world->signs_state == PartState::ready)
@@ -134,9 +137,14 @@ bool place_on_level(const Place& place, WorldLevel level)
     return level == WorldLevel::surface ? place.on_surface : place.in_underworld;
 }
 
+WorldLevel place_home_level(const Place& place)
+{
+    return place.on_surface ? WorldLevel::surface : WorldLevel::underworld;
+}
+
 WorldLevel dungeon_entrance_level(const Place& dungeon)
 {
-    return dungeon.on_surface ? WorldLevel::surface : WorldLevel::underworld;
+    return place_home_level(dungeon);
 }
 
 bool dungeon_comes_down_below(const Place& dungeon)

@@ -41,7 +41,7 @@ struct World {
 };
 
 // Reads every part from the port's files: 0, every part that could be read
-// ready; or -1 when memory ran out (after its line). A file that is absent
+// ready, the places that lie below moved there where both maps are read; or -1 when memory ran out (after its line). A file that is absent
 // or cannot be read leaves its part out and is no failure of the run. With
 // the places read, the entries that do not follow the places' rules are
 // left out too: a place whose entry maps give it no maps (a fault of
@@ -66,6 +66,10 @@ const WorldMap& world_level_map(const World& world, WorldLevel level);
 // Whether the place has its spot on the level: every place but Doom on the
 // surface; the dungeons below too, at the same x and y.
 bool place_on_level(const Place& place, WorldLevel level);
+
+// The map a place's page and its mark belong to, where it lies: the
+// surface, or the underworld for Doom and the places that lie only there.
+WorldLevel place_home_level(const Place& place);
 
 // Where a dungeon's ladders out lead. Up out of level 1 is its entrance, on
 // the surface, or in the underworld for a dungeon that lies only there

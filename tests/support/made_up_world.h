@@ -7,7 +7,9 @@
 //   signposts at (22, 30) with a rune sign of two lines, at (78, 30) with a
 //   plain one, at (90, 30) with the blank half of one, and at (50, 30) with
 //   none; a plain sign without a signpost at (10, 10);
-// - the underworld with a signpost at (60, 60) and a plain sign there;
+// - the underworld with a signpost at (60, 60) and a plain sign there, and
+//   the keep tile at Ararat's spot (147, 130), plain ground on the surface:
+//   Ararat lies below;
 // - a sign of Moonglow's own map, which no world page shows.
 #pragma once
 
@@ -26,6 +28,8 @@ namespace made_up_world_files {
 
 constexpr int moonglow_x = 232;
 constexpr int moonglow_y = 135;
+constexpr int ararat_x = 3 + 6 * 24;
+constexpr int ararat_y = 250 - 5 * 24;
 
 inline void put(WorldTiles& tiles, int x, int y, std::uint8_t tile)
 {
@@ -49,6 +53,7 @@ inline std::array<WorldBytes, 4> files()
     contents.place_y[0] = moonglow_y;
     WorldTiles underworld(256 * 256, 7);
     put(underworld, 60, 60, 164);
+    put(underworld, ararat_x, ararat_y, 18);
     const WorldBytes signs = build_signs_file({
         {0, 0, 22, 30, rune_sign_text("[E@LO]@ROADggMORE")},
         {0, 0, 78, 30, plain_sign_text("Sample Road\nnorth")},

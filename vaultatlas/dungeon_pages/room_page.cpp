@@ -58,7 +58,7 @@ void add_entrance_sentence(HtmlPage* page, const AtlasContents& contents, int ro
 
 std::string sentence(const std::string& words)
 {
-    return capitalised(words) + ".";
+    return ended_sentence(capitalised(words));
 }
 
 bool has_trigger(const RoomRecord& record)

@@ -139,3 +139,17 @@ std::string changed_cell_words(const RoomTrigger& trigger, const TileNames* name
     return "would be turned into " + tile + " by the plate at " + place_words(trigger.plate) +
            ", which nothing can step on";
 }
+
+std::string ended_sentence(const std::string& words)
+{
+    std::size_t end = words.size();
+    while (end > 0 && (words[end - 1] == '"' || words[end - 1] == '\'' || words[end - 1] == ' '))
+        --end;
+    const bool ended = end > 0 && (words[end - 1] == '.' || words[end - 1] == '!' ||
+                                   words[end - 1] == '?');
+    std::string sentence = words.substr(0, ended ? words.size() : end);
+    while (!ended && !sentence.empty() && (sentence.back() == ',' || sentence.back() == ';' ||
+                                           sentence.back() == ':'))
+        sentence.pop_back();
+    return ended ? sentence : sentence + ".";
+}

@@ -52,3 +52,8 @@ std::string trigger_words(const RoomTrigger& trigger, const TileNames* names);
 // What happens to a cell the trigger changes: "turned into a passage by the
 // hidden plate at (4, 5)", or "would be turned ..." for a plate outside.
 std::string changed_cell_words(const RoomTrigger& trigger, const TileNames* names);
+
+// The words as a sentence: with a full stop at their end unless they end
+// in one, or in "!" or "?" (before a closing quote or not); a comma,
+// semicolon or colon left at their end gives way to the stop.
+std::string ended_sentence(const std::string& words);

@@ -126,8 +126,8 @@ void add_keeper_alone(HtmlPage* page, const AtlasContents& contents, const TownP
     add_text(page, std::string(service_name(keeper.resident.role)) + ": ");
     add_element(page, "a", {{"href", "#" + person_row_id(keeper.resident)}},
                 name.empty() ? figure_kind(keeper, &contents.names) : name);
-    const DayPart& work = part_for_time(keeper.resident.day, DayTime::morning);
-    add_text(page, ", in the morning at " + spot_words(place, work.x, work.y, work.level));
+    const SchedulePlace& work = keeper_work_place(keeper);
+    add_text(page, ", at work at " + spot_words(place, work.x, work.y, work.level));
     end_element(page);
 }
 

@@ -16,10 +16,12 @@
 // each named in a caption under the pointer, on Tab and on a tap: no cell
 // needs a style or a title of its own. The figures lie over the grid, each
 // at its cell in percent of the picture, cut from the room sheet's picture
-// (--sheet, set where they are); a figure shows at each time of day its
-// classes name (n, m, a, e), and the radio buttons #time-... choose the
-// time. Cells of the grid's east half, and figures from 93.75%, show their
-// captions to the west, as the shared rules do for the others.
+// (--sheet, set where they are); a figure shows at each clock hour its
+// classes name (t5 for 5:00), and the radio buttons #time-5 ... choose the
+// hour, one for each hour at which anybody of the place moves; a figure of
+// the class all shows whatever is checked. Cells of the grid's east half,
+// and figures from 93.75%, show their captions to the west, as the shared
+// rules do for the others.
 const char town_page_style[] =
     ".floors { display: flex; flex-wrap: wrap; gap: 1.5rem; list-style: none; padding: 0; }\n"
     ".floors > li { min-width: 0; max-width: 100%; }\n"
@@ -38,11 +40,25 @@ const char town_page_style[] =
     ".town > .f { position: absolute; display: none; width: 3.125%; height: 3.125%; }\n"
     ".f, .people .t { background-image: var(--sheet); background-size: 1600% 3200%; "
     "image-rendering: crisp-edges; image-rendering: pixelated; }\n"
-    "#time-night:checked ~ * .f.n, #time-morning:checked ~ * .f.m, "
-    "#time-afternoon:checked ~ * .f.a, #time-evening:checked ~ * .f.e { display: block; }\n"
+    "#time-0:checked ~ * .f.t0, #time-1:checked ~ * .f.t1, "
+    "#time-2:checked ~ * .f.t2, #time-3:checked ~ * .f.t3, "
+    "#time-4:checked ~ * .f.t4, #time-5:checked ~ * .f.t5, "
+    "#time-6:checked ~ * .f.t6, #time-7:checked ~ * .f.t7, "
+    "#time-8:checked ~ * .f.t8, #time-9:checked ~ * .f.t9, "
+    "#time-10:checked ~ * .f.t10, #time-11:checked ~ * .f.t11, "
+    "#time-12:checked ~ * .f.t12, #time-13:checked ~ * .f.t13, "
+    "#time-14:checked ~ * .f.t14, #time-15:checked ~ * .f.t15, "
+    "#time-16:checked ~ * .f.t16, #time-17:checked ~ * .f.t17, "
+    "#time-18:checked ~ * .f.t18, #time-19:checked ~ * .f.t19, "
+    "#time-20:checked ~ * .f.t20, #time-21:checked ~ * .f.t21, "
+    "#time-22:checked ~ * .f.t22, #time-23:checked ~ * .f.t23, "
+    ".town > .f.all { display: block; }\n"
     ".times { display: inline-block; margin: 0 0.6rem 1rem 0; }\n"
     "input[name=time] + label { margin-right: 0.8rem; }\n"
     "input[name=time]:checked + label { font-weight: bold; }\n"
+    ".times.compact ~ input[name=time] { margin: 0 0.1rem 0 0; }\n"
+    ".times.compact ~ input[name=time] + label { margin-right: 0.35rem; "
+    "font-size: 0.85rem; }\n"
     ".town > [style^=\"left: 9\"], .cells > :is(:nth-child(32n+17), :nth-child(32n+18), "
     ":nth-child(32n+19), :nth-child(32n+20), :nth-child(32n+21), :nth-child(32n+22), "
     ":nth-child(32n+23), :nth-child(32n+24), :nth-child(32n+25), :nth-child(32n+26), "
@@ -68,39 +84,54 @@ const char town_page_style[] =
 
 namespace {
 
-struct TimeChoice {
-    DayTime time;
-    const char* id;
-    const char* figure_class;
-};
-
-constexpr TimeChoice time_choices[] = {
-    {DayTime::night, "time-night", "n"},
-    {DayTime::morning, "time-morning", "m"},
-    {DayTime::afternoon, "time-afternoon", "a"},
-    {DayTime::evening, "time-evening", "e"},
-};
-
 // Room enough for most cells' markup, so that a page of five levels is not
 // copied as it grows.
 constexpr std::size_t reserved_cell_bytes = 100;
 
-// The view the page opens with: people at work.
-constexpr DayTime first_shown_time = DayTime::morning;
+// The page opens with the people where they are at this hour, people at
+// work: the last choice at or before it, else the day's last, in force
+// since the day before.
+constexpr int first_shown_hour = 12;
 
-// A figure where a resident stands at one or more times of day.
+// More choices than this make the switch compact.
+constexpr std::size_t roomy_choices = 8;
+
+// The hours the switch offers: each at which anybody of the place moves,
+// in the order of the clock; none where nobody does.
+std::vector<int> switch_hours(const TownPlace& place)
+{
+    std::vector<int> hours;
+    for (int hour = 0; hour < day_hours; ++hour)
+        for (const TownPerson& person : place.people)
+            if (moves_at_hour(person.resident.day, hour)) {
+                hours.push_back(hour);
+                break;
+            }
+    return hours;
+}
+
+// A figure where a resident stands at one or more of the switch's hours.
 struct FigureSpot {
     int level;
     int x;
     int y;
-    std::string classes;  // "f" and a letter for each time
+    std::string classes;  // "f" and a class for each hour, or "all"
 };
 
-std::vector<FigureSpot> figure_spots(const Resident& resident)
+const DayPart& part_at(const ScheduleDay& day, int hour)
 {
+    return day.parts[static_cast<std::size_t>(part_at_hour(day, hour))];
+}
+
+std::vector<FigureSpot> figure_spots(const Resident& resident, const std::vector<int>& hours)
+{
+    if (hours.empty() || resident.day.parts.size() == 1) {
+        const DayPart& part = resident.day.parts.front();
+        return {{part.level, part.x, part.y, "f all"}};
+    }
     std::vector<FigureSpot> spots;
-    for (const TimeChoice& choice : time_choices) {
-        const DayPart& part = part_for_time(resident.day, choice.time);
+    for (int hour : hours) {
+        const DayPart& part = part_at(resident.day, hour);
         FigureSpot* spot = nullptr;
         for (FigureSpot& listed : spots)
             if (listed.level == part.level && listed.x == part.x && listed.y == part.y)
@@ -109,8 +140,7 @@ std::vector<FigureSpot> figure_spots(const Resident& resident)
             spots.push_back({part.level, part.x, part.y, "f"});
             spot = &spots.back();
         }
-        spot->classes += ' ';
-        spot->classes += choice.figure_class;
+        spot->classes += " t" + std::to_string(hour);
     }
     return spots;
 }
@@ -145,19 +175,18 @@ LevelCells level_cells(const TownPlace& place, const SmallMapLevel& level)
     }
     for (const SmallMapLevel& other : place.maps)
         for (const Passage& passage : other.passages)
-            if (passage.far_spot_known && passage.far_level == level.level)
-                target(&cells, passage.x, passage.y);
+            for (int i = 0; i < passage.landing_count; ++i)
+                if (passage.landings[i].level == level.level)
+                    target(&cells, passage.landings[i].x, passage.landings[i].y);
     for (const PlaceSign& sign : place.signs)
         if (sign.level == level.level) {
             cells.signs[sign.y * small_map_side + sign.x] = &sign;
             target(&cells, sign.x, sign.y);
         }
     for (const TownPerson& person : place.people) {
-        for (const TimeChoice& choice : time_choices) {
-            const DayPart& part = part_for_time(person.resident.day, choice.time);
+        for (const DayPart& part : person.resident.day.parts)
             if (part.level == level.level)
                 target(&cells, part.x, part.y);
-        }
         // The shops link to where their keepers work, whatever their hours.
         ShopKind kind;
         const SchedulePlace& work = keeper_work_place(person);
@@ -167,12 +196,14 @@ LevelCells level_cells(const TownPlace& place, const SmallMapLevel& level)
     return cells;
 }
 
+// One landing: its cell; two: the line of the list that links to both.
 std::string passage_href(const Passage& passage)
 {
-    if (passage.far_spot_known)
-        return "#" + town_cell_id(passage.far_level, passage.x, passage.y);
-    if (passage.way == PassageWay::up || passage.way == PassageWay::down)
-        return "#" + place_level_anchor(passage.far_level);
+    if (passage.landing_count == 1)
+        return "#" + town_cell_id(passage.landings[0].level, passage.landings[0].x,
+                                  passage.landings[0].y);
+    if (passage.landing_count > 1)
+        return "#" + passage_line_id(passage);
     return "";
 }
 
@@ -205,12 +236,12 @@ std::string figure_target(const TownPerson& person)
 }
 
 void add_figures(HtmlPage* page, const AtlasContents& contents, const TownPlace& place,
-                 const SmallMapLevel& level)
+                 const SmallMapLevel& level, const std::vector<int>& hours)
 {
     for (const TownPerson& person : place.people) {
         const std::string label = figure_label(place, person, &contents.names);
         const std::string tile = sheet_tile_position(person.resident.tile, room_sheet_tile_rows);
-        for (const FigureSpot& spot : figure_spots(person.resident))
+        for (const FigureSpot& spot : figure_spots(person.resident, hours))
             if (spot.level == level.level)
                 add_cell_overlay(page, {.words = label,
                                         .href = "#" + figure_target(person),
@@ -220,7 +251,7 @@ void add_figures(HtmlPage* page, const AtlasContents& contents, const TownPlace&
 }
 
 void add_level(HtmlPage* page, const AtlasContents& contents, const TownPlace& place,
-               const std::string& name, const SmallMapLevel& level)
+               const std::string& name, const SmallMapLevel& level, const std::vector<int>& hours)
 {
     const std::string level_words = level_name(level.level);
     begin_element(page, "li", {{"id", place_level_anchor(level.level)}});
@@ -236,22 +267,28 @@ void add_level(HtmlPage* page, const AtlasContents& contents, const TownPlace& p
             add_cell(page, contents, level, cells, x, y);
     end_element(page);
     if (contents.room_sheet != nullptr)
-        add_figures(page, contents, place, level);
+        add_figures(page, contents, place, level, hours);
     end_element(page);
     end_element(page);
 }
 
 // The radio buttons come before the maps, whose figures they show and hide.
-void add_time_switch(HtmlPage* page)
+void add_time_switch(HtmlPage* page, const std::vector<int>& hours)
 {
-    add_element(page, "p", {{"class", "times"}}, "Show everybody where they are at:");
-    for (const TimeChoice& choice : time_choices) {
+    std::size_t shown = hours.size() - 1;
+    for (std::size_t i = 0; i < hours.size(); ++i)
+        if (hours[i] <= first_shown_hour)
+            shown = i;
+    add_element(page, "p", {{"class", hours.size() > roomy_choices ? "times compact" : "times"}},
+                "Show everybody where they are at:");
+    for (std::size_t i = 0; i < hours.size(); ++i) {
+        const std::string id = "time-" + std::to_string(hours[i]);
         add_empty_element(page, "input",
                           {{"type", "radio"},
                            {"name", "time"},
-                           {"id", choice.id},
-                           {choice.time == first_shown_time ? "checked" : nullptr, ""}});
-        add_element(page, "label", {{"for", choice.id}}, day_time_word(choice.time));
+                           {"id", id},
+                           {i == shown ? "checked" : nullptr, ""}});
+        add_element(page, "label", {{"for", id}}, hour_words(hours[i]));
     }
 }
 
@@ -260,9 +297,11 @@ void add_reading_help(HtmlPage* page, const TownPlace& place)
     add_element(page, "p", {},
                 "Tap any cell of a map, point at it or reach it with Tab to read what it is and "
                 "its position (x, y), counted from (0, 0) in the north-west corner. Ladders link "
-                "to the same cell on the other level, stairs to the level they lead to; signs "
+                "to the same cell on the other level, stairs to the cell they land on (where "
+                "the same stair stands on the level above or below, or one cell aside); signs "
                 "are outlined dotted and say their words. Each figure names the person, "
-                "creature or thing, what they do and their day, and links to their row below.");
+                "creature or thing, what they do and their day by the clock, and links to their "
+                "row below.");
     if (place.maps.size() > 1)
         add_element(page, "p", {}, "The levels are shown from the lowest up.");
 }
@@ -284,11 +323,12 @@ std::string town_page(const AtlasContents& contents, int place_index)
                    place_notes(contents.file_notes, place_index));
     if (!place.maps.empty()) {
         add_reading_help(&page, place);
-        if (contents.room_sheet != nullptr && !place.people.empty())
-            add_time_switch(&page);
+        const std::vector<int> hours = switch_hours(place);
+        if (contents.room_sheet != nullptr && !hours.empty())
+            add_time_switch(&page, hours);
         begin_element(&page, "ul", {{"class", "floors"}});
         for (const SmallMapLevel& level : place.maps)
-            add_level(&page, contents, place, name, level);
+            add_level(&page, contents, place, name, level, hours);
         end_element(&page);
     }
     add_passage_list(&page, place);

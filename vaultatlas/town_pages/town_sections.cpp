@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr DayTime day_times[] = {DayTime::night, DayTime::morning, DayTime::afternoon,
-                                 DayTime::evening};
-
 // A link to the cell where the page shows the level, else the words alone.
 void add_spot_link(HtmlPage* page, const TownPlace& place, int x, int y, int level,
                    const std::string& words)
@@ -23,6 +20,19 @@ void add_spot_link(HtmlPage* page, const TownPlace& place, int x, int y, int lev
         add_element(page, "a", {{"href", "#" + town_cell_id(level, x, y)}}, words);
     else
         add_text(page, words);
+}
+
+// After a passage's words, a link to each cell it lands on.
+void add_landing_links(HtmlPage* page, const TownPlace& place, const Passage& passage)
+{
+    for (int i = 0; i < passage.landing_count; ++i) {
+        const Landing& landing = passage.landings[i];
+        add_text(page, i == 0 ? " (lands on " : ", or ");
+        add_spot_link(page, place, landing.x, landing.y, landing.level,
+                      spot_words(place, landing.x, landing.y, landing.level));
+        if (i + 1 == passage.landing_count)
+            add_text(page, ")");
+    }
 }
 
 void add_figure_cell(HtmlPage* page, const AtlasContents& contents, const Resident& resident)
@@ -38,28 +48,23 @@ void add_figure_cell(HtmlPage* page, const AtlasContents& contents, const Reside
     end_element(page);
 }
 
-// Where the person is when the page shows the time, with the part's hours
-// where the time is a part of their own, else the part it shows.
-void add_time_cell(HtmlPage* page, const TownPlace& place, const ScheduleDay& day, DayTime time)
+// The person's day, part by part, each spot a link to its cell.
+void add_day_cell(HtmlPage* page, const TownPlace& place, const ScheduleDay& day)
 {
-    const DayPart& part = part_for_time(day, time);
     begin_element(page, "td");
-    add_spot_link(page, place, part.x, part.y, part.level,
-                  spot_words(place, part.x, part.y, part.level));
-    if (part.time != time)
-        add_text(page, std::string(", as in the ") + day_time_word(part.time));
-    else
+    begin_element(page, "ul", {{"class", "day"}});
+    for (const DayPart& part : day.parts) {
+        begin_element(page, "li");
         add_text(page, part.from_hour == part.to_hour
-                           ? ", all day"
-                           : ", " + hour_words(part.from_hour) + " to " +
-                                 hour_words(part.to_hour));
+                           ? "all day at "
+                           : "from " + hour_words(part.from_hour) + " to " +
+                                 hour_words(part.to_hour) + " at ");
+        add_spot_link(page, place, part.x, part.y, part.level,
+                      spot_words(place, part.x, part.y, part.level));
+        end_element(page);
+    }
     end_element(page);
-}
-
-void add_time_headings(HtmlPage* page)
-{
-    for (DayTime time : day_times)
-        add_element(page, "th", {}, capitalised(day_time_word(time)));
+    end_element(page);
 }
 
 void add_person_row(HtmlPage* page, const AtlasContents& contents, const TownPlace& place,
@@ -79,8 +84,7 @@ void add_person_row(HtmlPage* page, const AtlasContents& contents, const TownPla
     add_element(page, "td", {}, figure_kind(person, &contents.names));
     add_element(page, "td", {}, person.has_script ? one_line(person.script.description) : "");
     add_element(page, "td", {}, person_job(person));
-    for (DayTime time : day_times)
-        add_time_cell(page, place, person.resident.day, time);
+    add_day_cell(page, place, person.resident.day);
     end_element(page);
 }
 
@@ -91,8 +95,7 @@ void add_thing_row(HtmlPage* page, const AtlasContents& contents, const TownPlac
     add_figure_cell(page, contents, thing.resident);
     add_element(page, "td", {}, figure_kind(thing, &contents.names));
     add_element(page, "td", {}, figure_class_word(thing.resident.figure));
-    for (DayTime time : day_times)
-        add_time_cell(page, place, thing.resident.day, time);
+    add_day_cell(page, place, thing.resident.day);
     end_element(page);
 }
 
@@ -107,9 +110,8 @@ void add_people_table(HtmlPage* page, const AtlasContents& contents, const TownP
     const std::string sheet = figure_sheet_style(contents);
     begin_element(page, "table", {{"class", "people"}, {sheet.empty() ? nullptr : "style", sheet}});
     begin_element(page, "tr");
-    for (const char* heading : {"Figure", "Name", "Kind", "Description", "Job"})
+    for (const char* heading : {"Figure", "Name", "Kind", "Description", "Job", "Day"})
         add_element(page, "th", {}, heading);
-    add_time_headings(page);
     end_element(page);
     for (const TownPerson& person : place.people)
         if (is_person(person))
@@ -122,9 +124,8 @@ void add_thing_table(HtmlPage* page, const AtlasContents& contents, const TownPl
     const std::string sheet = figure_sheet_style(contents);
     begin_element(page, "table", {{"class", "people"}, {sheet.empty() ? nullptr : "style", sheet}});
     begin_element(page, "tr");
-    for (const char* heading : {"Figure", "What", "Class"})
+    for (const char* heading : {"Figure", "What", "Class", "Day"})
         add_element(page, "th", {}, heading);
-    add_time_headings(page);
     end_element(page);
     for (const TownPerson& thing : place.people)
         if (!is_person(thing))
@@ -153,6 +154,11 @@ bool has_level(const TownPlace& place, int level)
 std::string town_cell_id(int level, int x, int y)
 {
     return "l" + std::to_string(level) + "-" + std::to_string(x) + "-" + std::to_string(y);
+}
+
+std::string passage_line_id(const Passage& passage)
+{
+    return "way-" + town_cell_id(passage.level, passage.x, passage.y);
 }
 
 std::string person_row_id(const Resident& resident)
@@ -188,7 +194,7 @@ void add_place_facts(HtmlPage* page, const AtlasContents& contents, int place)
     if (world.overlay_state != PartState::ready)
         return;
     const Place& spot = world.places[place];
-    const WorldLevel level = spot.on_surface ? WorldLevel::surface : WorldLevel::underworld;
+    const WorldLevel level = place_home_level(spot);
     const std::string position = position_words(spot.x, spot.y);
     const std::string mark = place_mark_link(contents, place, level);
     begin_element(page, "p");
@@ -201,8 +207,9 @@ void add_place_facts(HtmlPage* page, const AtlasContents& contents, int place)
     end_element(page);
     if (!contents.towns->places[place].maps.empty())
         add_element(page, "p", {},
-                    "Walking off any edge of a map leaves " + spot.name +
-                        ": the party is back on the surface, at " + position + ".");
+                    "Walking off any edge of a map leaves " + spot.name + ": the party is back " +
+                        (level == WorldLevel::surface ? "on the surface" : "in the underworld") +
+                        ", at " + position + ".");
 }
 
 void add_passage_list(HtmlPage* page, const TownPlace& place)
@@ -217,10 +224,11 @@ void add_passage_list(HtmlPage* page, const TownPlace& place)
     begin_element(page, "ul");
     for (const SmallMapLevel& level : place.maps)
         for (const Passage& passage : level.passages) {
-            begin_element(page, "li");
+            begin_element(page, "li", {{"id", passage_line_id(passage)}});
             add_spot_link(page, place, passage.x, passage.y, passage.level,
                           spot_words(place, passage.x, passage.y, passage.level));
             add_text(page, ": " + passage_words(passage));
+            add_landing_links(page, place, passage);
             end_element(page);
         }
     end_element(page);

@@ -14,6 +14,10 @@
 // "l0-3-4": the cell (3, 4) of level 0, as the page's ids and links name it.
 std::string town_cell_id(int level, int x, int y);
 
+// "way-l0-3-4": the line of the list of ladders and stairs that says where
+// the passage at that cell leads.
+std::string passage_line_id(const Passage& passage);
+
 // "who-3": the row of the person of slot 3 in the page's tables.
 std::string person_row_id(const Resident& resident);
 

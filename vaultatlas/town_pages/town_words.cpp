@@ -45,7 +45,7 @@ std::string who_words(const TownPerson& person, const TileNames* names)
         return capitalised(kind) + ", who " + person_job(person);
     const std::string description = without_stop(one_line(person.script.description));
     return name + (description.empty() ? "" : ", " + description) + " (" + kind +
-           "). Job: " + without_stop(person_job(person));
+           "). Job: " + one_line(person_job(person));
 }
 
 }  // namespace
@@ -73,11 +73,10 @@ std::string hour_words(int hour)
 std::string day_part_words(const TownPlace& place, const DayPart& part)
 {
     const std::string hours = part.from_hour == part.to_hour
-                                  ? " all day"
-                                  : " from " + hour_words(part.from_hour) + " to " +
+                                  ? "all day"
+                                  : "from " + hour_words(part.from_hour) + " to " +
                                         hour_words(part.to_hour);
-    return day_time_word(part.time) + hours + " at " +
-           spot_words(place, part.x, part.y, part.level);
+    return hours + " at " + spot_words(place, part.x, part.y, part.level);
 }
 
 std::string day_words(const TownPlace& place, const ScheduleDay& day)
@@ -119,9 +118,8 @@ const char* service_name(TalkRole role)
 std::string figure_label(const TownPlace& place, const TownPerson& person,
                          const TileNames* names)
 {
-    const std::string who = who_words(person, names);
-    const bool stopped = !who.empty() && (who.back() == '?' || who.back() == '!');
-    return who + (stopped ? " " : ". ") + capitalised(day_words(place, person.resident.day)) + ".";
+    return ended_sentence(who_words(person, names)) + " " +
+           capitalised(day_words(place, person.resident.day)) + ".";
 }
 
 std::string one_line(const std::string& text)
@@ -146,26 +144,27 @@ std::string sign_words(const SignText& sign)
 
 std::string passage_words(const Passage& passage)
 {
-    const char* what = passage.kind == PassageKind::stair         ? "stairs"
-                       : passage.kind == PassageKind::ladder_up ? "ladder up"
-                                                                : "ladder down";
-    switch (passage.way) {
-    case PassageWay::up:
-    case PassageWay::down: {
-        const char* way = passage.kind != PassageKind::stair ? ""
-                          : passage.way == PassageWay::up    ? " up"
-                                                             : " down";
-        return std::string(what) + way + " to the " + level_name(passage.far_level) +
-               (passage.far_spot_known ? "" : " (where they land is not known)");
+    if (passage.kind != PassageKind::stair) {
+        const bool up = passage.kind == PassageKind::ladder_up;
+        const std::string what = up ? "ladder up" : "ladder down";
+        if (passage.landing_count == 0)
+            return what + ", leading nowhere: the place has no level " + (up ? "above" : "below");
+        return what + " to the " + level_name(passage.landings[0].level);
     }
-    case PassageWay::up_or_down:
-        return std::string(what) + " up to the " + level_name(passage.level + 1) +
-               " or down to the " + level_name(passage.level - 1) +
-               " (which way, and where they land, is not known)";
-    case PassageWay::nowhere: break;
+    if (passage.landing_count == 0)
+        return "stairs that lead to no level the map shows: no level above or below holds this "
+               "stair at this cell or one cell aside";
+    std::string words = "stairs";
+    for (int i = 0; i < passage.landing_count; ++i) {
+        const Landing& landing = passage.landings[i];
+        words += i == 0 ? " " : " or ";
+        words += landing.level > passage.level ? "up" : "down";
+        words += " to the " + level_name(landing.level);
+        if (landing.x != passage.x || landing.y != passage.y)
+            words += ", landing one cell aside at (" + std::to_string(landing.x) + ", " +
+                     std::to_string(landing.y) + ")";
     }
-    if (passage.kind == PassageKind::stair)
-        return "stairs leading nowhere: the place has no level above or below";
-    return std::string(what) + ", leading nowhere: the place has no level " +
-           (passage.kind == PassageKind::ladder_up ? "above" : "below");
+    if (passage.landing_count > 1)
+        words += " (they fit both levels)";
+    return words;
 }

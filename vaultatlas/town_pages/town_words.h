@@ -23,8 +23,8 @@ std::string spot_words(const TownPlace& place, int x, int y, int level);
 // "21:00".
 std::string hour_words(int hour);
 
-// "night from 21:00 to 7:00 at (6, 6), first floor", "night all day at
-// (6, 6)" for a part alone.
+// "from 21:00 to 7:00 at (6, 6), first floor", "all day at (6, 6)" for a
+// part alone.
 std::string day_part_words(const TownPlace& place, const DayPart& part);
 
 // Every part of the day in its order, joined by "; ".
@@ -48,7 +48,7 @@ const char* service_name(TalkRole role);
 
 // Everything a figure's tooltip says: who, what they do and their day.
 // "Marta the Weaver, a tall woman with a cane (a villager). Job: I weave
-// cloth for the town. Night from 21:00 to 7:00 at (6, 6), first floor; ..."
+// cloth for the town. From 7:00 to 12:00 at (10, 12), ground floor; ..."
 // A person without a script is named by their kind ("A merchant, who sells
 // weapons and armour."), a creature or thing by its kind and class ("A rat,
 // a creature.").
@@ -63,6 +63,9 @@ std::string one_line(const std::string& text);
 std::string sign_words(const SignText& sign);
 
 // Where a passage leads: "ladder up to the first floor", "stairs down to
-// the basement (where they land is not known)", "ladder down, leading
-// nowhere: the place has no level below".
+// the basement", "stairs up to the first floor, landing one cell aside at
+// (11, 3)", "stairs up to the first floor or down to the basement (they
+// fit both levels)", "ladder down, leading nowhere: the place has no level
+// below", and for a stair no rule places "stairs that lead to no level the
+// map shows: ...".
 std::string passage_words(const Passage& passage);

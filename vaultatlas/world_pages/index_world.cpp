@@ -37,8 +37,8 @@ void add_world_maps(HtmlPage* page, const AtlasContents& contents)
         const std::string name = capitalised(world_level_name(level));
         begin_element(page, "li");
         begin_element(page, "a", {{"href", world_page_name(level)}});
-        add_picture(page, world_picture_name(level), name + ", the whole map",
-                    contents.world_width, contents.world_height);
+        add_picture(page, world_view_picture_name(level), name + ", the whole map",
+                    contents.world_view_side, contents.world_view_side);
         add_text(page, name);
         end_element(page);
         end_element(page);
@@ -80,7 +80,7 @@ void add_link_or_text(HtmlPage* page, const std::string& href, const std::string
 void add_place_line(HtmlPage* page, const AtlasContents& contents, int p)
 {
     const Place& place = contents.world->places[p];
-    const WorldLevel level = place.on_surface ? WorldLevel::surface : WorldLevel::underworld;
+    const WorldLevel level = place_home_level(place);
     const std::string mark = place_mark_link(contents, p, level);
     const std::string label = place_label(place);
     const std::string own_page = place_page_link(contents, p);

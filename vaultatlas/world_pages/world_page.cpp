@@ -7,22 +7,30 @@
 #include "vaultatlas/markup/cell_guide.h"
 #include "vaultatlas/markup/page_parts.h"
 #include "vaultatlas/dungeon_pages/room_words.h"
+#include "vaultatlas/world_pages/moongates.h"
 #include "vaultatlas/world_pages/world_links.h"
 #include "vaultatlas/world_pages/world_words.h"
 #include "world/sextant.h"
 
-// The map is fitted to the window, below the page's head, or shown at its
-// own size in a box that scrolls when the switch #full-size is checked, with the sextant's letters
-// along its top and left edges (kept in sight while it scrolls). Each mark
-// is a cell of the map, placed from --x and --y; its ring, larger than a
-// tile in the fitted map, is drawn under the cells of every mark, so that a
-// mark whose ring covers another's cell never takes that cell's pointer. A
-// mark with the focus shows its words in a caption under it (over it in the
-// southern half), slid west as far as the mark lies east, so that the
-// caption stays on the map. In the fitted map faint lines part the sextant's
-// bands; at full size nothing covers the tiles but the marks' rings.
+// The map is fitted to the window, below the page's head; shown at four
+// screen pixels a tile with every place's name beside its mark when the
+// switch #view-middle is checked; or at its own size when #full-size is,
+// each of the two in a box that scrolls, with the sextant's letters along
+// its top and left edges (kept in sight while it scrolls). The fitted and
+// middle views show the picture made for them, a few pixels a tile, the
+// fitted one smoothed as the window shrinks it; the full view the whole
+// picture, loaded only when it is shown. Each mark is a cell of the map,
+// placed from --x and --y; its ring, larger than a tile but at full size,
+// is drawn under the cells of every mark, so that a mark whose ring covers
+// another's cell never takes that cell's pointer; a name takes no pointer
+// at all. A mark with the focus shows its words in a caption under it
+// (over it in the southern half), slid west as far as the mark lies east,
+// so that the caption stays on the map. Faint lines part the sextant's
+// bands but at full size, where nothing covers the tiles but the marks'
+// rings.
 const char world_page_style[] =
-    "#full-size + label { font-weight: bold; }\n"
+    "input[name=view] + label { margin-right: 0.8rem; }\n"
+    "input[name=view]:checked + label { font-weight: bold; }\n"
     ".world-key { display: flex; flex-wrap: wrap; gap: 0.3rem 1.2rem; list-style: none; "
     "padding: 0; }\n"
     ".world-key li::before { content: \"\"; display: inline-block; width: 0.7rem; "
@@ -32,6 +40,7 @@ const char world_page_style[] =
     ":is(.world, .world-key) .dungeon { --mark: #d4145a; }\n"
     ":is(.world, .world-key) .shrine { --mark: #e0a800; }\n"
     ":is(.world, .world-key) .sign { --mark: #6b5e4a; }\n"
+    ":is(.world, .world-key) .moongate { --mark: #7a3fd2; }\n"
     ".world-view { margin-top: 0.75rem; max-width: 100%; }\n"
     ".world-frame { display: grid; grid-template-columns: 1.2rem max-content; "
     "grid-template-rows: 1.2rem max-content; width: max-content; }\n"
@@ -44,6 +53,12 @@ const char world_page_style[] =
     ".world { grid-area: 2 / 2; position: relative; isolation: isolate; "
     "width: max(12rem, min(100vw - 5.5rem, 100vh - 17rem)); box-shadow: 0 0 0 2px #5a5346; }\n"
     ".world img { width: 100%; height: auto; }\n"
+    ".world img.view { image-rendering: auto; }\n"
+    ".world img.full, .world > .name { display: none; }\n"
+    ".world > .name { position: absolute; left: calc((var(--x) + 0.5) * 100% / 256 + 0.55rem); "
+    "top: calc((var(--y) + 0.5) * 100% / 256); transform: translateY(-50%); z-index: 1; "
+    "pointer-events: none; white-space: nowrap; font: bold 0.7rem/1 sans-serif; color: #fff; "
+    "text-shadow: 0 0 2px #000, 0 0 2px #000, 0 0 3px #000; }\n"
     ".world::after { content: \"\"; position: absolute; inset: 0; pointer-events: none; "
     "background-image: linear-gradient(to right, rgba(255, 255, 255, 0.35) 1px, "
     "transparent 1px), linear-gradient(to bottom, rgba(255, 255, 255, 0.35) 1px, "
@@ -66,21 +81,32 @@ const char world_page_style[] =
     "width: max-content; max-width: 16rem; padding: 0.3rem 0.5rem; border-radius: 0.3rem; "
     "background: #222; color: #fff; font: 0.85rem/1.3 sans-serif; text-align: left; "
     "pointer-events: none; box-shadow: 0 1px 4px rgba(0, 0, 0, 0.45); }\n"
-    "#full-size:checked ~ .world-view { overflow: auto; max-height: 85vh; "
+    ":is(#view-middle, #full-size):checked ~ .world-view { overflow: auto; max-height: 85vh; "
     "outline: 1px solid #c9c1ae; }\n"
+    "#view-middle:checked ~ .world-view .world { width: calc(256 * var(--middle)); }\n"
+    "#view-middle:checked ~ .world-view .world img.view { image-rendering: crisp-edges; "
+    "image-rendering: pixelated; }\n"
+    "#view-middle:checked ~ .world-view .world > .name { display: block; }\n"
     "#full-size:checked ~ .world-view .world { width: var(--full); }\n"
+    "#full-size:checked ~ .world-view .world img.view { display: none; }\n"
+    "#full-size:checked ~ .world-view .world img.full { display: block; }\n"
     "#full-size:checked ~ .world-view .world::after { content: none; }\n"
     "#full-size:checked ~ .world-view .world > [aria-label]::before { "
     "width: calc(100% + 6px); height: calc(100% + 6px); border-radius: 3px; "
     "background: none; border-color: var(--mark); box-shadow: 0 0 0 1px #fff; }\n"
-    "#full-size:checked ~ .world-view :is(.longitude, .latitude) { position: sticky; "
-    "z-index: 4; }\n"
-    "#full-size:checked ~ .world-view .longitude { top: 0; }\n"
-    "#full-size:checked ~ .world-view .latitude { left: 0; }\n";
+    ":is(#view-middle, #full-size):checked ~ .world-view :is(.longitude, .latitude) { "
+    "position: sticky; z-index: 4; }\n"
+    ":is(#view-middle, #full-size):checked ~ .world-view .longitude { top: 0; }\n"
+    ":is(#view-middle, #full-size):checked ~ .world-view .latitude { left: 0; }\n";
 
 namespace {
 
+constexpr const char* fitted_id = "view-fitted";
+constexpr const char* middle_id = "view-middle";
 constexpr const char* full_size_id = "full-size";
+// Screen pixels a tile of the middle view, between the fitted view's one or
+// two and the full view's sixteen.
+constexpr int middle_view_pixels = 4;
 constexpr int sextant_bands = 16;
 constexpr int band_tiles = world_side / sextant_bands;
 
@@ -90,6 +116,7 @@ struct WorldMark {
     std::string href;  // empty: none
     std::string id;
     const char* kind;  // the class that colours it
+    std::string name;  // written beside it in the middle view; empty: none
 };
 
 // The cell of level 8 whose ladder leads down to the underworld, the first
@@ -133,7 +160,8 @@ void add_place_marks(std::vector<WorldMark>* marks, const AtlasContents& content
                           comes_down ? dungeon_below_label(place) : place_label(place),
                           place_href(contents, p, comes_down),
                           place_anchor(p),
-                          place.group == PlaceGroup::dungeon ? "dungeon" : "place"});
+                          place.group == PlaceGroup::dungeon ? "dungeon" : "place",
+                          place.name});
     }
 }
 
@@ -146,12 +174,28 @@ void add_shrine_marks(std::vector<WorldMark>* marks, const World& world)
                               shrine_label(shrine),
                               std::string(index_page_name) + "#" + shrine_anchor(s),
                               shrine_anchor(s),
-                              "shrine"});
+                              "shrine",
+                              "Shrine of " + shrine.virtue});
     }
     for (const MapSpot& spot : find_codex(world.surface)) {
         const std::string id = spot_anchor("codex", spot.x, spot.y);
-        marks->push_back(
-            {spot, codex_label(spot), std::string(index_page_name) + "#" + id, id, "shrine"});
+        marks->push_back({spot, codex_label(spot), std::string(index_page_name) + "#" + id, id,
+                          "shrine", "Shrine of the Codex"});
+    }
+}
+
+// The gates of the atlas's own table, where no mark of the files stands.
+void add_moongate_marks(std::vector<WorldMark>* marks, const World& world)
+{
+    std::vector<bool> taken(world_map_bytes);
+    for (const WorldMark& mark : *marks)
+        taken[static_cast<std::size_t>(mark.spot.y) * world_side + mark.spot.x] = true;
+    for (int g = 0; g < moongate_count; ++g) {
+        const Moongate& gate = moongates[g];
+        if (taken[static_cast<std::size_t>(gate.y) * world_side + gate.x])
+            continue;
+        marks->push_back({{gate.x, gate.y}, moongate_label(world, gate), "", moongate_anchor(g),
+                          "moongate", std::string("Moongate by ") + gate.by});
     }
 }
 
@@ -175,12 +219,12 @@ void add_sign_marks(std::vector<WorldMark>* marks, const World& world, WorldLeve
             continue;
         const bool signpost = tile_at(map, sign.x, sign.y) == signpost_tile;
         marks->push_back({spot, sign_label(spot, signpost, &sign.text, true), "",
-                          spot_anchor("sign", sign.x, sign.y), "sign"});
+                          spot_anchor("sign", sign.x, sign.y), "sign", ""});
     }
     for (const MapSpot& spot : find_signposts(map))
         if (take(spot))
             marks->push_back({spot, sign_label(spot, true, nullptr, signs_read), "",
-                              spot_anchor("sign", spot.x, spot.y), "sign"});
+                              spot_anchor("sign", spot.x, spot.y), "sign", ""});
 }
 
 std::vector<WorldMark> world_marks(const AtlasContents& contents, WorldLevel level)
@@ -192,57 +236,100 @@ std::vector<WorldMark> world_marks(const AtlasContents& contents, WorldLevel lev
             add_shrine_marks(&marks, *contents.world);
     }
     add_sign_marks(&marks, *contents.world, level);
+    if (level == WorldLevel::surface)
+        add_moongate_marks(&marks, *contents.world);
     return marks;
 }
 
-void add_introduction(HtmlPage* page, WorldLevel level)
+// Whether a town, dwelling, castle or keep has its mark on the level.
+bool any_small_map_place(const AtlasContents& contents, WorldLevel level)
+{
+    if (!places_known(contents))
+        return false;
+    for (int p = 0; p < first_dungeon_place; ++p)
+        if (place_on_level(contents.world->places[p], level))
+            return true;
+    return false;
+}
+
+void add_introduction(HtmlPage* page, const AtlasContents& contents, WorldLevel level)
 {
     const bool surface = level == WorldLevel::surface;
+    const bool places = any_small_map_place(contents, level);
     add_element(page, "p", {},
                 capitalised(world_level_name(level)) +
                     " as the game draws it, 256 x 256 tiles, with a mark on every " +
-                    (surface ? "place, shrine and signpost" : "dungeon and sign") +
+                    (surface ? "place, shrine, moongate and signpost"
+                             : places ? "place, dungeon and sign" : "dungeon and sign") +
                     ": point at a mark, tap it or reach it with Tab to read what it is and "
                     "where, as the sextant gives it and in tiles (x east, y south, from 0 in "
                     "the north-west corner).");
 }
 
 // Below the map, how its marks lead on and how its edges read.
-void add_map_notes(HtmlPage* page, WorldLevel level)
+void add_map_notes(HtmlPage* page, const AtlasContents& contents, WorldLevel level)
 {
     const bool surface = level == WorldLevel::surface;
     add_element(page, "p", {},
-                surface ? "A place's mark opens its line in the index; a dungeon's opens the "
-                          "dungeon's page, whose ladder up out of level 1 comes back here."
+                surface ? "A place's mark opens its page, or its line in the index; a dungeon's "
+                          "opens the dungeon's page, whose ladder up out of level 1 comes back "
+                          "here."
                         : "Every dungeon but Doom comes down here from its level 8, at the spot "
                           "of its entrance in Britannia: its mark opens that level of the "
                           "dungeon's page. Doom's entrance is only here; its mark opens Doom's "
                           "page.");
+    if (!surface && any_small_map_place(contents, level))
+        add_element(page, "p", {},
+                    "A place marked here lies only in the underworld: its mark opens its page, "
+                    "and walking off its edges comes back here.");
+    if (surface)
+        add_element(page, "p", {},
+                    "The moongates are not in the game's data files: the atlas marks them where "
+                    "guides give them. " +
+                        midnight_words(*contents.world));
     add_element(page, "p", {},
                 "The letters along the edges are the sextant's, one for every 16 tiles: "
                 "longitude along the top, latitude down the side. A latitude of I'F\" lies in "
                 "the band of I, in its row F, the sixth of its 16 (A is the first).");
 }
 
-void add_mark_key(HtmlPage* page, WorldLevel level)
+void add_mark_key(HtmlPage* page, const AtlasContents& contents, WorldLevel level)
 {
     begin_element(page, "ul", {{"class", "world-key"}});
-    if (level == WorldLevel::surface)
+    if (any_small_map_place(contents, level))
         add_element(page, "li", {{"class", "place"}}, "towns, dwellings, castles and keeps");
     add_element(page, "li", {{"class", "dungeon"}}, "dungeons");
-    if (level == WorldLevel::surface)
+    if (level == WorldLevel::surface) {
         add_element(page, "li", {{"class", "shrine"}}, "shrines");
+        add_element(page, "li", {{"class", "moongate"}}, "moongates");
+    }
     add_element(page, "li", {{"class", "sign"}}, "signs");
     end_element(page);
 }
 
-// Unchecked, the map fits the window.
-void add_size_switch(HtmlPage* page)
+// Radio buttons, no script: the fitted view is checked at first.
+void add_view_switch(HtmlPage* page)
 {
-    add_empty_element(page, "input", {{"type", "checkbox"}, {"id", full_size_id}});
-    add_element(page, "label", {{"for", full_size_id}},
-                "Full size: a pixel of the picture to a pixel of the screen, every tile as the "
-                "game draws it (scroll to move around)");
+    struct ViewChoice {
+        const char* id;
+        const char* words;
+    };
+    const ViewChoice choices[] = {
+        {fitted_id, "Fitted to the window"},
+        {middle_id, "Named: 4 screen pixels a tile, every place's name beside its mark"},
+        {full_size_id, "Full size: a pixel of the picture to a pixel of the screen, every tile "
+                       "as the game draws it"},
+    };
+    for (const ViewChoice& choice : choices) {
+        const bool first = &choice == &choices[0];
+        add_empty_element(page, "input",
+                          {{"type", "radio"},
+                           {"name", "view"},
+                           {"id", choice.id},
+                           {first ? "checked" : nullptr, ""}});
+        add_element(page, "label", {{"for", choice.id}}, choice.words);
+    }
+    add_element(page, "p", {}, "In the named and full views, scroll to move around.");
 }
 
 // The sextant's letter of each band of 16 tiles along one edge.
@@ -266,6 +353,20 @@ void add_edge(HtmlPage* page, bool longitude)
     end_element(page);
 }
 
+// The full picture loads only once its view shows it.
+void add_world_picture(HtmlPage* page, const char* view, const std::string& name,
+                       const std::string& alt, int width, int height)
+{
+    const bool full = std::string(view) == "full";
+    add_empty_element(page, "img",
+                      {{"class", view},
+                       {"src", std::string(picture_folder) + "/" + name},
+                       {"alt", alt},
+                       {"width", std::to_string(width)},
+                       {"height", std::to_string(height)},
+                       {full ? "loading" : nullptr, "lazy"}});
+}
+
 void add_map(HtmlPage* page, const AtlasContents& contents, WorldLevel level)
 {
     begin_element(page, "div", {{"class", "world-view"}});
@@ -274,11 +375,15 @@ void add_map(HtmlPage* page, const AtlasContents& contents, WorldLevel level)
     add_edge(page, false);
     begin_element(page, "div",
                   {{"class", "world"},
-                   {"style", "--full: " + std::to_string(contents.world_width) + "px"}});
-    add_picture(page, world_picture_name(level),
-                capitalised(world_level_name(level)) + ", 256 x 256 tiles", contents.world_width,
-                contents.world_height);
-    for (const WorldMark& mark : world_marks(contents, level)) {
+                   {"style", "--full: " + std::to_string(contents.world_width) + "px; --middle: " +
+                                 std::to_string(middle_view_pixels) + "px"}});
+    const std::string alt = capitalised(world_level_name(level)) + ", 256 x 256 tiles";
+    add_world_picture(page, "view", world_view_picture_name(level), alt, contents.world_view_side,
+                      contents.world_view_side);
+    add_world_picture(page, "full", world_picture_name(level), alt, contents.world_width,
+                      contents.world_height);
+    const std::vector<WorldMark> marks = world_marks(contents, level);
+    for (const WorldMark& mark : marks) {
         const std::string place =
             "--x: " + std::to_string(mark.spot.x) + "; --y: " + std::to_string(mark.spot.y);
         add_cell_overlay(page, {.words = mark.words,
@@ -287,6 +392,14 @@ void add_map(HtmlPage* page, const AtlasContents& contents, WorldLevel level)
                                 .place = place,
                                 .id = mark.id});
     }
+    for (const WorldMark& mark : marks)
+        if (!mark.name.empty())
+            add_element(page, "span",
+                        {{"class", "name"},
+                         {"aria-hidden", "true"},
+                         {"style", "--x: " + std::to_string(mark.spot.x) +
+                                       "; --y: " + std::to_string(mark.spot.y)}},
+                        mark.name);
     end_element(page);
     end_element(page);
     end_element(page);
@@ -307,10 +420,10 @@ std::string world_page(const AtlasContents& contents, WorldLevel level)
     else
         add_navigation(&page, {index_link()});
     add_element(&page, "h1", {}, title);
-    add_introduction(&page, level);
-    add_mark_key(&page, level);
-    add_size_switch(&page);
+    add_introduction(&page, contents, level);
+    add_mark_key(&page, contents, level);
+    add_view_switch(&page);
     add_map(&page, contents, level);
-    add_map_notes(&page, level);
+    add_map_notes(&page, contents, level);
     return end_page(&page);
 }
