@@ -32,12 +32,3 @@ void lay_tile_grid(const std::uint8_t* tiles, int side, const ConvertedSheet* sh
         }
     }
 }
-
-void draw_tile_grid(RoomSheets* sheets, const RoomStyle* style, const std::uint8_t* tiles,
-                    int side, int tile_width, int tile_height, PixelBuffer* picture)
-{
-    bool used[game_tile_count] = {};
-    mark_grid_tiles(tiles, side, used);
-    ready_sheet_tiles(sheets, style, used, tile_width, tile_height);
-    lay_tile_grid(tiles, side, sheets->room_sheet.get(), tile_width, tile_height, picture);
-}

@@ -22,8 +22,3 @@ void mark_grid_tiles(const std::uint8_t* tiles, int side, bool used[game_tile_co
 // tile_height). Only the tiles the map shows are read.
 void lay_tile_grid(const std::uint8_t* tiles, int side, const ConvertedSheet* sheet,
                    int tile_width, int tile_height, PixelBuffer* picture);
-
-// Both: converts the tiles the map shows that the sheets have not yet
-// converted, then lays them into the picture.
-void draw_tile_grid(RoomSheets* sheets, const RoomStyle* style, const std::uint8_t* tiles,
-                    int side, int tile_width, int tile_height, PixelBuffer* picture);
