@@ -15,7 +15,7 @@
 #include "fixtures/world_files.h"
 #include "fuzz/fuzz_input.h"
 #include "world/overlay_tables.h"
-#include "world/people.h"
+#include "world/towns/people.h"
 #include "world/places.h"
 
 namespace {

@@ -17,8 +17,8 @@
 
 #include "fixtures/world_files.h"
 #include "fuzz/fuzz_input.h"
-#include "world/talk.h"
-#include "world/talk_text.h"
+#include "world/talk/talk.h"
+#include "world/talk/talk_text.h"
 
 namespace {
 

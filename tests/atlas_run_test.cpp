@@ -33,7 +33,7 @@
 #include "tests/support/process.h"
 #include "vaultatlas/atlas_names.h"
 #include "vaultatlas/markup/html.h"
-#include "world/towns.h"
+#include "world/towns/towns.h"
 #include "world/world.h"
 
 namespace {

@@ -10,8 +10,8 @@
 
 #include "fixtures/town_files.h"
 #include "tests/support/case_name.h"
-#include "world/figures.h"
-#include "world/people.h"
+#include "world/towns/figures.h"
+#include "world/towns/people.h"
 
 namespace {
 

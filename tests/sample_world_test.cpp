@@ -16,7 +16,7 @@
 #include "tests/support/in_folder.h"
 #include "tests/support/message_catcher.h"
 #include "tests/support/process.h"
-#include "world/towns.h"
+#include "world/towns/towns.h"
 #include "world/world.h"
 
 namespace {

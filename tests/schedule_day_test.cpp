@@ -6,7 +6,7 @@
 #include <string>
 
 #include "tests/support/case_name.h"
-#include "world/schedule_day.h"
+#include "world/towns/schedule_day.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "tests/support/process.h"
 #include "vaultatlas/atlas_pages.h"
 #include "vaultatlas/town_pages/goods_page.h"
-#include "world/towns.h"
+#include "world/towns/towns.h"
 #include "world/world.h"
 
 namespace {

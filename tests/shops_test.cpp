@@ -16,8 +16,8 @@
 #include "fixtures/world_files.h"
 #include "tests/support/case_name.h"
 #include "world/overlay_tables.h"
-#include "world/quest_things.h"
-#include "world/shops.h"
+#include "world/towns/quest_things.h"
+#include "world/towns/shops.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "tests/support/message_catcher.h"
 #include "world/overlay_tables.h"
 #include "world/places.h"
-#include "world/small_maps.h"
+#include "world/towns/small_maps.h"
 
 namespace {
 

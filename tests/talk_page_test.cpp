@@ -24,7 +24,7 @@
 #include "vaultatlas/atlas_names.h"
 #include "vaultatlas/atlas_pages.h"
 #include "vaultatlas/town_pages/talk_words.h"
-#include "world/towns.h"
+#include "world/towns/towns.h"
 #include "world/world.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "tests/support/case_name.h"
 #include "tests/support/message_catcher.h"
 #include "tests/support/talk_summary.h"
-#include "world/talk.h"
+#include "world/talk/talk.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "fixtures/town_files.h"
 #include "tests/support/case_name.h"
 #include "tests/support/talk_summary.h"
-#include "world/talk_text.h"
+#include "world/talk/talk_text.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "dungeon/sheet_layout.h"
 #include "render/tile_grid.h"
-#include "world/small_maps.h"
+#include "world/towns/small_maps.h"
 #include "world/world_map.h"
 
 namespace {

@@ -27,7 +27,7 @@
 #include "vaultatlas/atlas_pages.h"
 #include "vaultatlas/dungeon_pages/room_words.h"
 #include "vaultatlas/town_pages/town_words.h"
-#include "world/towns.h"
+#include "world/towns/towns.h"
 #include "world/world.h"
 
 namespace {

@@ -17,8 +17,8 @@
 #include "tests/support/in_folder.h"
 #include "tests/support/message_catcher.h"
 #include "tests/support/process.h"
-#include "world/place_signs.h"
-#include "world/towns.h"
+#include "world/towns/place_signs.h"
+#include "world/towns/towns.h"
 #include "world/world.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "dungeon/tile_names.h"
 #include "vaultatlas/dungeon_pages/room_views.h"
 #include "vaultatlas/file_notes.h"
-#include "world/towns.h"
+#include "world/towns/towns.h"
 #include "world/world.h"
 
 struct RoomPicture {

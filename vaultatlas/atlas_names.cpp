@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "world/places.h"
-#include "world/small_maps.h"
+#include "world/towns/small_maps.h"
 
 const char* const picture_folder = "pictures";
 const char* const style_sheet_name = "style.css";

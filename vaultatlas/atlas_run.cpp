@@ -33,7 +33,7 @@
 #include "vaultatlas/dungeon_pages/room_views.h"
 #include "vaultatlas/town_pages/town_pictures.h"
 #include "vaultatlas/world_pages/world_view_picture.h"
-#include "world/towns.h"
+#include "world/towns/towns.h"
 #include "world/world.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "gamedata/file_faults.h"
-#include "world/towns.h"
+#include "world/towns/towns.h"
 #include "world/world.h"
 
 enum class NoteKind { note, warning };

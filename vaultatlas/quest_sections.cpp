@@ -9,7 +9,7 @@
 #include "vaultatlas/town_pages/town_sections.h"
 #include "vaultatlas/town_pages/town_words.h"
 #include "vaultatlas/world_pages/world_links.h"
-#include "world/quest_things.h"
+#include "world/towns/quest_things.h"
 
 namespace {
 

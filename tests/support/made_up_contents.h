@@ -10,7 +10,7 @@
 
 #include "dungeon/tile_names.h"
 #include "vaultatlas/atlas_contents.h"
-#include "world/towns.h"
+#include "world/towns/towns.h"
 #include "world/world.h"
 
 inline const World& absent_world()

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "world/talk.h"
+#include "world/talk/talk.h"
 
 inline std::string item_summary(const TalkItem& item)
 {

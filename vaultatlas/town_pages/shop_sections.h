@@ -1,5 +1,5 @@
 // The shops of the places' pages, from DATA.OVL's tables and the people who
-// keep them (world/shops.h): each shop by its name, its kind and its
+// keep them (world/towns/shops.h): each shop by its name, its kind and its
 // keeper, where the keeper works (their cell, linked), a weapons shop's
 // goods at their list prices, a tavern's meal and an inn's night and
 // rooms. A keeper for whom the tables list no shop keeps the words of the
@@ -11,7 +11,7 @@
 
 #include "vaultatlas/atlas_contents.h"
 #include "vaultatlas/markup/html.h"
-#include "world/shops.h"
+#include "world/towns/shops.h"
 
 // The tables of the contents' DATA.OVL; empty ones where it was not read.
 const ShopTables& atlas_shop_tables(const AtlasContents& contents);

@@ -12,7 +12,7 @@
 
 #include "vaultatlas/atlas_contents.h"
 #include "vaultatlas/markup/html.h"
-#include "world/towns.h"
+#include "world/towns/towns.h"
 
 // "talk-3": where the words of the person of slot 3 begin.
 std::string person_talk_id(const Resident& resident);

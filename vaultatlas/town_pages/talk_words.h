@@ -8,7 +8,7 @@
 #include <string>
 
 #include "vaultatlas/markup/html.h"
-#include "world/talk.h"
+#include "world/talk/talk.h"
 
 // Where a script's labels are on the page: "talk-3" gives "talk-3-2" for
 // label 2.

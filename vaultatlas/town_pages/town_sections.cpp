@@ -8,7 +8,7 @@
 #include "vaultatlas/town_pages/town_words.h"
 #include "vaultatlas/world_pages/world_links.h"
 #include "vaultatlas/world_pages/world_words.h"
-#include "world/figures.h"
+#include "world/towns/figures.h"
 
 namespace {
 

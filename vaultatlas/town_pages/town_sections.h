@@ -9,7 +9,7 @@
 
 #include "vaultatlas/atlas_contents.h"
 #include "vaultatlas/markup/html.h"
-#include "world/towns.h"
+#include "world/towns/towns.h"
 
 // "l0-3-4": the cell (3, 4) of level 0, as the page's ids and links name it.
 std::string town_cell_id(int level, int x, int y);

@@ -1,7 +1,7 @@
 #include "vaultatlas/town_pages/town_words.h"
 
 #include "vaultatlas/dungeon_pages/room_words.h"
-#include "world/figures.h"
+#include "world/towns/figures.h"
 #include "world/places.h"
 
 namespace {

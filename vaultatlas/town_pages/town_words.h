@@ -7,10 +7,10 @@
 #include <string>
 
 #include "dungeon/tile_names.h"
-#include "world/people.h"
+#include "world/towns/people.h"
 #include "world/sign_text.h"
-#include "world/small_maps.h"
-#include "world/towns.h"
+#include "world/towns/small_maps.h"
+#include "world/towns/towns.h"
 
 // The place's name: the game's own where DATA.OVL is read, else the
 // built-in one.

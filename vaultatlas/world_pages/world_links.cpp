@@ -2,7 +2,7 @@
 
 #include "vaultatlas/atlas_names.h"
 #include "vaultatlas/world_pages/world_words.h"
-#include "world/towns.h"
+#include "world/towns/towns.h"
 
 bool places_known(const AtlasContents& contents)
 {

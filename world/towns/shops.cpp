@@ -1,4 +1,4 @@
-#include "world/shops.h"
+#include "world/towns/shops.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "world/small_maps.h"
+#include "world/towns/small_maps.h"
 
 #include <cstring>
 #include <iterator>
 
-#include "world/stairs.h"
+#include "world/towns/stairs.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "world/schedule_day.h"
+#include "world/towns/schedule_day.h"
 
 namespace {
 

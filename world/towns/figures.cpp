@@ -1,4 +1,4 @@
-#include "world/figures.h"
+#include "world/towns/figures.h"
 
 #include <iterator>
 

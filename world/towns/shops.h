@@ -1,5 +1,5 @@
 // The shops of DATA.OVL's tables (world/shop_tables.h) with their keepers
-// among the people of the towns (world/towns.h). The keeper of a shop is the
+// among the people of the towns (world/towns/towns.h). The keeper of a shop is the
 // person of its place whose dialogue number is its kind's, 129 + kind: one
 // each in the game. Where the tables list several shops of one kind in one
 // place, the first is kept by the first such person in slot order, the
@@ -10,9 +10,9 @@
 
 #include <vector>
 
-#include "world/people.h"
+#include "world/towns/people.h"
 #include "world/shop_tables.h"
-#include "world/towns.h"
+#include "world/towns/towns.h"
 
 struct PlaceShop {
     ShopKind kind;

@@ -2,7 +2,7 @@
 // whole. A file begins with a 16-bit count, then that many pairs of 16-bit
 // numbers: a dialogue number (the one a person of the file's .NPC carries)
 // and the offset of its script. A script is a run of NUL-terminated lines,
-// coded as world/talk_text.h says:
+// coded as world/talk/talk_text.h says:
 // 1. five fixed lines: name, look (the description), greeting, job, bye;
 // 2. keyword groups: a keyword line, more keyword lines each after an OR
 //    line (the one byte 0x87), then the answer; until a line begins with
@@ -37,7 +37,7 @@
 
 #include "gamedata/file_faults.h"
 #include "world/overlay_layout.h"
-#include "world/talk_text.h"
+#include "world/talk/talk_text.h"
 
 enum class TalkFixed { name, look, greeting, job, bye };
 constexpr int talk_fixed_lines = 5;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "dungeon/tile_names.h"
-#include "world/towns.h"
+#include "world/towns/towns.h"
 
 enum class QuestThing { crown, sceptre, box };
 constexpr QuestThing quest_things[] = {QuestThing::crown, QuestThing::sceptre, QuestThing::box};

@@ -1,4 +1,4 @@
-#include "world/towns.h"
+#include "world/towns/towns.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "world/talk.h"
+#include "world/talk/talk.h"
 
 #include <cctype>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "world/place_signs.h"
+#include "world/towns/place_signs.h"
 
 std::vector<PlaceSign> place_signs(const World& world, int place)
 {

@@ -1,4 +1,4 @@
-#include "world/talk_text.h"
+#include "world/talk/talk_text.h"
 
 #include <cstring>
 

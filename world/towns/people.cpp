@@ -1,4 +1,4 @@
-#include "world/people.h"
+#include "world/towns/people.h"
 
 #include <iterator>
 #include <string>

@@ -1,7 +1,7 @@
 // The towns, dwellings, castles and keeps as the atlas reads them: for each
-// of the 32 small-map places its levels (world/small_maps.h), its people
-// with their days and what they say (world/people.h, world/talk.h) and its
-// signs (world/place_signs.h). Each file of a group is a part of its own,
+// of the 32 small-map places its levels (world/towns/small_maps.h), its people
+// with their days and what they say (world/towns/people.h, world/talk/talk.h) and its
+// signs (world/towns/place_signs.h). Each file of a group is a part of its own,
 // and what it needs:
 // - the maps: DATA.OVL's entry maps (for the levels) and the group's .DAT;
 // - the people: the .NPC and the levels, so DATA.OVL, not the .DAT;
@@ -19,11 +19,11 @@
 #include <vector>
 
 #include "gamedata/gamedata.h"
-#include "world/people.h"
-#include "world/place_signs.h"
+#include "world/towns/people.h"
+#include "world/towns/place_signs.h"
 #include "world/places.h"
-#include "world/small_maps.h"
-#include "world/talk.h"
+#include "world/towns/small_maps.h"
+#include "world/talk/talk.h"
 #include "world/world.h"
 
 constexpr int small_map_groups = 4;  // towns, dwellings, castles, keeps

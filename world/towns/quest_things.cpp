@@ -1,4 +1,4 @@
-#include "world/quest_things.h"
+#include "world/towns/quest_things.h"
 
 #include <cctype>
 #include <string>

@@ -1,4 +1,4 @@
-#include "world/stairs.h"
+#include "world/towns/stairs.h"
 
 namespace {
 

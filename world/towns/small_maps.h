@@ -12,7 +12,7 @@
 //   stands there (a few tops of the game's ladders are another tile, a
 //   grate); a ladder whose far level the place has not leads nowhere;
 // - a stair (tiles 196 to 199) leads up or down where the levels around it
-//   hold the same stair (world/stairs.h): it lands on one level, on both,
+//   hold the same stair (world/towns/stairs.h): it lands on one level, on both,
 //   or, where no level fits, nowhere the model can tell.
 #pragma once
 

@@ -2,7 +2,7 @@
 // KEEP.NPC, each 8 blocks of 576 bytes, one per place of its file in order
 // (exactly 4,608 bytes). A block holds 32 schedules of 16 bytes (3
 // behaviour bytes, 3 x, 3 y, 3 signed levels relative to the entry map, 4
-// hours: world/schedule_day.h), then 32 type bytes (at +512), then 32
+// hours: world/towns/schedule_day.h), then 32 type bytes (at +512), then 32
 // dialogue numbers (at +544). Entry 0 is never a person and is not read; a
 // type of 0 is an empty slot. Lord British is in no file.
 //
@@ -23,9 +23,9 @@
 #include <vector>
 
 #include "gamedata/file_faults.h"
-#include "world/figures.h"
+#include "world/towns/figures.h"
 #include "world/places.h"
-#include "world/schedule_day.h"
+#include "world/towns/schedule_day.h"
 
 constexpr int people_slots = 32;
 constexpr int schedule_bytes = 16;

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "world/places.h"
-#include "world/small_maps.h"
+#include "world/towns/small_maps.h"
 
 // The landings of the stair at (x, y) on the level, the one above first:
 // their count, 0 to 2.
