@@ -239,7 +239,8 @@ void add_figures(HtmlPage* page, const AtlasContents& contents, const TownPlace&
                  const SmallMapLevel& level, const std::vector<int>& hours)
 {
     for (const TownPerson& person : place.people) {
-        const std::string label = figure_label(place, person, &contents.names);
+        const std::string label = figure_label(place, person, &contents.names,
+                                               keeper_words(contents, place, person).name);
         const std::string tile = sheet_tile_position(person.resident.tile, room_sheet_tile_rows);
         for (const FigureSpot& spot : figure_spots(person.resident, hours))
             if (spot.level == level.level)

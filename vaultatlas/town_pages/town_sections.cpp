@@ -1,5 +1,7 @@
 #include "vaultatlas/town_pages/town_sections.h"
 
+#include "vaultatlas/town_pages/shop_sections.h"
+
 #include "dungeon/sheet_layout.h"
 #include "vaultatlas/atlas_names.h"
 #include "vaultatlas/markup/page_parts.h"
@@ -72,7 +74,10 @@ void add_person_row(HtmlPage* page, const AtlasContents& contents, const TownPla
 {
     begin_element(page, "tr", {{"id", person_row_id(person.resident)}});
     add_figure_cell(page, contents, person.resident);
-    const std::string name = person_name(person);
+    // A keeper without a name of their own goes by the one the shops' tables give.
+    std::string name = person_name(person);
+    if (name.empty())
+        name = keeper_words(contents, place, person).name;
     const std::string shown = name.empty() ? "\u2014" : name;
     if (person.has_script) {
         begin_element(page, "td");

@@ -35,12 +35,15 @@ std::string without_stop(std::string words)
     return words;
 }
 
-std::string who_words(const TownPerson& person, const TileNames* names)
+std::string who_words(const TownPerson& person, const TileNames* names,
+                      const std::string& given_name)
 {
     const std::string kind = figure_kind(person, names);
     const std::string name = person_name(person);
     if (person.resident.figure != FigureClass::person && !person.has_script)
         return capitalised(kind) + ", a " + figure_class_word(person.resident.figure);
+    if (name.empty() && !given_name.empty())
+        return given_name + " (" + kind + "), who " + person_job(person);
     if (name.empty())
         return capitalised(kind) + ", who " + person_job(person);
     const std::string description = without_stop(one_line(person.script.description));
@@ -116,9 +119,9 @@ const char* service_name(TalkRole role)
 }
 
 std::string figure_label(const TownPlace& place, const TownPerson& person,
-                         const TileNames* names)
+                         const TileNames* names, const std::string& given_name)
 {
-    return ended_sentence(who_words(person, names)) + " " +
+    return ended_sentence(who_words(person, names, given_name)) + " " +
            capitalised(day_words(place, person.resident.day)) + ".";
 }
 

@@ -49,11 +49,12 @@ const char* service_name(TalkRole role);
 // Everything a figure's tooltip says: who, what they do and their day.
 // "Marta the Weaver, a tall woman with a cane (a villager). Job: I weave
 // cloth for the town. From 7:00 to 12:00 at (10, 12), ground floor; ..."
-// A person without a script is named by their kind ("A merchant, who sells
-// weapons and armour."), a creature or thing by its kind and class ("A rat,
-// a creature.").
+// A person without a script is named by the name given (a keeper's in the
+// shops' tables: "Brenna Quill (a merchant), who sells weapons and armour.")
+// or else by their kind ("A merchant, who sells weapons and armour."), a
+// creature or thing by its kind and class ("A rat, a creature.").
 std::string figure_label(const TownPlace& place, const TownPerson& person,
-                         const TileNames* names);
+                         const TileNames* names, const std::string& given_name = "");
 
 // Lines of a text joined by " / ", for words on one line.
 std::string one_line(const std::string& text);
