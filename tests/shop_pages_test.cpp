@@ -96,28 +96,11 @@ Files shop_files()
 }
 
 struct ShopFixture {
-    std::vector<std::uint8_t> map = std::vector<std::uint8_t>(map_file_bytes, 0);
-    std::vector<std::uint8_t> rooms = make_room_file();
-    std::unique_ptr<World> world = std::make_unique<World>();
-    std::unique_ptr<Towns> towns = std::make_unique<Towns>();
-    AtlasContents contents{};
+    MadeUpPlaces made;
+    AtlasContents& contents = made.contents;
 
-    explicit ShopFixture(const Files& files = shop_files())
+    explicit ShopFixture(const Files& files = shop_files()) : made(files)
     {
-        TempFolder folder;
-        for (const auto& [name, bytes] : files)
-            write_file(folder.file(name), bytes);
-        {
-            InFolder here(folder.path());
-            MessageCatcher catcher;
-            EXPECT_EQ(load_world(Port::pc, nullptr, world.get()), 0);
-            EXPECT_EQ(load_towns(Port::pc, nullptr, *world, towns.get()), 0);
-            EXPECT_EQ(catcher.take(), "");
-        }
-        make_up_contents(&contents, map.data(), rooms.data());
-        contents.world = world.get();
-        contents.towns = towns.get();
-        note_made_up_files(&contents);
         std::strcpy(contents.names.text[340], "a merchant");
         std::strcpy(contents.names.text[336], "a villager");
     }
@@ -342,7 +325,7 @@ TEST(DungeonPage, HidesItsWordOfPowerBehindItsSwitch)
                                         "{ display: none; }"));
     // The first dungeon's word is empty, and the atlas of the dungeons alone knows none.
     EXPECT_FALSE(has(dungeon_page(f.contents, 0), "class=\"word\""));
-    make_up_contents(&f.contents, f.map.data(), f.rooms.data());
+    make_up_contents(&f.contents, f.made.map.data(), f.made.rooms.data());
     EXPECT_FALSE(has(dungeon_page(f.contents, 3), "class=\"word\""));
 }
 
@@ -381,7 +364,7 @@ TEST(IndexPage, SaysWhereTheFilesPutTheQuest)
 TEST(IndexPage, OfTheDungeonsAloneHasNoQuestAndNoGoods)
 {
     ShopFixture f;
-    make_up_contents(&f.contents, f.map.data(), f.rooms.data());
+    make_up_contents(&f.contents, f.made.map.data(), f.made.rooms.data());
     const std::string page = index_page(f.contents);
     EXPECT_FALSE(has(page, "id=\"quest\""));
     EXPECT_FALSE(has(page, "goods.html"));

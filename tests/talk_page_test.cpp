@@ -174,35 +174,9 @@ Files place_files()
     return files;
 }
 
-struct PlaceFixture {
-    std::vector<std::uint8_t> map = std::vector<std::uint8_t>(4096, 0);
-    std::vector<std::uint8_t> rooms = make_room_file();
-    std::unique_ptr<World> world = std::make_unique<World>();
-    std::unique_ptr<Towns> towns = std::make_unique<Towns>();
-    AtlasContents contents{};
-
-    explicit PlaceFixture(const std::string& folder_path)
-    {
-        {
-            InFolder here(folder_path);
-            MessageCatcher catcher;
-            EXPECT_EQ(load_world(Port::pc, nullptr, world.get()), 0);
-            EXPECT_EQ(load_towns(Port::pc, nullptr, *world, towns.get()), 0);
-            EXPECT_EQ(catcher.take(), "");
-        }
-        make_up_contents(&contents, map.data(), rooms.data());
-        contents.world = world.get();
-        contents.towns = towns.get();
-        contents.room_sheet = "room-sheet.png";
-    }
-};
-
-std::unique_ptr<PlaceFixture> fixture_of(const Files& files)
+std::unique_ptr<MadeUpPlaces> fixture_of(const Files& files)
 {
-    TempFolder folder;
-    for (const auto& [name, bytes] : files)
-        write_file(folder.file(name), bytes);
-    return std::make_unique<PlaceFixture>(folder.path());
+    return std::make_unique<MadeUpPlaces>(files);
 }
 
 // Every link of the page to a part of itself lands on an element there.
@@ -388,7 +362,7 @@ TEST(TalkSection, ShowsEveryWordAndDeedOfTheSampleScripts)
 {
     TempFolder folder;
     ASSERT_EQ(run_program(SAMPLE_DATA_PATH, {folder.path()}, folder.path()).status, 0);
-    const PlaceFixture f(folder.path());
+    const MadeUpPlaces f(folder.path());
     const std::string keywords = keyword_page(f.contents);
     int scripts = 0;
     for (const TownPlace& place : f.towns->places) {

@@ -121,31 +121,14 @@ Files made_up_files()
     return files;
 }
 
-// The files read by the model, and the contents a run would hand the pages.
+// The files read by the model, and the contents a run would hand the pages,
+// with the tiles the tests look for named.
 struct TownFixture {
-    std::vector<std::uint8_t> map = std::vector<std::uint8_t>(4096, 0);
-    std::vector<std::uint8_t> rooms = make_room_file();
-    std::unique_ptr<World> world = std::make_unique<World>();
-    std::unique_ptr<Towns> towns = std::make_unique<Towns>();
-    AtlasContents contents{};
+    MadeUpPlaces made;
+    AtlasContents& contents = made.contents;
 
-    explicit TownFixture(const Files& files = made_up_files())
+    explicit TownFixture(const Files& files = made_up_files()) : made(files)
     {
-        TempFolder folder;
-        for (const auto& [name, bytes] : files)
-            write_file(folder.file(name), bytes);
-        {
-            InFolder here(folder.path());
-            MessageCatcher catcher;
-            EXPECT_EQ(load_world(Port::pc, nullptr, world.get()), 0);
-            EXPECT_EQ(load_towns(Port::pc, nullptr, *world, towns.get()), 0);
-            EXPECT_EQ(catcher.take(), "");
-        }
-        make_up_contents(&contents, map.data(), rooms.data());
-        contents.world = world.get();
-        contents.towns = towns.get();
-        note_made_up_files(&contents);
-        contents.room_sheet = "room-sheet.png";
         name_tile(grass, "grass");
         name_tile(floor_tile, "a floor");
         name_tile(200, "a ladder");

@@ -6,9 +6,21 @@
 // that puts in a world or towns of its own notes their files again.
 #pragma once
 
-#include <cstdint>
+#include <gtest/gtest.h>
 
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dungeon/dungeons.h"
 #include "dungeon/tile_names.h"
+#include "fixtures/file_bytes.h"
+#include "fixtures/room_builder.h"
+#include "tests/support/in_folder.h"
+#include "tests/support/message_catcher.h"
+#include "tests/support/process.h"
 #include "vaultatlas/atlas_contents.h"
 #include "world/towns/towns.h"
 #include "world/world.h"
@@ -61,3 +73,40 @@ inline void make_up_contents(AtlasContents* contents, const std::uint8_t* map,
     contents->small_map_height = 512;
     note_made_up_files(contents);
 }
+
+// The world and the towns the model reads from the files of a folder (or
+// laid out in a folder of their own), none of them worth a line, and the
+// contents a run would hand the pages, with the notes of the files.
+struct MadeUpPlaces {
+    std::vector<std::uint8_t> map = std::vector<std::uint8_t>(map_file_bytes, 0);
+    std::vector<std::uint8_t> rooms = make_room_file();
+    std::unique_ptr<World> world = std::make_unique<World>();
+    std::unique_ptr<Towns> towns = std::make_unique<Towns>();
+    AtlasContents contents{};
+
+    explicit MadeUpPlaces(const std::map<std::string, std::vector<std::uint8_t>>& files)
+    {
+        TempFolder folder;
+        for (const auto& [name, bytes] : files)
+            write_file(folder.file(name), bytes);
+        load(folder.path());
+    }
+
+    explicit MadeUpPlaces(const std::string& folder) { load(folder); }
+
+    void load(const std::string& folder)
+    {
+        {
+            InFolder here(folder);
+            MessageCatcher catcher;
+            EXPECT_EQ(load_world(Port::pc, nullptr, world.get()), 0);
+            EXPECT_EQ(load_towns(Port::pc, nullptr, *world, towns.get()), 0);
+            EXPECT_EQ(catcher.take(), "");
+        }
+        make_up_contents(&contents, map.data(), rooms.data());
+        contents.world = world.get();
+        contents.towns = towns.get();
+        note_made_up_files(&contents);
+        contents.room_sheet = "room-sheet.png";
+    }
+};
