@@ -368,6 +368,29 @@ TEST(TownPage, SignsSayTheirWordsAtTheirCellsAndInAList)
     EXPECT_FALSE(has(signs, "blank"));
 }
 
+// Signs as the game draws them: every line apart, a frame side ending each,
+// and plain words inside a rune frame named plain.
+TEST(TownPage, SignsKeepEveryLineAndAreRunesByTheirLetters)
+{
+    Files files = made_up_files();
+    WorldBytes law = rune_sign_text("abbcggd");
+    const WorldBytes words = plain_sign_text(" THE FIRST LAW");
+    law.insert(law.end(), words.begin(), words.end());
+    law.push_back(0x0D);
+    for (char rune : std::string("eggfhhi"))
+        law.push_back(static_cast<std::uint8_t>(rune));
+    files["SIGNS.DAT"] = build_signs_file({
+        {moonglow + 1, 0, 10, 5, rune_sign_text("g FOGSBANE g)g VISITORS gg WELCOME g")},
+        {moonglow + 1, 0, 12, 5, law},
+    });
+    TownFixture f(files);
+    const std::string signs = section(f.page(moonglow), "signs");
+    EXPECT_TRUE(has(signs, "(10, 5), ground floor</a>: Sign in runes: \"FOGSBANE / VISITORS / "
+                           "WELCOME\""))
+        << signs;
+    EXPECT_TRUE(has(signs, "(12, 5), ground floor</a>: Sign: \"THE FIRST LAW\""));
+}
+
 // The figures of a person, one per spot of their day, each shown at the
 // times it names, each a link to the person's words where they have any,
 // else to their row.
