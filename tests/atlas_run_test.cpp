@@ -555,6 +555,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "vaultatlas: unknown option '--bogus' (try --help)\n"},
         CommandCase{"second_folder", {"one", "two"}, nullptr, 1,
                     "vaultatlas: unneeded parameter 'two' (try --help)\n"},
+        // An empty folder would put the atlas at the root of the file system.
+        CommandCase{"empty_folder", {""}, nullptr, 1,
+                    "vaultatlas: no output folder (try --help)\n"},
         CommandCase{"plan_sheet_without_name", {"--plan-sheet"}, nullptr, 1,
                     "vaultatlas: no file name after '--plan-sheet' (try --help)\n"},
         CommandCase{"mask_without_name", {"out", "--mask"}, nullptr, 1,

@@ -472,6 +472,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "vaulttiles: no output folder (try --help)\n", false},
         ArgumentCase{"TableWithoutFile", {"--table"}, 1,
                      "vaulttiles: no table file (try --help)\n", false},
+        // An empty folder would be the root of the file system.
+        ArgumentCase{"OutWithAnEmptyFolder", {"--mask", "--out", ""}, 1,
+                     "vaulttiles: no output folder (try --help)\n", false},
         ArgumentCase{"HelpAfterAFile", {"TILES.16", "--help"}, 0, "usage: vaulttiles", true}),
     CaseName());
 

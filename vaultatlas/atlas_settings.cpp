@@ -176,6 +176,12 @@ bool parse_atlas_arguments(int count, char* const* args, AtlasSettings* settings
     };
     if (!walk_command_line(count, args, &line, status))
         return false;
+    // An empty folder would put the atlas at the root of the file system.
+    if (s.out_folder[0] == '\0') {
+        print_refusal(program_name, "no output folder");
+        *status = 1;
+        return false;
+    }
     *settings = s;
     return true;
 }

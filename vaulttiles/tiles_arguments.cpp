@@ -39,7 +39,9 @@ void print_usage()
 // The option's value is the next argument, whatever it looks like.
 int take_value(int count, char* const* args, const char** value, const char* missing)
 {
-    if (count < 2) {
+    // An empty name is no name: an empty folder would put the sheets at the
+    // root of the file system.
+    if (count < 2 || args[1][0] == '\0') {
         print_refusal(program_name, "%s", missing);
         return -1;
     }
