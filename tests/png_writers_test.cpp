@@ -151,14 +151,16 @@ TEST(PngWriters, TheFirstFailureInOrderIsTheOneReported)
     {
         PngWriters writers;
         start_png_writers(&writers, 2, std::size_t{1} << 24);
-        // The first takes longer to compress than the second.
+        // The first mostly takes longer to compress than the second; where
+        // it fails before the second is handed over, handing that over
+        // reports the failure already.
         ASSERT_EQ(queue_png_file(&writers, folder.file("one/a.png"),
                                  {1024, 1024, 8, palette.data(), large.data()}, 12),
                   0);
-        ASSERT_EQ(queue_png_file(&writers, folder.file("two/b.png"),
-                                 {side, side, 8, palette.data(), small.data()}, 1),
-                  0);
-        EXPECT_EQ(finish_png_writers(&writers), -1);
+        const int second = queue_png_file(&writers, folder.file("two/b.png"),
+                                          {side, side, 8, palette.data(), small.data()}, 1);
+        const int finished = finish_png_writers(&writers);
+        EXPECT_TRUE(second < 0 || finished < 0) << second << " " << finished;
     }
     EXPECT_EQ(catcher.take(), "error: open '" + folder.file("one/a.png") + "'\n");
 }
