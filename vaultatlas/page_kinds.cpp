@@ -25,59 +25,24 @@ std::string room_page_of_record(const AtlasContents& contents, int record)
     return room_page(contents, room.room_dungeon, room.room);
 }
 
-std::string people_file_name(int)
+// A kind of a single page: its name, writer and test, called with the page
+// number every row of the table is called with.
+template <const char* const* name>
+std::string single_file_name(int)
 {
-    return people_page_name;
+    return *name;
 }
 
-std::string people_page_alone(const AtlasContents& contents, int)
+template <std::string (*write)(const AtlasContents&)>
+std::string single_page(const AtlasContents& contents, int)
 {
-    return people_page(contents);
+    return write(contents);
 }
 
-bool people_page_alone_written(const AtlasContents& contents, int)
+template <bool (*written)(const AtlasContents&)>
+bool single_page_written(const AtlasContents& contents, int)
 {
-    return people_page_written(contents);
-}
-
-std::string keyword_file_name(int)
-{
-    return keyword_page_name;
-}
-
-std::string keyword_page_alone(const AtlasContents& contents, int)
-{
-    return keyword_page(contents);
-}
-
-bool keyword_page_alone_written(const AtlasContents& contents, int)
-{
-    return keyword_page_written(contents);
-}
-
-std::string goods_file_name(int)
-{
-    return goods_page_name;
-}
-
-std::string goods_page_alone(const AtlasContents& contents, int)
-{
-    return goods_page(contents);
-}
-
-bool goods_page_alone_written(const AtlasContents& contents, int)
-{
-    return goods_page_written(contents);
-}
-
-std::string index_file_name(int)
-{
-    return index_page_name;
-}
-
-std::string index_page_alone(const AtlasContents& contents, int)
-{
-    return index_page(contents);
+    return written(contents);
 }
 
 // World pages are counted through world_levels: 0 Britannia, 1 the
@@ -111,13 +76,14 @@ const PageKind page_kinds[page_kind_count] = {
      world_page_of_level_written},
     {town_page_style,    small_map_place_count, place_page_name,   town_page,
      town_page_written},
-    {people_page_style,  1,                     people_file_name,  people_page_alone,
-     people_page_alone_written},
-    {keyword_page_style, 1,                     keyword_file_name, keyword_page_alone,
-     keyword_page_alone_written},
-    {goods_page_style,   1,                     goods_file_name,   goods_page_alone,
-     goods_page_alone_written},
-    {index_page_style,   1,                     index_file_name,   index_page_alone,    nullptr},
+    {people_page_style,  1,                     single_file_name<&people_page_name>,
+     single_page<people_page>, single_page_written<people_page_written>},
+    {keyword_page_style, 1,                     single_file_name<&keyword_page_name>,
+     single_page<keyword_page>, single_page_written<keyword_page_written>},
+    {goods_page_style,   1,                     single_file_name<&goods_page_name>,
+     single_page<goods_page>, single_page_written<goods_page_written>},
+    {index_page_style,   1,                     single_file_name<&index_page_name>,
+     single_page<index_page>, nullptr},
 };
 
 bool page_written(const PageKind& kind, const AtlasContents& contents, int page)
