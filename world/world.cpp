@@ -5,13 +5,6 @@
 
 namespace {
 
-PartState state_of(int status)
-{
-    if (status == 0)
-        return PartState::ready;
-    return status == file_absent ? PartState::absent : PartState::failed;
-}
-
 // Without the chunk table the surface is not read, only looked for, so that
 // an absent BRIT.DAT is told apart from one that waits for DATA.OVL. The
 // status is -1 where memory ran out.
@@ -28,7 +21,7 @@ PartState load_surface(Port port, const char* disk_image, World* world, int* sta
         });
     if (*status == 0 && !overlay_ready)
         return PartState::needs_overlay;
-    return state_of(*status);
+    return part_state(*status);
 }
 
 // The places whose entry maps break the places' rule are DATA.OVL's faults.
@@ -69,6 +62,13 @@ void check_sign_levels(World* world)
 
 }  // namespace
 
+PartState part_state(int reader_status)
+{
+    if (reader_status == 0)
+        return PartState::ready;
+    return reader_status == file_absent ? PartState::absent : PartState::failed;
+}
+
 int load_world(Port port, const char* disk_image, World* world)
 {
     *world = World{};
@@ -77,7 +77,7 @@ int load_world(Port port, const char* disk_image, World* world)
         [world](const std::uint8_t* bytes, std::size_t size) {
             return read_overlay_tables(bytes, size, &world->overlay, &world->overlay_faults);
         });
-    world->overlay_state = state_of(overlay);
+    world->overlay_state = part_state(overlay);
     int surface = 0;
     world->surface_state = load_surface(port, disk_image, world, &surface);
     const int underworld = load_world_file(
@@ -85,13 +85,13 @@ int load_world(Port port, const char* disk_image, World* world)
         [world](const std::uint8_t* bytes, std::size_t size) {
             return build_underworld(bytes, size, &world->underworld, &world->underworld_faults);
         });
-    world->underworld_state = state_of(underworld);
+    world->underworld_state = part_state(underworld);
     const int signs = load_world_file(
         port, disk_image, signs_file_name, &world->signs_faults,
         [world](const std::uint8_t* bytes, std::size_t size) {
             return read_signs(bytes, size, &world->signs, &world->signs_faults);
         });
-    world->signs_state = state_of(signs);
+    world->signs_state = part_state(signs);
     if (overlay < 0 || surface < 0 || underworld < 0 || signs < 0)
         return -1;
     if (world->overlay_state == PartState::ready) {

@@ -23,6 +23,10 @@ enum class PartState {
     needs_overlay,  // its file is there, but no DATA.OVL that is ready to read it with
 };
 
+// The state a part is left in by its file's reader's status: 0, file_absent,
+// or any other (the file cannot be read).
+PartState part_state(int reader_status);
+
 struct World {
     PartState overlay_state;  // also that of the places and shrines
     PartState surface_state;

@@ -8,13 +8,6 @@
 
 namespace {
 
-PartState state_of(int status)
-{
-    if (status == 0)
-        return PartState::ready;
-    return status == file_absent ? PartState::absent : PartState::failed;
-}
-
 std::string file_name(int group, const char* extension)
 {
     return std::string(small_map_file_stem(static_cast<PlaceGroup>(group))) + extension;
@@ -92,9 +85,9 @@ int load_group(Port port, const char* disk_image, const World& world, int group,
                                          return read_talk(bytes, size, world.overlay.common_words,
                                                           &part.talk, &part.talk_faults);
                                      });
-    part.maps_state = state_of(maps);
-    part.people_state = state_of(residents);
-    part.talk_state = state_of(talk);
+    part.maps_state = part_state(maps);
+    part.people_state = part_state(residents);
+    part.talk_state = part_state(talk);
     if (maps < 0 || residents < 0 || talk < 0)
         return -1;
     if (part.people_state == PartState::ready)
