@@ -15,6 +15,7 @@
 
 #include "fixtures/world_files.h"
 #include "tests/support/case_name.h"
+#include "tests/support/overlay_read.h"
 #include "world/overlay_tables.h"
 #include "world/towns/quest_things.h"
 #include "world/towns/shops.h"
@@ -22,20 +23,6 @@
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-struct Read {
-    int status;
-    FileFaults faults;
-    std::unique_ptr<OverlayTables> tables;
-};
-
-Read read_overlay(const Bytes& file)
-{
-    Read result{0, {}, std::make_unique<OverlayTables>()};
-    result.status =
-        read_overlay_tables(file.data(), file.size(), result.tables.get(), &result.faults);
-    return result;
-}
 
 // Shops of four kinds, the weapons' list going on past the 0 that ends it,
 // the inns' filling all 16 slots.
@@ -86,7 +73,7 @@ const TableShop* find_shop(const ShopTables& tables, ShopKind kind, int order)
 
 TEST(ShopTables, ReadEveryKindsListUpToItsZeroWithPlacesCountedFromOne)
 {
-    const Read read = read_overlay(shop_overlay());
+    const OverlayRead read = read_overlay(shop_overlay());
     ASSERT_EQ(read.status, 0);
     EXPECT_TRUE(used_whole(read.faults)) << fault_words(read.faults);
     const ShopTables& tables = read.tables->shops;
@@ -125,7 +112,7 @@ TEST(ShopTables, ReadEveryKindsListUpToItsZeroWithPlacesCountedFromOne)
 
 TEST(ShopTables, ReadGoodsPricesMealsAndInnsInTheirShopsOrder)
 {
-    const Read read = read_overlay(shop_overlay());
+    const OverlayRead read = read_overlay(shop_overlay());
     const ShopTables& tables = read.tables->shops;
     EXPECT_EQ(tables.equipment[0].name, "good 0");
     EXPECT_EQ(tables.equipment[0].price, 1);
@@ -184,7 +171,7 @@ TEST(ShopTables, LieAtTheOffsetsOfTheNotes)
     file[0x4DD4 + 4] = 8;
     file[0x4512 + 2 * 7] = offset & 0xFF;
     file[0x4512 + 2 * 7 + 1] = offset >> 8;
-    const Read read = read_overlay(file);
+    const OverlayRead read = read_overlay(file);
     ASSERT_EQ(read.status, 0);
     const ShopTables& tables = read.tables->shops;
     const TableShop* healer = find_shop(tables, ShopKind::healer, slot);
@@ -208,7 +195,7 @@ TEST(ShopTables, ShowThePrintableBytesOfAnyName)
     OverlayContents contents = shop_contents();
     contents.shops[0][0].name = "Tin\x07 Bla\xC3" "des";
     contents.equipment_names[0] = "\x01~good~\xFF";
-    const Read read = read_overlay(build_overlay(contents));
+    const OverlayRead read = read_overlay(build_overlay(contents));
     EXPECT_TRUE(used_whole(read.faults));
     EXPECT_EQ(read.tables->shops.shops[0].name, "Tin Blades");
     EXPECT_EQ(read.tables->shops.equipment[0].name, "~good~");
@@ -289,7 +276,7 @@ TEST_P(ShopEntries, ThatCannotBeReadAreLeftOutAlone)
 {
     Bytes file = shop_overlay();
     GetParam().spoil(file);
-    const Read read = read_overlay(file);
+    const OverlayRead read = read_overlay(file);
     EXPECT_EQ(read.status, 0);
     EXPECT_EQ(read.faults.left_out, 1);
     EXPECT_EQ(read.faults.first, GetParam().left_out);
@@ -337,7 +324,7 @@ TEST(Shops, AreKeptByThePlacesPeopleOfTheirKindsDialogueInSlotOrder)
     OverlayContents contents = shop_contents();
     contents.shops[0][1] = {"Second Blades", "Ida", 1};
     contents.shops[0][2] = {"Third Blades", "Ivo", 1};
-    const Read read = read_overlay(build_overlay(contents));
+    const OverlayRead read = read_overlay(build_overlay(contents));
     const TownPlace place = shop_place();
     const std::vector<PlaceShop> shops = place_shops(read.tables->shops, place);
     ASSERT_EQ(shops.size(), 5u);
@@ -373,7 +360,7 @@ TEST(Shops, AreKeptByThePlacesPeopleOfTheirKindsDialogueInSlotOrder)
 
 TEST(Shops, OfAPlaceWithoutItsPeopleHaveNoKeepers)
 {
-    const Read read = read_overlay(shop_overlay());
+    const OverlayRead read = read_overlay(shop_overlay());
     TownPlace place{};
     place.place = 0;
     const std::vector<PlaceShop> shops = place_shops(read.tables->shops, place);

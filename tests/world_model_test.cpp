@@ -15,6 +15,7 @@
 #include "fixtures/file_bytes.h"
 #include "fixtures/world_files.h"
 #include "tests/support/case_name.h"
+#include "tests/support/overlay_read.h"
 #include "tests/support/in_folder.h"
 #include "tests/support/message_catcher.h"
 #include "tests/support/process.h"
@@ -31,20 +32,6 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-struct Read {
-    int status;
-    FileFaults faults;
-    std::unique_ptr<OverlayTables> tables;
-};
-
-Read read_overlay(const Bytes& file)
-{
-    Read result{0, {}, std::make_unique<OverlayTables>()};
-    result.status =
-        read_overlay_tables(file.data(), file.size(), result.tables.get(), &result.faults);
-    return result;
-}
-
 Bytes made_up_overlay()
 {
     return build_overlay(made_up_overlay_contents());
@@ -53,7 +40,7 @@ Bytes made_up_overlay()
 TEST(OverlayTables, ReadsEveryTableAtTheOffsetsOfTheNotes)
 {
     const OverlayContents contents = made_up_overlay_contents();
-    const Read read = read_overlay(build_overlay(contents));
+    const OverlayRead read = read_overlay(build_overlay(contents));
     ASSERT_EQ(read.status, 0) << fault_words(read.faults);
     EXPECT_TRUE(used_whole(read.faults)) << fault_words(read.faults);
     const OverlayTables& tables = *read.tables;
@@ -107,7 +94,7 @@ TEST(OverlayTables, TakeWhatTheTablesHold)
     contents.sign_second = {};
     Bytes file = build_overlay(contents);
     set_table_offset(file, overlay_at::common_words, 9, 0);
-    const Read read = read_overlay(file);
+    const OverlayRead read = read_overlay(file);
     ASSERT_EQ(read.status, 0) << fault_words(read.faults);
     EXPECT_TRUE(used_whole(read.faults)) << fault_words(read.faults);
     const OverlayTables& tables = *read.tables;
@@ -130,7 +117,7 @@ TEST(OverlayTables, OfAnotherSizeCannotBeReadAtAll)
                              std::size_t{48465}, std::size_t{60000}}) {
         Bytes file = made_up_overlay();
         file.resize(size, 0xEE);
-        const Read read = read_overlay(file);
+        const OverlayRead read = read_overlay(file);
         EXPECT_EQ(read.status, file_unreadable) << size;
         EXPECT_EQ(read.faults.unreadable,
                   std::to_string(size) +
@@ -202,7 +189,7 @@ TEST_P(OverlayEntries, ThatCannotBeReadAreLeftOutAlone)
 {
     Bytes file = made_up_overlay();
     GetParam().spoil(file);
-    const Read read = read_overlay(file);
+    const OverlayRead read = read_overlay(file);
     EXPECT_EQ(read.status, 0);
     EXPECT_EQ(read.faults.left_out, 1);
     EXPECT_EQ(read.faults.first, GetParam().left_out);
@@ -287,7 +274,7 @@ class PlaceTable : public testing::TestWithParam<PlaceCase> {};
 TEST_P(PlaceTable, FollowsTheNotesWithoutTheSurface)
 {
     const PlaceCase& c = GetParam();
-    const Read read = read_overlay(made_up_overlay());
+    const OverlayRead read = read_overlay(made_up_overlay());
     ASSERT_EQ(read.status, 0);
     Place places[place_count];
     read_places(*read.tables, nullptr, places);
@@ -332,7 +319,7 @@ TEST_P(PlaceNames, ShowTheGamesNameInAReadersCaseOrTheBuiltInOne)
 {
     OverlayContents contents = made_up_overlay_contents();
     contents.place_names[static_cast<std::size_t>(GetParam().place)] = GetParam().game_name;
-    const Read read = read_overlay(build_overlay(contents));
+    const OverlayRead read = read_overlay(build_overlay(contents));
     ASSERT_EQ(read.status, 0) << fault_words(read.faults);
     Place places[place_count];
     read_places(*read.tables, nullptr, places);
@@ -409,7 +396,7 @@ class PlaceKinds : public testing::TestWithParam<KindCase> {};
 TEST_P(PlaceKinds, ComeFromTheSurfaceWhereItShowsAKindOfThePlacesGroup)
 {
     const KindCase& c = GetParam();
-    const Read read = read_overlay(made_up_overlay());
+    const OverlayRead read = read_overlay(made_up_overlay());
     ASSERT_EQ(read.status, 0);
     const int x = read.tables->place_x[c.place];
     const int y = read.tables->place_y[c.place];
@@ -432,7 +419,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlaceKinds, testing::ValuesIn(kind_cases), CaseN
 // no tile and no kind.
 TEST(PlaceKinds, DoomTakesNothingFromTheSurface)
 {
-    const Read read = read_overlay(made_up_overlay());
+    const OverlayRead read = read_overlay(made_up_overlay());
     ASSERT_EQ(read.status, 0);
     const WorldMap surface = surface_of({{read.tables->place_x[39], read.tables->place_y[39]}}, {22});
     Place places[place_count];
@@ -475,7 +462,7 @@ class PlacesBelow : public testing::TestWithParam<BelowCase> {};
 TEST_P(PlacesBelow, LieThereWhereOnlyTheUnderworldShowsTheirTile)
 {
     const BelowCase& c = GetParam();
-    const Read read = read_overlay(made_up_overlay());
+    const OverlayRead read = read_overlay(made_up_overlay());
     ASSERT_EQ(read.status, 0);
     const MapSpot spot = {read.tables->place_x[c.place], read.tables->place_y[c.place]};
     const WorldMap surface = surface_of({spot}, {c.surface_tile});
@@ -510,7 +497,7 @@ TEST(PlacesBelow, NeverMoveADungeon)
 // Without the surface nothing is known of a place's spot: it stays there.
 TEST(PlacesBelow, StayOnTheSurfaceWithoutIt)
 {
-    const Read read = read_overlay(made_up_overlay());
+    const OverlayRead read = read_overlay(made_up_overlay());
     ASSERT_EQ(read.status, 0);
     const MapSpot spot = {read.tables->place_x[24], read.tables->place_y[24]};
     Place places[place_count];
@@ -535,7 +522,7 @@ TEST(PlaceKinds, HaveAWordEach)
 // that give the game's counts.
 TEST(SmallMapLevels, GiveTheGamesCountsOfMaps)
 {
-    const Read read = read_overlay(made_up_overlay());
+    const OverlayRead read = read_overlay(made_up_overlay());
     ASSERT_EQ(read.status, 0);
     Place places[place_count];
     read_places(*read.tables, nullptr, places);
@@ -565,7 +552,7 @@ TEST(SmallMapLevels, AreUnknownWhereEntryMapsBreakTheRule)
     contents.entry_maps[1] = 0;   // Britain before Moonglow's map 0 ends
     contents.entry_maps[3] = 0;   // Yew's basement would be map -1
     contents.entry_maps[16] = 1;  // Lord British's castle as it is
-    const Read read = read_overlay(build_overlay(contents));
+    const OverlayRead read = read_overlay(build_overlay(contents));
     ASSERT_EQ(read.status, 0) << fault_words(read.faults);
     Place places[place_count];
     read_places(*read.tables, nullptr, places);
@@ -582,7 +569,7 @@ TEST(Shrines, GiveVirtuesAndMantrasInVirtueOrderAndOneOffTheMap)
     OverlayContents contents = made_up_overlay_contents();
     contents.virtues[0] = "GOOD FAITH";
     contents.mantras[0] = "OHM";
-    const Read read = read_overlay(build_overlay(contents));
+    const OverlayRead read = read_overlay(build_overlay(contents));
     ASSERT_EQ(read.status, 0) << fault_words(read.faults);
     Shrine shrines[shrine_count];
     read_shrines(*read.tables, shrines);
@@ -607,7 +594,7 @@ TEST(Shrines, OnAnEdgeAreOnTheMap)
     OverlayContents contents = made_up_overlay_contents();
     contents.shrine_x[1] = 0;
     contents.shrine_y[2] = 0;
-    const Read read = read_overlay(build_overlay(contents));
+    const OverlayRead read = read_overlay(build_overlay(contents));
     ASSERT_EQ(read.status, 0);
     Shrine shrines[shrine_count];
     read_shrines(*read.tables, shrines);
@@ -652,7 +639,7 @@ TEST(Signposts, AreEverySpotOfTile164OnEitherMap)
 // their ladders lead out to their spots there, Doom's up to the underworld.
 TEST(WorldLevels, PlaceEachPlaceAndEachDungeonsWaysOut)
 {
-    const Read read = read_overlay(made_up_overlay());
+    const OverlayRead read = read_overlay(made_up_overlay());
     ASSERT_EQ(read.status, 0);
     Place places[place_count];
     read_places(*read.tables, nullptr, places);
